@@ -58,7 +58,7 @@ Clip synthHit(std::uint64_t seed) {
 
 Clip synthEngine(std::uint64_t seed) {
   NoiseSource noise(seed);
-  OnePoleLowpass rumble;
+  OnePoleLowpass rumble, rumble2;
   // Every tone below has a whole number of cycles in the loop (0.5 s), so the
   // tonal part is seamless by construction; the noise is folded over the seam.
   constexpr float kLoop = 0.5f;
@@ -71,8 +71,9 @@ Clip synthEngine(std::uint64_t seed) {
                       0.2f * std::sin(w * 240 + 2.0f);
     // Cylinder firings: a 30 Hz throb on the amplitude.
     float throb = 0.75f + 0.25f * std::sin(w * 30);
-    float grit = rumble.process(noise.next(), 400.0f, kRate);
-    s[i] = harmonics * throb + 2.0f * grit;
+    // Two poles: a one-pole alone leaves an audible hiss over the hum.
+    float grit = rumble2.process(rumble.process(noise.next(), 400.0f, kRate), 400.0f, kRate);
+    s[i] = harmonics * throb + 3.0f * grit;
   }
   foldIntoLoop(s, static_cast<int>(std::lround(kOverlap * kRate)));
   normalizePeak(s, 0.7f);
