@@ -59,7 +59,8 @@ class Mixer {
   void setMasterVolume(float volume);
 
   // Renders `frames` interleaved stereo frames (2 * frames floats) and
-  // advances every voice by that much. Never allocates.
+  // advances every voice by that much. Never allocates. Loud mixes may pass
+  // [-1, 1]; WavRecorder and DeviceOutput clamp when they convert.
   void mix(float* stereoOut, int frames);
 
   int sampleRate() const { return config_.sampleRate; }
