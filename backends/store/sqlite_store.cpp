@@ -1,0 +1,213 @@
+#include "backends/store/sqlite_store.h"
+
+#include <filesystem>
+#include <limits>
+#include <string_view>
+#include <system_error>
+#include <utility>
+
+#include "backends/store/store_schema.h"
+#include "backends/store/store_set_aside.h"
+
+namespace ovr {
+namespace {
+
+std::unique_ptr<SqliteStore> failWith(std::string* error, std::string message) {
+  if (error) *error = std::move(message);
+  return nullptr;
+}
+
+SqliteConnection openConnection(const std::string& path, std::string* error) {
+  sqlite3* raw = nullptr;
+  // One store serves one thread (the game loop), so SQLite's own locking of
+  // the connection is only overhead.
+  const int rc = sqlite3_open_v2(
+      path.c_str(), &raw, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX,
+      nullptr);
+  SqliteConnection db(raw);
+  if (rc != SQLITE_OK) {
+    *error = "STORE: cannot open " + path + ": " + (raw ? sqlite3_errmsg(raw) : sqlite3_errstr(rc));
+    return nullptr;
+  }
+  // SQLite falls back to read-only when the file is write-protected; a store
+  // that silently drops every write is worse than none.
+  if (sqlite3_db_readonly(raw, "main") == 1) {
+    *error = "STORE: " + path + " is read-only";
+    return nullptr;
+  }
+  return db;
+}
+
+bool configure(sqlite3* db, SqliteStore::Durability durability, std::string* error) {
+  SqliteStatement mode = prepareStatement(db, "PRAGMA journal_mode = WAL", error);
+  if (!mode) return false;
+  const bool stepped = sqlite3_step(mode.get()) == SQLITE_ROW;
+  const auto* text = stepped ? reinterpret_cast<const char*>(sqlite3_column_text(mode.get(), 0))
+                             : nullptr;
+  if (text == nullptr || std::string_view(text) != "wal") {
+    *error = std::string("the file refuses WAL mode (journal mode is ") +
+             (text ? text : sqlite3_errmsg(db)) + ")";
+    return false;
+  }
+  const char* synchronous = durability == SqliteStore::Durability::kSurvivesPowerLoss
+                                ? "PRAGMA synchronous = FULL"
+                                : "PRAGMA synchronous = NORMAL";
+  return runSql(db, synchronous, error);
+}
+
+}  // namespace
+
+SqliteStore::SqliteStore(std::string path, SqliteConnection db)
+    : MirroredStore(StoreMirror::Tracking::kOn), path_(std::move(path)), db_(std::move(db)) {}
+
+SqliteStore::~SqliteStore() { commitFrame(); }
+
+std::unique_ptr<SqliteStore> SqliteStore::open(const std::string& path, std::string* error,
+                                               std::string* notice, Durability durability) {
+  const std::filesystem::path folder = std::filesystem::path(path).parent_path();
+  if (!folder.empty()) {
+    std::error_code code;
+    std::filesystem::create_directories(folder, code);
+    if (code) {
+      return failWith(error, "STORE: cannot make the folder " + folder.string() + " for " + path +
+                                 ": " + code.message());
+    }
+  }
+
+  // Opens the connection and takes the file as it is; an invalid file gives
+  // nullptr with *reason set, any other failure nullptr with *failure set.
+  const auto attach = [&](std::string* reason,
+                          std::string* failure) -> std::unique_ptr<SqliteStore> {
+    if (const StoreInspection header = inspectStoreHeader(path);
+        header.state == StoreFileState::kInvalid) {
+      *reason = header.reason;
+      return nullptr;
+    }
+    SqliteConnection db = openConnection(path, failure);
+    if (!db) return nullptr;
+    const StoreInspection inspection = inspectStoreFile(db.get());
+    if (inspection.state == StoreFileState::kInvalid) {
+      *reason = inspection.reason;
+      return nullptr;
+    }
+    std::string why;
+    if (inspection.state == StoreFileState::kEmpty && !createStoreSchema(db.get(), &why)) {
+      *failure = "STORE: cannot make the store's table in " + path + ": " + why;
+      return nullptr;
+    }
+    if (!configure(db.get(), durability, &why)) {
+      *failure = "STORE: cannot set up " + path + ": " + why;
+      return nullptr;
+    }
+    std::unique_ptr<SqliteStore> store(new SqliteStore(path, std::move(db)));
+    if (!store->loadRows(reason)) return nullptr;
+    if (!store->prepare(&why)) {
+      *failure = "STORE: cannot prepare the statements for " + path + ": " + why;
+      return nullptr;
+    }
+    return store;
+  };
+
+  std::string reason;
+  std::string failure;
+  std::unique_ptr<SqliteStore> store = attach(&reason, &failure);
+  if (!store && !reason.empty()) {
+    const std::string invalid = "STORE: " + path + " is not a valid settings store (" + reason + ")";
+    const std::string aside = setStoreFileAside(path, &failure);
+    if (aside.empty()) return failWith(error, invalid + "; cannot set it aside: " + failure);
+    if (notice) *notice = invalid + "; set aside as " + aside;
+    reason.clear();
+    store = attach(&reason, &failure);
+    if (!store && !reason.empty()) failure = "STORE: a fresh " + path + " is invalid: " + reason;
+  }
+  if (!store) return failWith(error, failure);
+  return store;
+}
+
+bool SqliteStore::loadRows(std::string* reason) {
+  SqliteStatement select =
+      prepareStatement(db_.get(), "SELECT key, kind, value FROM settings", reason);
+  if (!select) return false;
+  sqlite3_stmt* row = select.get();
+  int rc = SQLITE_ROW;
+  while ((rc = sqlite3_step(row)) == SQLITE_ROW) {
+    std::string key(reinterpret_cast<const char*>(sqlite3_column_text(row, 0)),
+                    static_cast<std::size_t>(sqlite3_column_bytes(row, 0)));
+    const int kind = sqlite3_column_int(row, 1);
+    const int type = sqlite3_column_type(row, 2);
+    if (kind == static_cast<int>(StoredKind::kInt) && type == SQLITE_INTEGER) {
+      const sqlite3_int64 value = sqlite3_column_int64(row, 2);
+      if (value >= std::numeric_limits<int>::min() && value <= std::numeric_limits<int>::max()) {
+        mirror_.load(std::move(key), static_cast<int>(value));
+        continue;
+      }
+    } else if (kind == static_cast<int>(StoredKind::kFloat) &&
+               (type == SQLITE_FLOAT || type == SQLITE_INTEGER)) {
+      mirror_.load(std::move(key), static_cast<float>(sqlite3_column_double(row, 2)));
+      continue;
+    }
+    *reason = "key '" + key + "' holds no value of its kind";
+    return false;
+  }
+  if (rc != SQLITE_DONE) {
+    *reason = sqlite3_errmsg(db_.get());
+    return false;
+  }
+  return true;
+}
+
+bool SqliteStore::prepare(std::string* error) {
+  sqlite3* db = db_.get();
+  begin_ = prepareStatement(db, "BEGIN", error);
+  commit_ = prepareStatement(db, "COMMIT", error);
+  rollback_ = prepareStatement(db, "ROLLBACK", error);
+  upsert_ = prepareStatement(db,
+                             "INSERT INTO settings(key, kind, value) VALUES(?1, ?2, ?3) "
+                             "ON CONFLICT(key) DO UPDATE SET kind = excluded.kind, "
+                             "value = excluded.value",
+                             error);
+  deleteOne_ = prepareStatement(db, "DELETE FROM settings WHERE key = ?1", error);
+  deleteAll_ = prepareStatement(db, "DELETE FROM settings", error);
+  return begin_ && commit_ && rollback_ && upsert_ && deleteOne_ && deleteAll_;
+}
+
+bool SqliteStore::commitFrame() {
+  if (!mirror_.hasChanges() || !upsert_) return true;
+  if (writeChanges()) {
+    mirror_.markCommitted();
+    ++commitCount_;
+    return true;
+  }
+  lastError_ = "STORE: cannot commit to " + path_ + ": " + sqlite3_errmsg(db_.get());
+  if (sqlite3_get_autocommit(db_.get()) == 0) runStatement(rollback_.get());
+  return false;
+}
+
+bool SqliteStore::writeChanges() {
+  if (!runStatement(begin_.get())) return false;
+  if (mirror_.clearedAll() && !runStatement(deleteAll_.get())) return false;
+  bool ok = true;
+  mirror_.forEachChange([&](const std::string& key, const Value* value) {
+    if (!ok) return;
+    // The key's text lives in the mirror until markCommitted: no copy needed.
+    if (value == nullptr) {
+      sqlite3_bind_text(deleteOne_.get(), 1, key.data(), static_cast<int>(key.size()),
+                        SQLITE_STATIC);
+      ok = runStatement(deleteOne_.get());
+      return;
+    }
+    sqlite3_stmt* upsert = upsert_.get();
+    sqlite3_bind_text(upsert, 1, key.data(), static_cast<int>(key.size()), SQLITE_STATIC);
+    if (const int* i = std::get_if<int>(value)) {
+      sqlite3_bind_int(upsert, 2, static_cast<int>(StoredKind::kInt));
+      sqlite3_bind_int(upsert, 3, *i);
+    } else {
+      sqlite3_bind_int(upsert, 2, static_cast<int>(StoredKind::kFloat));
+      sqlite3_bind_double(upsert, 3, static_cast<double>(std::get<float>(*value)));
+    }
+    ok = runStatement(upsert);
+  });
+  return ok && runStatement(commit_.get());
+}
+
+}  // namespace ovr

@@ -1,0 +1,90 @@
+#include "backends/store/store_mirror.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+namespace ovr {
+
+const StoreMirror::Value* StoreMirror::find(std::string_view key) const {
+  auto it = map_.find(key);
+  if (it == map_.end() || !it->second.present) return nullptr;
+  return &it->second.value;
+}
+
+void StoreMirror::set(std::string_view key, Value value) {
+  auto it = map_.find(key);
+  if (it == map_.end()) {
+    it = map_.emplace(std::string(key), Entry{value}).first;
+  } else {
+    it->second.value = value;
+    it->second.present = true;
+  }
+  recordChange(*it);
+}
+
+void StoreMirror::erase(std::string_view key) {
+  auto it = map_.find(key);
+  if (it == map_.end() || !it->second.present) return;
+  if (tracking_ == Tracking::kOff) {
+    map_.erase(it);
+    return;
+  }
+  it->second.present = false;
+  recordChange(*it);
+}
+
+void StoreMirror::clear() {
+  map_.clear();
+  changed_.clear();
+  if (tracking_ == Tracking::kOn) clearedAll_ = true;
+}
+
+std::vector<std::pair<std::string, StoreMirror::Value>> StoreMirror::sortedEntries() const {
+  std::vector<std::pair<std::string, Value>> out;
+  out.reserve(map_.size());
+  for (const auto& [key, entry] : map_) {
+    if (entry.present) out.emplace_back(key, entry.value);
+  }
+  std::sort(out.begin(), out.end(),
+            [](const auto& a, const auto& b) { return a.first < b.first; });
+  return out;
+}
+
+void StoreMirror::load(std::string key, Value value) {
+  map_.insert_or_assign(std::move(key), Entry{value});
+}
+
+void StoreMirror::markCommitted() {
+  for (Node* node : changed_) {
+    node->second.changed = false;
+    if (!node->second.present) map_.erase(map_.find(node->first));
+  }
+  changed_.clear();
+  clearedAll_ = false;
+}
+
+void StoreMirror::recordChange(Node& node) {
+  if (tracking_ == Tracking::kOff || node.second.changed) return;
+  node.second.changed = true;
+  changed_.push_back(&node);
+}
+
+int StoreMirror::toInt(const Value& value) {
+  if (const int* i = std::get_if<int>(&value)) return *i;
+  // Truncates toward zero like a cast, but a value outside int's range
+  // (undefined for a cast) saturates, and NaN reads as 0.
+  const float f = std::get<float>(value);
+  if (std::isnan(f)) return 0;
+  constexpr float kLimit = 2147483648.0f;  // 2^31, exact in float
+  if (f >= kLimit) return std::numeric_limits<int>::max();
+  if (f < -kLimit) return std::numeric_limits<int>::min();
+  return static_cast<int>(f);
+}
+
+float StoreMirror::toFloat(const Value& value) {
+  if (const float* f = std::get_if<float>(&value)) return *f;
+  return static_cast<float>(std::get<int>(value));
+}
+
+}  // namespace ovr

@@ -1,0 +1,79 @@
+// The in-memory image of a settings store: every read is one hash look-up.
+//
+// With change tracking on, the mirror also remembers which keys changed since
+// the last commit, so a durable store can write a frame's changes in one go.
+// A deleted key stays as a hidden tombstone until the commit, which keeps the
+// recorded change pointing at a live node without copying the key.
+#pragma once
+
+#include <cstddef>
+#include <functional>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <utility>
+#include <vector>
+
+#include "platform/store.h"
+
+namespace ovr {
+
+class StoreMirror {
+ public:
+  using Value = SettingsStore::Value;
+  enum class Tracking { kOff, kOn };
+
+  explicit StoreMirror(Tracking tracking) : tracking_(tracking) {}
+
+  // The stored value, or nullptr when the key is absent.
+  const Value* find(std::string_view key) const;
+  void set(std::string_view key, Value value);
+  void erase(std::string_view key);
+  void clear();
+  std::vector<std::pair<std::string, Value>> sortedEntries() const;
+
+  // Adds a value that is already durable (read back from a file): no change.
+  void load(std::string key, Value value);
+
+  // Changes since the last markCommitted(); only recorded with Tracking::kOn.
+  bool hasChanges() const { return clearedAll_ || !changed_.empty(); }
+  // True when deleteAll came first: the durable copy must be emptied before
+  // the changes recorded after it are applied.
+  bool clearedAll() const { return clearedAll_; }
+  // Calls fn(key, value) per changed key; value is nullptr for a deleted key.
+  template <class Fn>
+  void forEachChange(Fn&& fn) const {
+    for (const Node* node : changed_) {
+      fn(node->first, node->second.present ? &node->second.value : nullptr);
+    }
+  }
+  void markCommitted();
+
+  static int toInt(const Value& value);
+  static float toFloat(const Value& value);
+
+ private:
+  struct Entry {
+    Value value;
+    bool present = true;
+    bool changed = false;
+  };
+  struct KeyHash {
+    using is_transparent = void;
+    std::size_t operator()(std::string_view key) const noexcept {
+      return std::hash<std::string_view>{}(key);
+    }
+  };
+  using Map = std::unordered_map<std::string, Entry, KeyHash, std::equal_to<>>;
+  // Nodes of an unordered_map keep their address through rehashing.
+  using Node = Map::value_type;
+
+  void recordChange(Node& node);
+
+  Map map_;
+  std::vector<Node*> changed_;
+  bool clearedAll_ = false;
+  Tracking tracking_;
+};
+
+}  // namespace ovr
