@@ -1,0 +1,17 @@
+// What the last frame cost, for tests, benchmarks and an on-screen counter.
+#pragma once
+
+namespace ovr::render {
+
+struct RenderStats {
+  int drawCalls = 0;       // every glDraw* call of the frame, 3D and overlay
+  int meshObjects = 0;     // drawMesh calls
+  int meshBatches = 0;     // distinct (mesh, material) pairs
+  int triangles = 0;       // 3D mesh triangles
+  int lineSegments = 0;
+  int particles = 0;
+  int pointLights = 0;     // point lights used (at most kMaxPointLights)
+  int overlayVertices = 0;
+};
+
+}  // namespace ovr::render
