@@ -64,6 +64,7 @@ SqliteStore::~SqliteStore() { commitFrame(); }
 
 std::unique_ptr<SqliteStore> SqliteStore::open(const std::string& path, std::string* error,
                                                std::string* notice, Durability durability) {
+  if (notice) notice->clear();
   const std::filesystem::path folder = std::filesystem::path(path).parent_path();
   if (!folder.empty()) {
     std::error_code code;
@@ -172,6 +173,8 @@ bool SqliteStore::prepare(std::string* error) {
 }
 
 bool SqliteStore::commitFrame() {
+  // A store dropped while it was still being opened has no statements and
+  // nothing to write.
   if (!mirror_.hasChanges() || !upsert_) return true;
   if (writeChanges()) {
     mirror_.markCommitted();
