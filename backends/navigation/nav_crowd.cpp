@@ -102,24 +102,31 @@ void NavCrowd::pushParameters(const Slot& slot) {
   crowd_->updateAgentParameters(slot.crowdIndex, &params);
 }
 
-AgentHandle NavCrowd::addAgent(Vec3 position, const AgentSettings& settings) {
-  if (!crowd_) return fail("NAV: the crowd was not set up"), AgentHandle{};
-  if (std::string e = checkAgentSettings(settings, crowdSettings_.maxAgentRadius); !e.empty())
-    return fail(std::move(e)), AgentHandle{};
-  if (freeSlots_.empty())
-    return fail("NAV: crowd is full (" + std::to_string(slots_.size()) + " agents)"), AgentHandle{};
-  Vec3 onMesh;
+std::string NavCrowd::refusalToAdd(Vec3 position, const AgentSettings& settings, Vec3& onMesh) const {
+  if (!crowd_) return "NAV: the crowd was not set up";
+  if (std::string e = checkAgentSettings(settings, crowdSettings_.maxAgentRadius); !e.empty()) return e;
+  if (freeSlots_.empty()) return "NAV: crowd is full (" + std::to_string(slots_.size()) + " agents)";
   unsigned int ref = 0;
-  if (!snap(position, onMesh, ref))
-    return fail("NAV: agent position " + describe(position) + " is not near the mesh"), AgentHandle{};
+  if (!snap(position, onMesh, ref)) return "NAV: agent position " + describe(position) + " is not near the mesh";
+  return {};
+}
 
+AgentHandle NavCrowd::addAgent(Vec3 position, const AgentSettings& settings) {
+  Vec3 onMesh;
+  if (std::string refusal = refusalToAdd(position, settings, onMesh); !refusal.empty()) {
+    fail(std::move(refusal));
+    return {};
+  }
   std::uint32_t index = freeSlots_.back();
   Slot& slot = slots_[index];
   std::uint32_t generation = slot.generation;
   slot = Slot{};
   slot.generation = generation;
   slot.settings = settings;
-  if (!joinCrowd(slot, onMesh)) return fail("NAV: Detour refused the agent"), AgentHandle{};
+  if (!joinCrowd(slot, onMesh)) {
+    fail("NAV: Detour refused the agent");
+    return {};
+  }
   slot.used = true;
   freeSlots_.pop_back();
   return {index, generation};

@@ -94,6 +94,7 @@ class NavCrowd {
   const Slot* find(AgentHandle agent) const;
   const dtCrowdAgent* agentOf(const Slot& slot) const;
   bool snap(Vec3 point, Vec3& onMesh, unsigned int& ref) const;
+  std::string refusalToAdd(Vec3 position, const AgentSettings& settings, Vec3& onMesh) const;
   bool joinCrowd(Slot& slot, Vec3 position);
   void requestDestination(Slot& slot);
   void pushParameters(const Slot& slot);
