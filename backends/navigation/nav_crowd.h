@@ -42,6 +42,9 @@ class NavCrowd {
 
   // Snaps `target` to the mesh and plans a path there during the next
   // update. False, leaving the agent as it was, when no mesh point is near.
+  // An agent arrives (status Arrived, velocity 0) once its remaining path is
+  // at or below its stopping distance; it then stays in the crowd, so others
+  // steer round it and may nudge it, but it walks no further of its own.
   bool setDestination(AgentHandle agent, Vec3 target);
   // Forgets the destination; the agent brakes and stands.
   void clearDestination(AgentHandle agent);
@@ -49,7 +52,8 @@ class NavCrowd {
 
   // Path length still to walk: 0 once arrived; infinity with no destination
   // or when the destination cannot be reached; the straight-line distance
-  // while the path is still pending.
+  // while the path is still pending; for an agent that is off, the value it
+  // had when switched off.
   float remainingDistance(AgentHandle agent) const;
   AgentStatus status(AgentHandle agent) const;
 
