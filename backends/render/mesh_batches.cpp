@@ -11,11 +11,18 @@ std::uint32_t mix(std::uint32_t h, std::uint32_t v) {
   return h;
 }
 
-std::uint32_t hashKey(MeshKind mesh, const Material& m) {
-  std::uint32_t h = static_cast<std::uint32_t>(mesh);
+std::uint32_t hashKey(MeshKind mesh, const Material& m, bool mirrored) {
+  std::uint32_t h = static_cast<std::uint32_t>(mesh) * 2u + (mirrored ? 1u : 0u);
   for (float f : {m.colour.r, m.colour.g, m.colour.b, m.colour.a, m.uvScale}) h = mix(h, std::bit_cast<std::uint32_t>(f));
   h = mix(h, m.texture);
   return mix(h, m.unlit ? 1u : 0u);
+}
+
+bool isMirrored(const Mat4& w) {
+  const float* m = w.m;
+  float det = m[0] * (m[5] * m[10] - m[6] * m[9]) - m[4] * (m[1] * m[10] - m[2] * m[9]) +
+              m[8] * (m[1] * m[6] - m[2] * m[5]);
+  return det < 0;
 }
 
 }  // namespace
@@ -32,28 +39,29 @@ void MeshBatches::clear() {
 }
 
 void MeshBatches::add(MeshKind mesh, const Mat4& world, const Material& material) {
-  int b = findOrAddBatch(mesh, material);
+  int b = findOrAddBatch(mesh, material, isMirrored(world));
   ++batches_[static_cast<std::size_t>(b)].count;
   objects_.push_back({b, world});
 }
 
-int MeshBatches::findOrAddBatch(MeshKind mesh, const Material& material) {
+int MeshBatches::findOrAddBatch(MeshKind mesh, const Material& material, bool mirrored) {
   // Consecutive draws usually share a material: skip the hash for them.
   if (lastBatch_ >= 0) {
     const MeshBatch& last = batches_[static_cast<std::size_t>(lastBatch_)];
-    if (last.mesh == mesh && last.material == material) return lastBatch_;
+    if (last.mesh == mesh && last.mirrored == mirrored && last.material == material) return lastBatch_;
   }
   std::size_t mask = table_.size() - 1;
-  for (std::size_t i = hashKey(mesh, material) & mask;; i = (i + 1) & mask) {
+  for (std::size_t i = hashKey(mesh, material, mirrored) & mask;; i = (i + 1) & mask) {
     Slot& slot = table_[i];
     if (slot.generation != generation_) {
       slot = {generation_, static_cast<int>(batches_.size())};
-      batches_.push_back({mesh, material, 0, 0});
+      batches_.push_back({mesh, material, mirrored, 0, 0});
       if (batches_.size() * 2 > table_.size()) growTable();
       return lastBatch_ = static_cast<int>(batches_.size() - 1);
     }
     const MeshBatch& candidate = batches_[static_cast<std::size_t>(slot.batch)];
-    if (candidate.mesh == mesh && candidate.material == material) return lastBatch_ = slot.batch;
+    if (candidate.mesh == mesh && candidate.mirrored == mirrored && candidate.material == material)
+      return lastBatch_ = slot.batch;
   }
 }
 
@@ -62,7 +70,7 @@ void MeshBatches::growTable() {
   generation_ = 1;
   std::size_t mask = table_.size() - 1;
   for (std::size_t b = 0; b < batches_.size(); ++b) {
-    std::size_t i = hashKey(batches_[b].mesh, batches_[b].material) & mask;
+    std::size_t i = hashKey(batches_[b].mesh, batches_[b].material, batches_[b].mirrored) & mask;
     while (table_[i].generation == generation_) i = (i + 1) & mask;
     table_[i] = {generation_, static_cast<int>(b)};
   }

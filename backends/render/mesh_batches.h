@@ -13,6 +13,9 @@ namespace ovr::render {
 struct MeshBatch {
   MeshKind mesh = MeshKind::Box;
   Material material;
+  // A world matrix with a negative determinant turns the winding over; such objects are
+  // batched apart and drawn with the front face flipped so culling keeps the outside.
+  bool mirrored = false;
   int count = 0;
   int first = 0;  // index of the batch's first matrix in instances() after finish()
 };
@@ -38,7 +41,7 @@ class MeshBatches {
     int batch = -1;
   };
 
-  int findOrAddBatch(MeshKind mesh, const Material& material);
+  int findOrAddBatch(MeshKind mesh, const Material& material, bool mirrored);
   void growTable();
 
   std::vector<MeshBatch> batches_;

@@ -203,6 +203,7 @@ void MeshPass::draw(const MeshBatches& batches, Blend blend, const FrameState& f
     gl_.Uniform1f(u_.uvScale, b.material.uvScale);
     gl_.Uniform1i(u_.unlit, b.material.unlit ? 1 : 0);
     gl_.BindTexture(GL_TEXTURE_2D, textures.glName(b.material.texture));
+    gl_.FrontFace(b.mirrored ? GL_CW : GL_CCW);
     if (instancing) {
       gl_.BindVertexArray(mesh.instanced.id());
       gl_.BindBuffer(GL_ARRAY_BUFFER, instanceBuffer_.id());
@@ -222,6 +223,7 @@ void MeshPass::draw(const MeshBatches& batches, Blend blend, const FrameState& f
   }
   gl_.BindVertexArray(0);
   gl_.DepthMask(GL_TRUE);
+  gl_.FrontFace(GL_CCW);
 }
 
 }  // namespace ovr::render

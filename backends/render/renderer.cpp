@@ -16,6 +16,7 @@ std::unique_ptr<Renderer> Renderer::create(GlContext& context, const RendererOpt
     return nullptr;
   }
   std::unique_ptr<Renderer> r(new Renderer(context, log));
+  if (!context.info().note.empty()) r->report(context.info().note);
   std::string fontError;
   r->font_ = FontFace::load(options.fontPath, fontError);
   if (!r->font_) r->report(fontError);

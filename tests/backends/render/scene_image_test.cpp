@@ -173,3 +173,27 @@ TEST_F(RenderTest, LinesAndParticlesDrawWhereTheyAre) {
 
 }  // namespace
 }  // namespace ovr::render::testing
+
+namespace ovr::render::testing {
+namespace {
+
+// A mirrored world matrix turns the triangles over; culling must still keep the outside.
+TEST_F(RenderTest, MirroredObjectsLookLikeTheirMirrorImage) {
+  FrameCamera camera = forwardCamera();
+  camera.position = {0, 1.5f, -1};
+  camera.rotation = Quat::euler(20, 0, 0);
+  auto box = [&](Vec3 scale) {
+    return frame(camera, [&](Renderer& r) {
+      r.drawMesh(MeshKind::Box, Mat4::trs({0, 0, 3}, Quat::euler(0, 30, 0), scale), {{0.8f, 0.8f, 0.8f}});
+    });
+  };
+  RgbaImage plain = box({1, 1, 1});
+  RgbaImage mirrored = box({-1, 1, 1});
+  int differing = 0;
+  for (std::size_t i = 0; i < plain.pixels.size(); ++i) differing += std::abs(plain.pixels[i] - mirrored.pixels[i]) > 2;
+  EXPECT_LE(differing, 8);
+  EXPECT_GT(countDiffering(plain, kClear, 0, 0, 128, 128), 1000);
+}
+
+}  // namespace
+}  // namespace ovr::render::testing
