@@ -5,7 +5,7 @@
 namespace ovr::render {
 namespace {
 
-float aspectOf(const FrameCamera& c) {
+float widthOverHeight(const FrameCamera& c) {
   return c.viewportHeight > 0 ? static_cast<float>(c.viewportWidth) / static_cast<float>(c.viewportHeight)
                               : 1.0f;
 }
@@ -34,7 +34,7 @@ Mat4 projectionMatrix(const FrameCamera& camera) {
   float t = focalOf(camera);
   Mat4 p;
   for (float& e : p.m) e = 0;
-  p.m[0] = t / aspectOf(camera);
+  p.m[0] = t / widthOverHeight(camera);
   p.m[5] = t;
   p.m[10] = (f + n) / (f - n);
   p.m[11] = 1;
@@ -47,7 +47,7 @@ Vec3 worldToScreen(const FrameCamera& camera, Vec3 world) {
   float t = focalOf(camera);
   // Points on the camera plane have no projection; keep them finite.
   float depth = std::fabs(v.z) > kEpsilon ? v.z : kEpsilon;
-  float ndcX = v.x * t / (aspectOf(camera) * depth);
+  float ndcX = v.x * t / (widthOverHeight(camera) * depth);
   float ndcY = v.y * t / depth;
   float w = static_cast<float>(camera.viewportWidth), h = static_cast<float>(camera.viewportHeight);
   return {(ndcX + 1) * 0.5f * w, (1 - ndcY) * 0.5f * h, v.z};
@@ -58,7 +58,7 @@ Vec3 screenToWorld(const FrameCamera& camera, Vec3 screen) {
   float h = static_cast<float>(std::max(camera.viewportHeight, 1));
   float ndcX = screen.x / w * 2 - 1, ndcY = 1 - screen.y / h * 2;
   float t = focalOf(camera);
-  Vec3 local{ndcX * screen.z * aspectOf(camera) / t, ndcY * screen.z / t, screen.z};
+  Vec3 local{ndcX * screen.z * widthOverHeight(camera) / t, ndcY * screen.z / t, screen.z};
   return camera.position + camera.rotation.normalized() * local;
 }
 

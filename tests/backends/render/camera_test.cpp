@@ -42,8 +42,8 @@ TEST(FrameCamera, EdgeOfTheFieldOfViewLandsOnTheViewportEdge) {
   float half = c.verticalFovDegrees * 0.5f * kDegToRad;
   Vec3 top = worldToScreen(c, {0, std::tan(half) * 10, 10});
   EXPECT_NEAR(top.y, 0, 1e-3);
-  float aspect = 320.0f / 200.0f;
-  Vec3 rightEdge = worldToScreen(c, {std::tan(half) * aspect * 10, 0, 10});
+  float widthOverHeight = 320.0f / 200.0f;
+  Vec3 rightEdge = worldToScreen(c, {std::tan(half) * widthOverHeight * 10, 0, 10});
   EXPECT_NEAR(rightEdge.x, 320, 1e-2);
 }
 
