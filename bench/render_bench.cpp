@@ -8,6 +8,7 @@
 #include <memory>
 #include <string>
 
+#include "backends/render/mesh_batches.h"
 #include "backends/render/offscreen_context.h"
 #include "backends/render/renderer.h"
 
@@ -67,6 +68,20 @@ void BM_BulletsInstanced(benchmark::State& state) { frame(state, true); }
 void BM_BulletsOneCallEach(benchmark::State& state) { frame(state, false); }
 BENCHMARK(BM_BulletsInstanced)->Arg(64)->Arg(640)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_BulletsOneCallEach)->Arg(64)->Arg(640)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// The renderer's own share of a frame: collecting 2000 draws into batches, without GL.
+void BM_BatchCollection(benchmark::State& state) {
+  std::vector<Mat4> bullets = makeBench(8, 8).bullets;
+  MeshBatches batches;
+  const Material brass{{1, 0.8f, 0.3f}, 0, 1, true};
+  for (auto _ : state) {
+    batches.clear();
+    for (const Mat4& m : bullets) batches.add(MeshKind::Box, m, brass);
+    batches.finish();
+    benchmark::DoNotOptimize(batches.instances().data());
+  }
+}
+BENCHMARK(BM_BatchCollection)->Unit(benchmark::kMicrosecond);
 
 // Remembers each benchmark's real time per iteration so main can print the ratio.
 class RatioReporter : public benchmark::ConsoleReporter {
