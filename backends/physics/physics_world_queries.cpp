@@ -1,0 +1,104 @@
+// Queries: the first hit along a ray, and everything inside a sphere.
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+#include "backends/physics/bt_convert.h"
+#include "backends/physics/physics_world.h"
+#include "backends/physics/world_state.h"
+
+namespace ovr::physics {
+
+namespace {
+
+bool accepts(const btCollisionObject* o, uint32_t layerMask, TriggerQuery triggers) {
+  if (!((layerMask >> objectLayer(o)) & 1u)) return false;
+  return triggers == TriggerQuery::Include || !isTriggerObject(o);
+}
+
+class FirstHit final : public btCollisionWorld::ClosestRayResultCallback {
+ public:
+  FirstHit(const btVector3& from, const btVector3& to, uint32_t layerMask, TriggerQuery triggers)
+      : ClosestRayResultCallback(from, to), layerMask_(layerMask), triggers_(triggers) {}
+  bool needsCollision(btBroadphaseProxy* proxy) const override {
+    return accepts(static_cast<const btCollisionObject*>(proxy->m_clientObject), layerMask_, triggers_);
+  }
+
+ private:
+  uint32_t layerMask_;
+  TriggerQuery triggers_;
+};
+
+class Overlaps final : public btCollisionWorld::ContactResultCallback {
+ public:
+  Overlaps(std::vector<ColliderId>& out, uint32_t layerMask, TriggerQuery triggers)
+      : out_(out), layerMask_(layerMask), triggers_(triggers) {}
+  bool needsCollision(btBroadphaseProxy* proxy) const override {
+    return accepts(static_cast<const btCollisionObject*>(proxy->m_clientObject), layerMask_, triggers_);
+  }
+  btScalar addSingleResult(btManifoldPoint& cp, const btCollisionObjectWrapper* w0, int, int,
+                           const btCollisionObjectWrapper* w1, int, int) override {
+    if (cp.getDistance() > 0) return 0;
+    // The query sphere is one side; Bullet may hand either order.
+    const btCollisionObject* o = w0->getCollisionObject() == &probe ? w1->getCollisionObject() : w0->getCollisionObject();
+    const ColliderId id{uint32_t(o->getUserIndex()), uint32_t(o->getUserIndex3())};
+    // Bullet reports each object's points together, so a repeat is the last one.
+    if (out_.empty() || !(out_.back() == id)) out_.push_back(id);
+    return 0;
+  }
+  btCollisionObject probe;
+
+ private:
+  std::vector<ColliderId>& out_;
+  uint32_t layerMask_;
+  TriggerQuery triggers_;
+};
+
+// A ray of unbounded length stops just past everything in the broadphase.
+float reachOfWorld(const btBroadphaseInterface& broadphase, const btVector3& origin) {
+  btVector3 lo, hi;
+  broadphase.getBroadphaseAabb(lo, hi);
+  const btVector3 centre = (lo + hi) * btScalar(0.5);
+  return float((origin - centre).length() + (hi - lo).length() * btScalar(0.5)) + 1.0f;
+}
+
+}  // namespace
+
+std::optional<RayHit> PhysicsWorld::raycast(Vec3 origin, Vec3 direction, float maxDistance, uint32_t layerMask,
+                                            TriggerQuery triggers) const {
+  const Vec3 dir = direction.normalized();
+  if (dir.sqrLength() < 0.5f || !std::isfinite(dir.x + dir.y + dir.z)) {
+    s_->error("ray direction must be a non-zero finite vector");
+    return std::nullopt;
+  }
+  if (!(maxDistance > 0)) return std::nullopt;  // NaN and non-positive lengths hit nothing
+  const btVector3 from = toBt(origin);
+  const float reach = std::isfinite(maxDistance) ? maxDistance : reachOfWorld(*s_->broadphase, from);
+  const btVector3 to = from + toBt(dir) * reach;
+  FirstHit ray(from, to, layerMask, triggers);
+  s_->world->rayTest(from, to, ray);
+  if (!ray.hasHit()) return std::nullopt;
+  const btCollisionObject* o = ray.m_collisionObject;
+  const uint32_t slot = uint32_t(o->getUserIndex());
+  return RayHit{{slot, uint32_t(o->getUserIndex3())}, s_->colliders[slot].userData, toVec3(ray.m_hitPointWorld),
+                toVec3(ray.m_hitNormalWorld.normalized()), float(ray.m_closestHitFraction) * reach};
+}
+
+void PhysicsWorld::overlapSphere(Vec3 centre, float radius, std::vector<ColliderId>& out, uint32_t layerMask,
+                                 TriggerQuery triggers) const {
+  out.clear();
+  if (!(radius > 0) || !std::isfinite(radius)) {
+    s_->error("overlap sphere radius must be positive and finite, got " + std::to_string(radius));
+    return;
+  }
+  btSphereShape sphere(radius);
+  Overlaps query(out, layerMask, triggers);
+  query.probe.setCollisionShape(&sphere);
+  btTransform t;
+  t.setIdentity();
+  t.setOrigin(toBt(centre));
+  query.probe.setWorldTransform(t);
+  s_->world->contactTest(&query.probe, query);
+}
+
+}  // namespace ovr::physics
