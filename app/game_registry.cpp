@@ -1,0 +1,11 @@
+#include "app/game_registry.h"
+
+#include "platform/registry.h"
+
+namespace ovr {
+
+void registerGame(Registry& /*registry*/) {
+  // The game's subsystems add their registration calls here as they arrive.
+}
+
+}  // namespace ovr

@@ -1,0 +1,52 @@
+#include "app/options.h"
+
+#include <charconv>
+
+namespace ovr {
+namespace {
+
+template <class T>
+T integerArg(const std::string& flag, const std::string& text, T min) {
+  T v{};
+  auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), v);
+  if (ec != std::errc{} || end != text.data() + text.size() || v < min)
+    throw UsageError(flag + " needs a whole number of at least " + std::to_string(min) + ", not '" + text + "'");
+  return v;
+}
+
+}  // namespace
+
+const char* usageText() {
+  return "usage: overrun [--headless] [--scene NAME] [--level N] [--fps N] [--frames N]\n"
+         "               [--script FILE|-] [--store FILE] [--seed N] [--state FILE|-]\n"
+         "               [--state-objects TAG...] [--content DIR]\n";
+}
+
+AppOptions parseOptions(const std::vector<std::string>& args) {
+  AppOptions o;
+  for (size_t i = 0; i < args.size(); ++i) {
+    const std::string& a = args[i];
+    auto value = [&]() -> const std::string& {
+      if (i + 1 >= args.size()) throw UsageError(a + " needs a value");
+      return args[++i];
+    };
+    if (a == "--headless") o.headless = true;
+    else if (a == "--scene") o.scene = value();
+    else if (a == "--level") o.level = integerArg<int>(a, value(), 1);
+    else if (a == "--fps") o.fps = integerArg<int>(a, value(), 1);
+    else if (a == "--frames") o.frames = integerArg<long long>(a, value(), 0);
+    else if (a == "--script") o.script = value();
+    else if (a == "--store") o.store = value();
+    else if (a == "--seed") o.seed = integerArg<unsigned long long>(a, value(), 0);
+    else if (a == "--state") o.state = value();
+    else if (a == "--content") o.content = value();
+    else if (a == "--state-objects") {
+      while (i + 1 < args.size() && args[i + 1].rfind("--", 0) != 0) o.stateObjects.push_back(args[++i]);
+      if (o.stateObjects.empty()) throw UsageError("--state-objects needs at least one tag");
+    } else if (a == "--help" || a == "-h") throw UsageError("");
+    else throw UsageError("unknown option '" + a + "'");
+  }
+  return o;
+}
+
+}  // namespace ovr

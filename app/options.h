@@ -1,0 +1,32 @@
+// The overrun executable's command line.
+#pragma once
+
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+namespace ovr {
+
+struct AppOptions {
+  bool headless = false;
+  std::string scene;            // first scene; empty: the build's first
+  std::optional<int> level;     // --level N: the level index becomes N - 1
+  int fps = 60;
+  long long frames = -1;
+  std::string script;           // file, or "-" for standard input
+  std::string store;            // settings store file; empty: the user's data folder
+  unsigned long long seed = 1;
+  std::string state;            // write the state at exit; "-" for standard output
+  std::vector<std::string> stateObjects;
+  std::string content;          // folder with index.json and the scenes
+};
+
+class UsageError : public std::runtime_error {
+  using std::runtime_error::runtime_error;
+};
+
+AppOptions parseOptions(const std::vector<std::string>& args);
+const char* usageText();
+
+}  // namespace ovr

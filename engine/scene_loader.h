@@ -1,0 +1,25 @@
+// Scene and template files: JSON objects with names, tags, layers, active
+// flags, transforms, children and components whose fields are set by name.
+// Errors name the file, the object path and the field:
+//   scenes/Scene3.json: Canvas/Fire: buttenFier: unknown field 'FireButen'
+#pragma once
+
+#include <filesystem>
+#include <nlohmann/json_fwd.hpp>
+#include <string>
+#include <vector>
+
+namespace ovr {
+
+class World;
+class Object;
+
+// Reads and parses a file; throws std::runtime_error naming it.
+nlohmann::json readSceneFile(const std::filesystem::path& file);
+// Builds the objects of a scene document, detached from the world; throws
+// std::runtime_error (having destroyed what it built) on the first error.
+std::vector<Object*> buildSceneObjects(World& world, const nlohmann::json& doc, const std::string& file);
+// A template file holds one root object.
+Object& loadTemplateFile(World& world, const std::filesystem::path& file);
+
+}  // namespace ovr

@@ -1,0 +1,233 @@
+#include "engine/script_runner.h"
+
+#include <charconv>
+#include <cmath>
+#include <fstream>
+#include <iostream>
+
+#include "engine/debug_log.h"
+#include "engine/pointer_targets.h"
+#include "engine/world.h"
+
+namespace ovr {
+namespace {
+
+[[noreturn]] void bad(const std::string& where, const std::string& what) { throw ScriptError(where + ": " + what); }
+
+float number(const std::string& where, const std::string& text) {
+  float v = 0;
+  auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), v);
+  if (ec != std::errc{} || end != text.data() + text.size() || !std::isfinite(v)) bad(where, "'" + text + "' is not a number");
+  return v;
+}
+
+long long integer(const std::string& where, const std::string& text) {
+  long long v = 0;
+  auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), v);
+  if (ec != std::errc{} || end != text.data() + text.size()) bad(where, "'" + text + "' is not an integer");
+  return v;
+}
+
+void arity(const std::string& where, const ScriptLine& l, size_t min, size_t max) {
+  size_t n = l.words.size() - 1;
+  if (n < min || n > max) bad(where, "'" + l.words[0] + "' takes " + std::to_string(min) + (max != min ? " to " + std::to_string(max) : "") + " arguments");
+}
+
+}  // namespace
+
+std::vector<ScriptLine> parseScript(std::istream& in, const std::string& name) {
+  std::vector<ScriptLine> out;
+  std::string text;
+  int number = 0;
+  while (std::getline(in, text)) {
+    ++number;
+    ScriptLine line{number, {}};
+    std::string word;
+    bool quoted = false, inWord = false;
+    for (size_t i = 0; i < text.size(); ++i) {
+      char c = text[i];
+      if (quoted) {
+        if (c == '"') {
+          quoted = false;
+        } else {
+          word += c;
+        }
+      } else if (c == '"') {
+        quoted = inWord = true;
+      } else if (c == '#') {
+        break;
+      } else if (c == ' ' || c == '\t' || c == '\r') {
+        if (inWord) line.words.push_back(std::move(word));
+        word.clear();
+        inWord = false;
+      } else {
+        word += c;
+        inWord = true;
+      }
+    }
+    if (quoted) throw ScriptError(name + ":" + std::to_string(number) + ": unclosed quote");
+    if (inWord) line.words.push_back(std::move(word));
+    if (!line.words.empty()) out.push_back(std::move(line));
+  }
+  return out;
+}
+
+ScriptRunner::ScriptRunner(World& world, MemoryLog& log, RunnerSettings settings, std::function<void()> endFrame)
+    : world_(world), log_(log), settings_(std::move(settings)), endFrame_(std::move(endFrame)) {}
+
+void ScriptRunner::runFrames(long long n) {
+  const float dt = 1.0f / static_cast<float>(settings_.fps);
+  for (long long i = 0; i < n && !stopped_; ++i) {
+    if (settings_.maxFrames >= 0 && frames_ >= settings_.maxFrames) {
+      stopped_ = true;
+      return;
+    }
+    world_.frame(dt);
+    ++frames_;
+    if (endFrame_) endFrame_();
+    // Edges of this frame are over; taps release on the frame after they went down.
+    world_.inputState().beginFrame();
+    for (Key k : tapsToRelease_) world_.inputState().setKey(k, false);
+    tapsToRelease_.clear();
+    if (world_.quitRequested()) stopped_ = true;
+  }
+}
+
+void ScriptRunner::run(const std::vector<ScriptLine>& script, const std::string& name) {
+  for (const ScriptLine& line : script) {
+    if (stopped_) return;
+    execute(line, name + ":" + std::to_string(line.number));
+  }
+  if (settings_.maxFrames > frames_) runFrames(settings_.maxFrames - frames_);
+}
+
+void ScriptRunner::writeState(const std::string& file) {
+  std::string text = worldState(world_, log_, settings_.state).dump(2) + "\n";
+  if (file == "-") {
+    std::cout << text << std::flush;
+    return;
+  }
+  std::ofstream out(file);
+  if (!out) throw ScriptError("cannot write the state to " + file, 1);
+  out << text;
+}
+
+void ScriptRunner::execute(const ScriptLine& l, const std::string& where) {
+  const std::string& cmd = l.words[0];
+  InputState& input = world_.inputState();
+  if (cmd == "wait") {
+    arity(where, l, 1, 1);
+    long long n = integer(where, l.words[1]);
+    if (n < 0) bad(where, "wait needs a frame count of 0 or more");
+    runFrames(n);
+  } else if (cmd == "wait-seconds") {
+    arity(where, l, 1, 1);
+    double until = world_.preciseTime() + number(where, l.words[1]);
+    while (!stopped_ && world_.preciseTime() + 1e-9 < until) {
+      if (world_.time().timeScale <= 0) bad(where, "wait-seconds while the game's time is stopped would never end");
+      runFrames(1);
+    }
+  } else if (cmd == "key") {
+    arity(where, l, 2, 2);
+    auto key = keyFromName(l.words[2]);
+    if (!key || *key == Key::None) bad(where, "unknown key '" + l.words[2] + "'");
+    const std::string& how = l.words[1];
+    if (how == "down") input.setKey(*key, true);
+    else if (how == "up") input.setKey(*key, false);
+    else if (how == "tap") {
+      input.setKey(*key, true);
+      tapsToRelease_.push_back(*key);
+    } else bad(where, "key takes down, up or tap, not '" + how + "'");
+  } else if (cmd == "axis") {
+    arity(where, l, 2, 2);
+    input.setAxisValue(l.words[1], number(where, l.words[2]));
+  } else if (cmd == "pointer") {
+    arity(where, l, 2, 2);
+    input.setPointer({number(where, l.words[1]), number(where, l.words[2])});
+  } else if (cmd == "touch") {
+    arity(where, l, 4, 4);
+    int id = static_cast<int>(integer(where, l.words[2]));
+    Vec2 p{number(where, l.words[3]), number(where, l.words[4])};
+    const std::string& how = l.words[1];
+    if (how == "down") input.touchDown(id, p);
+    else if (how == "move") input.touchMove(id, p);
+    else if (how == "up") input.touchUp(id, p);
+    else bad(where, "touch takes down, move or up, not '" + how + "'");
+  } else if (cmd == "press" || cmd == "release" || cmd == "click") {
+    arity(where, l, 1, 1);
+    PointerAction action = cmd == "press" ? PointerAction::Press : cmd == "release" ? PointerAction::Release : PointerAction::Click;
+    if (!targets_ || !targets_->pointerOnText(l.words[1], action))
+      bad(where, "no active on-screen control reads '" + l.words[1] + "'");
+  } else if (cmd == "call") {
+    arity(where, l, 1, 8);
+    const std::string& target = l.words[1];
+    size_t dot = target.find('.');
+    if (dot == std::string::npos) bad(where, "call needs TYPE.OPERATION, not '" + target + "'");
+    const ClassInfo* info = world_.registry().find(std::string_view(target).substr(0, dot));
+    if (!info) bad(where, "no component class '" + target.substr(0, dot) + "'");
+    const OperationInfo* op = info->operation(std::string_view(target).substr(dot + 1));
+    if (!op) bad(where, info->name + " has no operation '" + target.substr(dot + 1) + "'");
+    std::vector<std::string> args(l.words.begin() + 2, l.words.end());
+    if (args.size() != op->arity) bad(where, op->name + " takes " + std::to_string(op->arity) + " arguments");
+    std::vector<Component*> targets;
+    world_.forEachComponent([&](Component& c) {
+      if (c.classInfo() == info) targets.push_back(&c);
+      return true;
+    });
+    for (Component* c : targets) {
+      try {
+        op->invoke(*c, args);
+      } catch (const std::invalid_argument& e) {
+        bad(where, e.what());
+      } catch (...) {
+        world_.reportFault(*c, std::current_exception());
+      }
+    }
+  } else if (cmd == "set") {
+    arity(where, l, 2, 2);
+    const GlobalInfo* g = world_.registry().findGlobal(l.words[1]);
+    if (!g) bad(where, "no global '" + l.words[1] + "'");
+    const std::string& v = l.words[2];
+    switch (g->kind) {
+      case FieldKind::Bool:
+        if (v != "true" && v != "false") bad(where, g->name + " takes true or false");
+        *static_cast<bool*>(g->address) = v == "true";
+        break;
+      case FieldKind::Int: *static_cast<int*>(g->address) = static_cast<int>(integer(where, v)); break;
+      case FieldKind::Float: *static_cast<float*>(g->address) = number(where, v); break;
+      case FieldKind::String: *static_cast<std::string*>(g->address) = v; break;
+      default: bad(where, g->name + " cannot be set from a script");
+    }
+  } else if (cmd == "store") {
+    arity(where, l, 1, 3);
+    const std::string& how = l.words[1];
+    SettingsStore& store = world_.store();
+    if (how == "int" && l.words.size() == 4) store.setInt(l.words[2], static_cast<int>(integer(where, l.words[3])));
+    else if (how == "float" && l.words.size() == 4) store.setFloat(l.words[2], number(where, l.words[3]));
+    else if (how == "delete" && l.words.size() == 3) store.deleteKey(l.words[2]);
+    else if (how == "clear" && l.words.size() == 2) store.deleteAll();
+    else bad(where, "store takes 'int KEY VALUE', 'float KEY VALUE', 'delete KEY' or 'clear'");
+  } else if (cmd == "spawn") {
+    arity(where, l, 4, 5);
+    Object* t = world_.templateObject(l.words[1]);
+    if (!t) bad(where, "no template '" + l.words[1] + "'");
+    Vec3 p{number(where, l.words[2]), number(where, l.words[3]), number(where, l.words[4])};
+    float yaw = l.words.size() == 6 ? number(where, l.words[5]) : 0.0f;
+    world_.spawn(*t, p, Quat::euler(0, yaw, 0));
+  } else if (cmd == "load") {
+    arity(where, l, 1, 1);
+    if (!world_.catalog().hasScene(l.words[1])) bad(where, "no scene '" + l.words[1] + "'");
+    try {
+      world_.loadSceneNow(l.words[1]);
+    } catch (const std::exception& e) {
+      bad(where, e.what());
+    }
+  } else if (cmd == "state") {
+    arity(where, l, 1, 1);
+    writeState(l.words[1]);
+  } else {
+    bad(where, "unknown command '" + cmd + "'");
+  }
+}
+
+}  // namespace ovr

@@ -1,0 +1,61 @@
+#include "engine/state_dump.h"
+
+#include "engine/debug_log.h"
+#include "engine/world.h"
+
+namespace ovr {
+
+using nlohmann::json;
+
+json globalValue(const GlobalInfo& g) {
+  switch (g.kind) {
+    case FieldKind::Bool: return *static_cast<const bool*>(g.address);
+    case FieldKind::Int: return *static_cast<const int*>(g.address);
+    case FieldKind::Float: return *static_cast<const float*>(g.address);
+    case FieldKind::String: return *static_cast<const std::string*>(g.address);
+    case FieldKind::ObjectRef:
+    case FieldKind::ComponentRef: {
+      EngineObject* t = static_cast<const RefBase*>(g.address)->target();
+      if (auto* o = dynamic_cast<Object*>(t)) return o->path();
+      if (auto* c = dynamic_cast<Component*>(t)) return c->object().path();
+      return nullptr;
+    }
+    default: return nullptr;
+  }
+}
+
+json worldState(World& world, const MemoryLog& log, const StateOptions& options) {
+  json s;
+  s["frame"] = world.time().frameCount;
+  s["time"] = world.time().time;
+  s["scene"] = world.activeSceneName();
+  json globals = json::object();
+  for (const auto& g : world.registry().globals()) globals[g.name] = globalValue(g);
+  s["globals"] = globals;
+  json store = json::object();
+  for (const auto& [key, value] : world.store().entries())
+    std::visit([&](auto v) { store[key] = v; }, value);
+  s["store"] = store;
+  json tags = json::object();
+  for (const auto& [tag, n] : world.activeTagCounts()) tags[tag] = n;
+  s["tags"] = tags;
+  if (!options.objectTags.empty()) {
+    json objects = json::array();
+    std::vector<Object*> found;
+    for (const auto& tag : options.objectTags) {
+      found.clear();
+      world.findAllWithTag(tag, found);
+      for (Object* o : found) {
+        Vec3 p = o->transform().position();
+        Vec3 r = o->transform().eulerAngles();
+        objects.push_back({{"path", o->path()}, {"tag", tag}, {"active", o->activeInHierarchy()},
+                           {"position", {p.x, p.y, p.z}}, {"rotation", {r.x, r.y, r.z}}});
+      }
+    }
+    s["objects"] = objects;
+  }
+  s["log"] = log.lines();
+  return s;
+}
+
+}  // namespace ovr

@@ -1,0 +1,22 @@
+// The runner's state: one JSON object with the frame, time, scene, globals,
+// stored keys, active objects per tag and the log of the run.
+#pragma once
+
+#include <nlohmann/json.hpp>
+#include <string>
+#include <vector>
+
+namespace ovr {
+
+class World;
+class MemoryLog;
+
+struct StateOptions {
+  std::vector<std::string> objectTags;  // objects to list with their poses
+};
+
+nlohmann::json worldState(World& world, const MemoryLog& log, const StateOptions& options = {});
+// The value of a global as the state shows it ("Cash.CashF": 500).
+nlohmann::json globalValue(const struct GlobalInfo& global);
+
+}  // namespace ovr

@@ -1,0 +1,165 @@
+// The engine's world: owns every object, drives the components' steps in the
+// frame order, spawns and removes objects, changes scenes and runs routines.
+#pragma once
+
+#include <cmath>
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <nlohmann/json_fwd.hpp>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/input_state.h"
+#include "engine/scene_catalog.h"
+#include "engine/system.h"
+#include "platform/engine.h"
+#include "platform/registry.h"
+
+namespace ovr {
+
+class AsyncSceneLoad;
+
+struct WorldOptions {
+  float fixedStep = 0.02f;
+  uint64_t seed = 1;
+  int maxPhysicsStepsPerFrame = 8;
+};
+
+class World final : public Engine {
+ public:
+  World(const Registry& registry, SettingsStore& store, DebugLog& log, SceneCatalog catalog, WorldOptions options = {});
+  ~World() override;
+  World(const World&) = delete;
+  World& operator=(const World&) = delete;
+
+  // One whole frame of dt seconds (before the time scale).
+  void frame(float dt);
+  // Replaces the current scene at once; throws std::runtime_error with the file, object and field at fault.
+  void loadSceneNow(std::string_view name);
+  void addSystem(EngineSystem& system) { systems_.push_back(&system); }
+
+  InputState& inputState() { return input_; }
+  const Registry& registry() const { return registry_; }
+  const SceneCatalog& catalog() const { return catalog_; }
+  bool quitRequested() const { return quitRequested_; }
+  double preciseTime() const { return now_; }
+  size_t objectCount() const { return objects_.size(); }
+  const std::vector<std::unique_ptr<Object>>& objects() const { return objects_; }
+  // Active objects per tag, for the runner's state.
+  std::map<std::string, int> activeTagCounts() const;
+  void activeWithTag(std::string_view tag, std::vector<Object*>& out) const { findAllWithTag(tag, out); }
+
+  // Engine
+  const GameTime& time() const override { return time_; }
+  void setTimeScale(float scale) override { time_.timeScale = scale < 0 ? 0 : scale; }
+  Random& random() override { return random_; }
+  const Input& input() const override { return input_; }
+  SettingsStore& store() override { return store_; }
+  DebugLog& log() override { return log_; }
+  Object& createObject(std::string_view name, Object* parent = nullptr) override;
+  Object* spawn(const Object& original, Vec3 position, Quat rotation, Object* parent = nullptr) override;
+  Object* spawn(const Object& original, Object* parent = nullptr) override;
+  Object* templateObject(std::string_view name) override;
+  void remove(Object& object, float delaySeconds = 0) override;
+  void keepAcrossScenes(Object& object) override;
+  Object* findWithTag(std::string_view tag) const override;
+  void findAllWithTag(std::string_view tag, std::vector<Object*>& out) const override;
+  Object* find(std::string_view path) const override;
+  void forEachComponent(const std::function<bool(Component&)>& visit) const override;
+  bool loadScene(std::string_view name) override;
+  std::shared_ptr<SceneLoad> loadSceneAsync(std::string_view name) override;
+  const std::string& activeSceneName() const override { return sceneName_; }
+  void quit() override { quitRequested_ = true; }
+  void startRoutine(Component& owner, Routine routine) override;
+  void stopRoutines(Component& owner) override;
+  void repeat(Component& owner, float firstDelay, float period, std::function<void()> action) override;
+  void cancelRepeats(Component& owner) override;
+
+  // For the scene loader: objects that are built but not yet in the world.
+  Object& newDetachedObject(std::string name);
+  Component* addDetachedComponent(Object& object, const ClassInfo& info);
+  Object& cloneDetached(const Object& original);
+  // Puts built objects into the world and brings the active ones alive.
+  void adopt(std::vector<Object*>& roots);
+  void destroyDetached(Object& root);
+
+  // Runs one step of one component, turning a designer's slip into one error line.
+  template <class F>
+  void guarded(Component& c, F&& step) {
+    try {
+      step(c);
+    } catch (...) {
+      reportFault(c, std::current_exception());
+    }
+  }
+  void reportFault(Component& c, std::exception_ptr fault);
+
+ protected:
+  void objectActivated(Object& object) override;
+  void objectTagChanged(Object& object, const std::string& oldTag) override;
+  void componentAttached(Object& object, Component& component, const std::type_info& type, uint32_t steps) override;
+
+ private:
+  struct PendingRoutine {
+    Ref<Component> owner;
+    Routine routine;
+    double resumeAt = 0;
+  };
+  struct RepeatingTimer {
+    Ref<Component> owner;
+    double next = 0;
+    float period = 0;
+    std::function<void()> action;
+  };
+
+  void bringAlive(Object& object);
+  void runFirstFrames();
+  void runStep(std::vector<Component*>& list, void (Component::*step)());
+  void runRoutinesAndTimers();
+  void processRemovals();
+  void destroyTree(Object& root);
+  void purgeDestroyed();
+  void compactLists();
+  void changeScene(const std::string& name);
+  void tagAdd(Object& o);
+  void tagRemove(Object& o, const std::string& tag);
+  Object& cloneTreeDetached(const Object& src, std::unordered_map<const EngineObject*, EngineObject*>& map);
+  void remapReferences(Component& c, const std::unordered_map<const EngineObject*, EngineObject*>& map);
+  void resumeRoutine(PendingRoutine& r);
+  friend class AsyncSceneLoad;
+
+  const Registry& registry_;
+  SettingsStore& store_;
+  DebugLog& log_;
+  SceneCatalog catalog_;
+  WorldOptions options_;
+  SlotTable slots_;
+  GameTime time_;
+  double now_ = 0;
+  double physicsAccumulator_ = 0;
+  Random random_;
+  InputState input_;
+  std::vector<EngineSystem*> systems_;
+
+  std::vector<std::unique_ptr<Object>> objects_;      // in the world, in creation order
+  std::vector<std::unique_ptr<Object>> detached_;     // being built
+  std::map<std::string, std::unique_ptr<Object>, std::less<>> templates_;
+  NameMap<std::vector<Object*>> tagIndex_;
+
+  std::vector<Component*> alive_;  // every live component, in the order they came alive
+  std::vector<Component*> frameList_, physicsList_, afterList_, pendingStart_;
+  bool listsNeedCompaction_ = false;
+  std::vector<Ref<Object>> removals_;
+  std::vector<PendingRoutine> routines_;
+  std::vector<RepeatingTimer> timers_;
+
+  std::string sceneName_;
+  std::string pendingScene_;
+  std::vector<std::shared_ptr<AsyncSceneLoad>> asyncLoads_;
+  bool quitRequested_ = false;
+  bool inRemoval_ = false;
+};
+
+}  // namespace ovr

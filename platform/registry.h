@@ -1,0 +1,251 @@
+// The one registry of designer-visible names: component classes with their
+// fields and public operations, and the game's globals. It serves the scene
+// loader, button bindings, the runner's `call` and `set`, and the state dump.
+//
+//   registry.add<buttenFier>("buttenFier")
+//       .field("FireButte1n", &buttenFier::FireButte1n)
+//       .op("fierStar", &buttenFier::fierStar);
+//   registry.global("buttenFier.FireButten", &buttenFier::FireButten);
+#pragma once
+
+#include <charconv>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <span>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <type_traits>
+#include <typeindex>
+#include <unordered_map>
+#include <variant>
+#include <vector>
+
+#include "platform/component.h"
+#include "platform/curve.h"
+#include "platform/input.h"
+#include "platform/list.h"
+#include "platform/math.h"
+#include "platform/ref.h"
+
+namespace ovr {
+
+struct OperationInfo;
+
+// A button binding: a public operation of a component, as a scene file names it.
+struct Binding {
+  Ref<Component> target;
+  const OperationInfo* operation = nullptr;
+  void invoke() const;
+};
+
+enum class FieldKind : uint8_t { Bool, Int, Float, String, Vec2, Vec3, Color, Key, Curve, ObjectRef, ComponentRef, Binding };
+
+
+struct FieldInfo {
+  std::string name;
+  FieldKind kind = FieldKind::Int;
+  bool isList = false;
+  // For component references: whether a component has the field's type.
+  bool (*accepts)(const Component*) = nullptr;
+  // The field (or the list) inside a component.
+  std::function<void*(Component&)> address;
+  std::function<void(Component& to, const Component& from)> copy;
+  // Lists only: element access over the list's address.
+  std::function<size_t(void*)> listSize;
+  std::function<void(void*, size_t)> listResize;
+  std::function<void*(void*, size_t)> listElement;
+};
+
+struct OperationInfo {
+  std::string name;
+  size_t arity = 0;
+  // Throws std::invalid_argument for arguments that do not parse.
+  std::function<void(Component&, std::span<const std::string>)> invoke;
+};
+
+struct ClassInfo {
+  std::string name;
+  std::type_index type = typeid(void);
+  std::function<std::unique_ptr<Component>()> create;
+  bool (*isInstance)(const Component*) = nullptr;
+  uint32_t steps = 0;
+  std::vector<FieldInfo> fields;
+  std::vector<OperationInfo> operations;
+
+  const FieldInfo* field(std::string_view fieldName) const {
+    for (const auto& f : fields)
+      if (f.name == fieldName) return &f;
+    return nullptr;
+  }
+  const OperationInfo* operation(std::string_view opName) const {
+    for (const auto& o : operations)
+      if (o.name == opName) return &o;
+    return nullptr;
+  }
+};
+
+using GlobalValue = std::variant<bool, int, float, std::string>;
+
+struct GlobalInfo {
+  std::string name;  // qualified: "Cash.CashF"
+  FieldKind kind = FieldKind::Int;
+  void* address = nullptr;
+  GlobalValue initial;  // what reset() restores; references reset to none
+};
+
+namespace detail {
+
+template <class T> struct IsList : std::false_type {};
+template <class T> struct IsList<List<T>> : std::true_type { using Element = T; };
+template <class T> struct IsRef : std::false_type {};
+template <class T> struct IsRef<Ref<T>> : std::true_type { using Target = T; };
+
+template <class M>
+constexpr FieldKind kindOf() {
+  if constexpr (std::is_same_v<M, bool>) return FieldKind::Bool;
+  else if constexpr (std::is_same_v<M, int>) return FieldKind::Int;
+  else if constexpr (std::is_same_v<M, float>) return FieldKind::Float;
+  else if constexpr (std::is_same_v<M, std::string>) return FieldKind::String;
+  else if constexpr (std::is_same_v<M, Vec2>) return FieldKind::Vec2;
+  else if constexpr (std::is_same_v<M, Vec3>) return FieldKind::Vec3;
+  else if constexpr (std::is_same_v<M, Color>) return FieldKind::Color;
+  else if constexpr (std::is_same_v<M, Key>) return FieldKind::Key;
+  else if constexpr (std::is_same_v<M, Curve>) return FieldKind::Curve;
+  else if constexpr (std::is_same_v<M, Binding>) return FieldKind::Binding;
+  else if constexpr (IsRef<M>::value) {
+    if constexpr (std::is_same_v<typename IsRef<M>::Target, Object>) return FieldKind::ObjectRef;
+    else return FieldKind::ComponentRef;
+  } else static_assert(sizeof(M) == 0, "this field type cannot be set from a scene file");
+}
+
+template <class M>
+bool acceptsTarget(const Component* c) {
+  if constexpr (IsRef<M>::value) {
+    using Target = typename IsRef<M>::Target;
+    if constexpr (!std::is_same_v<Target, Object>) return dynamic_cast<const Target*>(c) != nullptr;
+  }
+  return false;
+}
+
+template <class A>
+A parseArgument(const std::string& text) {
+  if constexpr (std::is_same_v<A, std::string>) {
+    return text;
+  } else if constexpr (std::is_same_v<A, bool>) {
+    if (text == "true" || text == "1") return true;
+    if (text == "false" || text == "0") return false;
+    throw std::invalid_argument("'" + text + "' is not true or false");
+  } else {
+    A value{};
+    auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (ec != std::errc{} || end != text.data() + text.size())
+      throw std::invalid_argument("'" + text + "' is not a number");
+    return value;
+  }
+}
+
+}  // namespace detail
+
+template <class T>
+class ClassBuilder {
+ public:
+  explicit ClassBuilder(ClassInfo& info) : info_(info) {}
+
+  template <class M>
+  ClassBuilder& field(std::string name, M T::*member) {
+    FieldInfo f;
+    f.name = std::move(name);
+    f.address = [member](Component& c) -> void* { return &(static_cast<T&>(c).*member); };
+    f.copy = [member](Component& to, const Component& from) {
+      static_cast<T&>(to).*member = static_cast<const T&>(from).*member;
+    };
+    if constexpr (detail::IsList<M>::value) {
+      using E = typename detail::IsList<M>::Element;
+      f.kind = detail::kindOf<E>();
+      f.isList = true;
+      f.accepts = &detail::acceptsTarget<E>;
+      f.listSize = [](void* list) { return static_cast<M*>(list)->size(); };
+      f.listResize = [](void* list, size_t n) { static_cast<M*>(list)->resize(n); };
+      f.listElement = [](void* list, size_t i) -> void* { return &static_cast<M*>(list)->at(i); };
+    } else {
+      f.kind = detail::kindOf<M>();
+      f.accepts = &detail::acceptsTarget<M>;
+    }
+    info_.fields.push_back(std::move(f));
+    return *this;
+  }
+
+  ClassBuilder& op(std::string name, void (T::*fn)()) {
+    info_.operations.push_back(
+        {std::move(name), 0, [fn](Component& c, std::span<const std::string>) { (static_cast<T&>(c).*fn)(); }});
+    return *this;
+  }
+  template <class A>
+  ClassBuilder& op(std::string name, void (T::*fn)(A)) {
+    using Arg = std::remove_cvref_t<A>;
+    info_.operations.push_back({std::move(name), 1, [fn](Component& c, std::span<const std::string> args) {
+                                  (static_cast<T&>(c).*fn)(detail::parseArgument<Arg>(args[0]));
+                                }});
+    return *this;
+  }
+
+ private:
+  ClassInfo& info_;
+};
+
+class Registry {
+ public:
+  template <class T>
+  ClassBuilder<T> add(std::string name) {
+    auto info = std::make_unique<ClassInfo>();
+    info->name = name;
+    info->type = typeid(T);
+    info->create = [] { return std::make_unique<T>(); };
+    info->isInstance = [](const Component* c) { return dynamic_cast<const T*>(c) != nullptr; };
+    info->steps = stepsOf<T>();
+    ClassInfo& ref = *info;
+    byName_[name] = info.get();
+    byType_[typeid(T)] = info.get();
+    classes_.push_back(std::move(info));
+    return ClassBuilder<T>(ref);
+  }
+  const ClassInfo* find(std::string_view name) const {
+    auto it = byName_.find(std::string(name));
+    return it == byName_.end() ? nullptr : it->second;
+  }
+  const ClassInfo* find(const std::type_info& type) const {
+    auto it = byType_.find(type);
+    return it == byType_.end() ? nullptr : it->second;
+  }
+  const std::vector<std::unique_ptr<ClassInfo>>& classes() const { return classes_; }
+
+  template <class M>
+  void global(std::string name, M* address) {
+    GlobalInfo g;
+    g.name = std::move(name);
+    g.kind = detail::kindOf<M>();
+    g.address = address;
+    if constexpr (std::is_same_v<M, bool> || std::is_same_v<M, int> || std::is_same_v<M, float> ||
+                  std::is_same_v<M, std::string>)
+      g.initial = *address;
+    globals_.push_back(std::move(g));
+  }
+  const std::vector<GlobalInfo>& globals() const { return globals_; }
+  const GlobalInfo* findGlobal(std::string_view name) const {
+    for (const auto& g : globals_)
+      if (g.name == name) return &g;
+    return nullptr;
+  }
+  // Every global back to its value of a fresh process (for tests in one process).
+  void resetGlobals() const;
+
+ private:
+  std::vector<std::unique_ptr<ClassInfo>> classes_;
+  std::unordered_map<std::string, const ClassInfo*> byName_;
+  std::unordered_map<std::type_index, const ClassInfo*> byType_;
+  std::vector<GlobalInfo> globals_;
+};
+
+}  // namespace ovr

@@ -1,0 +1,18 @@
+// Game time as the engine keeps it. Game logic reads time only from here.
+#pragma once
+
+#include <cstdint>
+
+namespace ovr {
+
+struct GameTime {
+  float time = 0;                // game seconds since the start, scaled
+  float deltaTime = 0;           // this frame's duration, scaled
+  float unscaledDeltaTime = 0;   // this frame's duration, before the time scale
+  float fixedDeltaTime = 0.02f;  // the physics step
+  float timeScale = 1;
+  int64_t frameCount = 0;        // frames begun so far; the first frame is 1
+  bool inPhysicsStep = false;
+};
+
+}  // namespace ovr

@@ -1,0 +1,132 @@
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/scene_loader.h"
+#include "tests/engine/test_components.h"
+
+namespace ovr::test {
+namespace {
+
+TEST(SceneFile, FieldsAreSetByNameWithReferencesInTheSameFile) {
+  TestWorld t("basic");
+  Linker* l = t.world->find("Links")->getComponent<Linker>();
+  ASSERT_NE(l, nullptr);
+  EXPECT_EQ(l->count, 3);
+  EXPECT_FLOAT_EQ(l->speed, 2.5f);
+  EXPECT_EQ(l->offset, Vec3(1, 2, 3));
+  EXPECT_EQ(l->key, Key::Q);
+  EXPECT_EQ(l->target->name(), "Hidden");
+  EXPECT_EQ(l->recorder.get(), t.world->find("A")->getComponent<Recorder>());
+  ASSERT_EQ(l->points.size(), 2u);
+  EXPECT_EQ(l->points[1]->name(), "B");
+  l->onClick.invoke();
+  EXPECT_EQ(l->count, 4);
+}
+
+struct BrokenCase {
+  const char* name;
+  const char* json;
+  const char* message;
+};
+
+class BrokenScene : public ::testing::TestWithParam<BrokenCase> {};
+
+TEST_P(BrokenScene, NamesTheFileObjectAndField) {
+  TestWorld t;
+  std::string path = ::testing::TempDir() + "/broken_" + GetParam().name + ".json";
+  std::ofstream(path) << GetParam().json;
+  try {
+    buildSceneObjects(*t.world, readSceneFile(path), "scenes/Scene3.json");
+    FAIL() << "the scene loaded";
+  } catch (const std::runtime_error& e) {
+    EXPECT_EQ(std::string(e.what()), GetParam().message);
+  }
+  EXPECT_EQ(t.world->objectCount(), 0u) << "a failed load leaves nothing behind";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, BrokenScene,
+    ::testing::Values(
+        BrokenCase{"UnknownField",
+                   R"({"objects": [{"name": "Canvas", "children": [{"name": "Fire", "components": {"Linker": {"FireButen": 1}}}]}]})",
+                   "scenes/Scene3.json: Canvas/Fire: Linker: unknown field 'FireButen'"},
+        BrokenCase{"UnknownClass", R"({"objects": [{"name": "A", "components": {"buttenFeir": {}}}]})",
+                   "scenes/Scene3.json: A: unknown component class 'buttenFeir'"},
+        BrokenCase{"WrongType", R"({"objects": [{"name": "A", "components": {"Linker": {"count": "many"}}}]})",
+                   "scenes/Scene3.json: A: Linker: count: expects an integer, got \"many\""},
+        BrokenCase{"DanglingReference", R"({"objects": [{"name": "A", "components": {"Linker": {"target": "A/Nope"}}}]})",
+                   "scenes/Scene3.json: A: Linker: target: reference 'A/Nope' names no object in scenes/Scene3.json"},
+        BrokenCase{"WrongComponentType", R"({"objects": [{"name": "A", "components": {"Linker": {"recorder": "A"}}}]})",
+                   "scenes/Scene3.json: A: Linker: recorder: object 'A' has no component of the field's type"},
+        BrokenCase{"UnknownOperation", R"({"objects": [{"name": "A", "components": {"Linker": {"onClick": "A#Linker.nope"}}}]})",
+                   "scenes/Scene3.json: A: Linker: onClick: Linker has no operation 'nope'"},
+        BrokenCase{"UnknownKey", R"({"objects": [{"name": "A", "childs": []}]})", "scenes/Scene3.json: A: unknown key 'childs'"},
+        BrokenCase{"UnknownKeyName", R"({"objects": [{"name": "A", "components": {"Linker": {"key": "Qq"}}}]})",
+                   "scenes/Scene3.json: A: Linker: key: unknown key 'Qq'"},
+        BrokenCase{"UnknownTemplate", R"({"objects": [{"name": "A", "components": {"Linker": {"bullet": {"template": "../etc"}}}}]})",
+                   "scenes/Scene3.json: A: Linker: bullet: unknown template '../etc'"}),
+    [](const auto& p) { return std::string(p.param.name); });
+
+TEST(SceneChange, ReplacesTheSceneAndKeepsObjectsMarkedToSurvive) {
+  TestWorld t("basic");
+  Object* a = t.world->find("A");
+  t.world->keepAcrossScenes(*a);
+  Ref<Object> b(t.world->find("B"));
+  EXPECT_TRUE(t.world->loadScene("other"));
+  t.frames(1);
+  EXPECT_EQ(t.world->activeSceneName(), "other");
+  EXPECT_FALSE(b);
+  EXPECT_EQ(t.world->find("A"), a);
+  EXPECT_NE(t.world->find("O"), nullptr);
+  EXPECT_EQ(t.count("a alive"), 1u) << "a surviving object does not come alive again";
+}
+
+TEST(SceneChange, UnknownOrBrokenScenesChangeNothing) {
+  TestWorld t("basic");
+  EXPECT_FALSE(t.world->loadScene("Nowhere"));
+  EXPECT_TRUE(t.logged("SCENE: unknown scene 'Nowhere'"));
+  auto load = t.world->loadSceneAsync("../basic");
+  EXPECT_TRUE(load->failed());
+  EXPECT_TRUE(t.world->loadScene("broken"));
+  t.frames(1);
+  EXPECT_EQ(t.world->activeSceneName(), "basic") << "the current scene stays";
+  EXPECT_NE(t.world->find("A"), nullptr);
+  EXPECT_TRUE(t.logged(std::string(TEST_CONTENT_DIR) + "/broken.json: Canvas/Fire: Linker: unknown field 'FireButen'"));
+}
+
+TEST(SceneChange, AsynchronousLoadReportsProgressThenReplacesTheScene) {
+  TestWorld t("basic");
+  auto load = t.world->loadSceneAsync("other");
+  std::vector<float> progress{load->progress()};
+  while (!load->done() && progress.size() < 10) {
+    t.frames(1);
+    progress.push_back(load->progress());
+  }
+  ASSERT_TRUE(load->done());
+  EXPECT_EQ(progress, (std::vector<float>{0, 0.45f, 0.9f, 1}));
+  EXPECT_EQ(t.world->activeSceneName(), "other");
+}
+
+TEST(Tags, IndexFollowsTagChangesAndRemovals) {
+  TestWorld t("basic");
+  Object* a = t.world->find("A");
+  EXPECT_EQ(t.world->findWithTag("Player"), a);
+  a->setTag("Enemy");
+  EXPECT_EQ(t.world->findWithTag("Player"), nullptr);
+  EXPECT_EQ(t.world->findWithTag("Enemy"), a);
+  Object* tmpl = t.world->templateObject("bullet");
+  for (int i = 0; i < 5; ++i) t.world->spawn(*tmpl, {}, {});
+  std::vector<Object*> bullets;
+  t.world->findAllWithTag("Bullet", bullets);
+  ASSERT_EQ(bullets.size(), 5u);
+  t.world->remove(*bullets[1]);
+  t.world->remove(*bullets[3]);
+  t.frames(1);
+  EXPECT_EQ(t.world->activeTagCounts()["Bullet"], 3);
+}
+
+}  // namespace
+}  // namespace ovr::test

@@ -1,0 +1,94 @@
+#include <gtest/gtest.h>
+
+#include "tests/engine/test_components.h"
+
+namespace ovr::test {
+namespace {
+
+TEST(Spawn, CopiesTheHierarchyAndRemapsReferencesInsideIt) {
+  TestWorld t("basic");
+  Linker* links = t.world->find("Links")->getComponent<Linker>();
+  ASSERT_TRUE(links->bullet);
+  const Object& original = *links->bullet;
+  EXPECT_FALSE(original.activeInHierarchy()) << "templates never run";
+
+  Object* copy = t.world->spawn(original, {1, 2, 3}, Quat::euler(0, 90, 0));
+  ASSERT_NE(copy, nullptr);
+  EXPECT_TRUE(t.logged("bullet alive"));
+  EXPECT_EQ(copy->tag(), "Bullet");
+  Linker* l = copy->getComponent<Linker>();
+  Object* tip = &copy->transform().find("Tip")->object();
+  EXPECT_EQ(l->target.get(), tip) << "a reference into the template points into the copy";
+  ASSERT_EQ(l->points.size(), 2u);
+  EXPECT_EQ(l->points[0].get(), copy);
+  EXPECT_EQ(l->points[1].get(), tip);
+  // The tip sits one unit ahead of the bullet, and ahead is +x after a 90 degree yaw.
+  Vec3 p = tip->transform().position();
+  EXPECT_NEAR(p.x, 2, 1e-5);
+  EXPECT_NEAR(p.y, 2, 1e-5);
+  EXPECT_NEAR(p.z, 3, 1e-5);
+  EXPECT_EQ(t.world->activeTagCounts()["Bullet"], 1);
+
+  // A copy as a child keeps its local pose under the parent.
+  Object* child = t.world->spawn(original, t.world->find("A"));
+  EXPECT_EQ(child->parent(), t.world->find("A"));
+}
+
+TEST(Spawn, ObjectsSpawnedDuringAFrameStartOnTheNext) {
+  TestWorld t("basic");
+  Object* tmpl = t.world->templateObject("bullet");
+  ASSERT_NE(tmpl, nullptr);
+  EXPECT_EQ(t.world->templateObject("nope"), nullptr);
+  EXPECT_TRUE(t.logged("SCENE: unknown template 'nope'"));
+  t.world->spawn(*tmpl, {}, {});
+  EXPECT_FALSE(t.logged("bullet first"));
+  t.frames(1);
+  EXPECT_TRUE(t.logged("bullet first"));
+}
+
+struct RemovalCase {
+  const char* name;
+  std::vector<float> delays;  // removal requests, in order, at frame 0
+  int framesUntilGone;        // at 10 frames a second
+};
+
+class Removal : public ::testing::TestWithParam<RemovalCase> {};
+
+TEST_P(Removal, HappensAtTheEarliestRequestAndNeverLater) {
+  TestWorld t("basic");
+  Object* a = t.world->find("A");
+  Ref<Object> ref(a);
+  for (float d : GetParam().delays) t.world->remove(*a, d);
+  EXPECT_TRUE(a->removalPending());
+  int frames = 0;
+  while (ref && frames < 100) {
+    t.frames(1, 0.1f);
+    ++frames;
+  }
+  EXPECT_EQ(frames, GetParam().framesUntilGone);
+  EXPECT_FALSE(ref) << "references to a removed object read as none";
+  EXPECT_EQ(t.world->findWithTag("Player"), nullptr);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, Removal,
+    ::testing::Values(RemovalCase{"EndOfFrame", {0}, 1}, RemovalCase{"AfterDelay", {0.5f}, 5},
+                      RemovalCase{"LaterRequestIgnored", {0.3f, 2.0f}, 3},
+                      RemovalCase{"EarlierRequestWins", {2.0f, 0.3f}, 3}, RemovalCase{"RepeatedEveryFrame", {4, 4, 4}, 40}),
+    [](const auto& p) { return std::string(p.param.name); });
+
+TEST(Removal, RemovingAParentTakesItsChildrenAndTheirSteps) {
+  TestWorld t("basic");
+  Object* b = t.world->find("B");
+  Ref<Object> hidden(&b->transform().find("Hidden")->object());
+  t.frames(1);
+  t.world->remove(*b);
+  t.frames(1);
+  EXPECT_FALSE(hidden);
+  size_t frames = t.count("b frame");
+  t.frames(2);
+  EXPECT_EQ(t.count("b frame"), frames);
+}
+
+}  // namespace
+}  // namespace ovr::test
