@@ -37,6 +37,8 @@ class ComponentAccess {
   static bool started(const Component& c) { return c.started_; }
   static void setStarted(Component& c) { c.started_ = true; }
   static uint32_t steps(const Component& c) { return c.steps_; }
+  static bool removed(const Component& c) { return c.removed_; }
+  static void setRemoved(Component& c) { c.removed_ = true; }
   // One error line per fault and component: a bit per field index, the last bit for the rest.
   static bool firstReport(Component& c, size_t fieldIndex) {
     uint32_t bit = 1u << (fieldIndex < 31 ? fieldIndex : 31);

@@ -131,7 +131,9 @@ void World::runStep(std::vector<Component*>& list, void (Component::*step)()) {
 void World::compactLists() {
   if (!listsNeedCompaction_) return;
   listsNeedCompaction_ = false;
-  auto drop = [](std::vector<Component*>& v) { v.erase(std::remove(v.begin(), v.end(), nullptr), v.end()); };
+  auto drop = [](std::vector<Component*>& v) {
+    v.erase(std::remove_if(v.begin(), v.end(), [](Component* c) { return !c || ComponentAccess::removed(*c); }), v.end());
+  };
   drop(alive_);
   drop(frameList_);
   drop(physicsList_);

@@ -208,8 +208,8 @@ void World::destroyTree(Object& root) {
   for (auto& c : ObjectAccess::components(root)) {
     if (ComponentAccess::alive(*c)) {
       for (EngineSystem* s : systems_) s->componentRemoved(*c);
-      for (auto* list : {&alive_, &frameList_, &physicsList_, &afterList_, &pendingStart_})
-        std::replace(list->begin(), list->end(), c.get(), static_cast<Component*>(nullptr));
+      // The step lists drop it in one pass before the object is deleted.
+      ComponentAccess::setRemoved(*c);
       listsNeedCompaction_ = true;
     }
     try {
@@ -225,6 +225,7 @@ void World::destroyTree(Object& root) {
 }
 
 void World::purgeDestroyed() {
+  compactLists();
   // Destroyed objects have let go of their slots; delete them in one pass.
   auto gone = [](const std::unique_ptr<Object>& p) { return !p || !p->slotTable(); };
   objects_.erase(std::remove_if(objects_.begin(), objects_.end(), gone), objects_.end());

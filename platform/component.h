@@ -75,6 +75,7 @@ class Component : public EngineObject {
   bool enabled_ = true;
   bool alive_ = false;
   bool started_ = false;
+  bool removed_ = false;
   uint32_t steps_ = 0;
   uint32_t reportedFaults_ = 0;
 };
