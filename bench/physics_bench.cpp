@@ -137,10 +137,10 @@ class RatioReporter final : public benchmark::ConsoleReporter {
       const std::string name = r.benchmark_name();
       const auto slash = name.find('/');
       if (slash == std::string::npos || r.run_type != Run::RT_Iteration) continue;
-      times[name.substr(slash + 1)][name.substr(0, slash)] = r.GetAdjustedRealTime();
+      times[std::stoi(name.substr(slash + 1))][name.substr(0, slash)] = r.GetAdjustedRealTime();
     }
   }
-  std::map<std::string, std::map<std::string, double>> times;
+  std::map<int, std::map<std::string, double>> times;
 };
 
 }  // namespace
@@ -153,7 +153,7 @@ int main(int argc, char** argv) {
   for (const auto& [n, byName] : reporter.times) {
     if (!byName.count("Ours") || !byName.count("Bare")) continue;
     const double ours = byName.at("Ours"), bare = byName.at("Bare");
-    std::printf("%8s %14.1f %14.1f %8.3f\n", n.c_str(), ours, bare, ours / bare);
+    std::printf("%8d %14.1f %14.1f %8.3f\n", n, ours, bare, ours / bare);
   }
   benchmark::Shutdown();
   return 0;

@@ -80,6 +80,47 @@ TEST_F(PhysicsTest, SwitchedBackOnWhileStillOverlappingBeginsAgain) {
   EXPECT_EQ(tally.stays, 4);
 }
 
+TEST_F(PhysicsTest, ReusedSlotIsANewPair) {
+  const ColliderId partner = world.createCollider(staticBox({}, {1, 1, 1}));
+  const ColliderId first = world.createCollider(kinematic(ShapeDesc::sphere(0.5f), {0.5f, 0, 0}));
+  world.step();
+  world.destroyCollider(first);
+  const ColliderId second = world.createCollider(kinematic(ShapeDesc::sphere(0.5f), {0.5f, 0, 0}));
+  ASSERT_EQ(second.index, first.index);
+  world.step();
+  const StepEvents& e = world.events();
+  ASSERT_EQ(e.contactEnd.size(), 1u);
+  ASSERT_EQ(e.contactBegin.size(), 1u);
+  EXPECT_EQ(e.contactEnd[0].b, first);
+  EXPECT_EQ(e.contactBegin[0].a, partner);
+  EXPECT_EQ(e.contactBegin[0].b, second);
+}
+
+TEST_F(PhysicsTest, TurningIntoATriggerEndsTheContactAndEnters) {
+  const ColliderId box = world.createCollider(staticBox({}, {1, 1, 1}));
+  world.createCollider(kinematic(ShapeDesc::sphere(0.5f), {0.5f, 0, 0}));
+  world.step();
+  ASSERT_EQ(world.events().contactBegin.size(), 1u);
+  world.setTrigger(box, true);
+  world.step();
+  EXPECT_EQ(world.events().contactEnd.size(), 1u);
+  EXPECT_EQ(world.events().triggerEnter.size(), 1u);
+  EXPECT_EQ(world.events().triggerStay.size(), 1u);
+  EXPECT_EQ(world.events().triggerEnter[0].trigger, box);
+}
+
+TEST_F(PhysicsTest, MovingToALayerThatDoesNotCollideEndsTheContact) {
+  world.setLayersCollide(0, 4, false);
+  world.createCollider(staticBox({}, {1, 1, 1}));
+  const ColliderId sphere = world.createCollider(kinematic(ShapeDesc::sphere(0.5f), {0.5f, 0, 0}));
+  world.step();
+  ASSERT_EQ(world.events().contactBegin.size(), 1u);
+  world.setLayer(sphere, 4);
+  world.step();
+  EXPECT_EQ(world.events().contactEnd.size(), 1u);
+  EXPECT_EQ(world.layer(sphere), 4);
+}
+
 TEST_F(PhysicsTest, StaleHandleIsIgnoredAndNamed) {
   const ColliderId old = world.createCollider(staticBox({}, {1, 1, 1}));
   world.destroyCollider(old);
