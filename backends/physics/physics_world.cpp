@@ -39,8 +39,12 @@ PhysicsWorld::State::~State() {
 
 void PhysicsWorld::State::error(std::string_view what, std::source_location where) const {
   if (!log) return;
+  // "void ovr::physics::PhysicsWorld::setPose(...)" names the caller as "setPose".
+  std::string_view caller = where.function_name();
+  caller = caller.substr(0, caller.find('('));
+  if (const auto colons = caller.rfind("::"); colons != std::string_view::npos) caller.remove_prefix(colons + 2);
   std::string line = "PHYSICS: ";
-  line += where.function_name();
+  line += caller;
   line += ": ";
   line += what;
   log->line(line);

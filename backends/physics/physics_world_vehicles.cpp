@@ -36,7 +36,15 @@ void applyDrive(btRaycastVehicle& v, const WheelRecord& w, int wheel, float dt) 
 void PhysicsWorld::State::driveVehicles(float dt) {
   for (VehicleRecord& v : vehicles) {
     if (!v.alive) continue;
-    for (size_t i = 0; i < v.wheels.size(); ++i) applyDrive(*v.vehicle, v.wheels[i], int(i), dt);
+    const float perMass = 1.0f / colliders[v.chassis.index].mass;
+    for (size_t i = 0; i < v.wheels.size(); ++i) {
+      const WheelRecord& w = v.wheels[i];
+      btWheelInfo& info = v.vehicle->getWheelInfo(int(i));
+      info.m_suspensionStiffness = w.stiffness * perMass;
+      info.m_wheelsDampingCompression = w.damping * perMass;
+      info.m_wheelsDampingRelaxation = w.damping * perMass;
+      applyDrive(*v.vehicle, w, int(i), dt);
+    }
   }
 }
 
@@ -108,7 +116,8 @@ int PhysicsWorld::addWheel(VehicleId id, const WheelDesc& wheel) {
     return -1;
   }
   const ColliderRecord& c = s_->colliders[v->chassis.index];
-  // Bullet's suspension numbers are per unit of chassis mass.
+  // Bullet's suspension numbers are per unit of chassis mass (kept up to date
+  // each step should the mass change).
   const float perMass = 1.0f / c.mass;
   btRaycastVehicle::btVehicleTuning tuning;
   tuning.m_suspensionStiffness = wheel.suspensionStiffness * perMass;
@@ -121,7 +130,7 @@ int PhysicsWorld::addWheel(VehicleId id, const WheelDesc& wheel) {
   const btVector3 connection = toBt(wheel.connectionPoint - c.bodyOrigin);
   v->vehicle->addWheel(connection, kWheelDown, kWheelAxle, wheel.suspensionRestLength, wheel.radius, tuning,
                        wheel.steerable);
-  v->wheels.push_back({0, 0, 0, wheel.steerable});
+  v->wheels.push_back({wheel.suspensionStiffness, wheel.suspensionDamping, 0, 0, 0, wheel.steerable});
   const int index = int(v->wheels.size()) - 1;
   v->vehicle->updateWheelTransform(index, false);
   return index;

@@ -47,6 +47,8 @@ struct ColliderRecord {
 };
 
 struct WheelRecord {
+  float stiffness = 0;  // N/m
+  float damping = 0;    // N*s/m
   float motorTorque = 0;
   float brakeTorque = 0;
   float steerDegrees = 0;
@@ -138,7 +140,8 @@ struct PhysicsWorld::State {
   btTransform bodyTransform(const ColliderRecord& r, const Pose& pose) const;
 
   void destroyVehicleRecord(uint32_t slot);
-  // Hands each wheel's torques to Bullet; its brake value depends on the step length.
+  // Hands each wheel's torques and springs to Bullet: its brake value depends
+  // on the step length and its spring numbers on the chassis mass.
   void driveVehicles(float dt);
 };
 
