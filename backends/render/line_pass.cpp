@@ -2,6 +2,7 @@
 
 #include <cstddef>
 
+#include "backends/render/instanced_quad.h"
 #include "backends/render/shader_program.h"
 
 namespace ovr::render {
@@ -56,23 +57,8 @@ LinePass::LinePass(const GlApi& gl, std::string& error) : gl_(gl) {
   corners_ = GlBuffer(gl_);
   instances_ = StreamBuffer(gl_);
   const float corners[] = {0, -1, 0, 1, 1, -1, 1, 1};
-  gl_.BindVertexArray(vao_.id());
-  gl_.BindBuffer(GL_ARRAY_BUFFER, corners_.id());
-  gl_.BufferData(GL_ARRAY_BUFFER, sizeof corners, corners, GL_STATIC_DRAW);
-  gl_.EnableVertexAttribArray(0);
-  gl_.VertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, 0, nullptr);
-  gl_.BindBuffer(GL_ARRAY_BUFFER, instances_.id());
-  const auto stride = static_cast<GLsizei>(sizeof(LineSegment));
-  auto attribute = [&](GLuint index, GLint size, std::size_t offset) {
-    gl_.EnableVertexAttribArray(index);
-    gl_.VertexAttribPointer(index, size, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offset));
-    gl_.VertexAttribDivisor(index, 1);
-  };
-  attribute(1, 3, offsetof(LineSegment, from));
-  attribute(2, 3, offsetof(LineSegment, to));
-  attribute(3, 4, offsetof(LineSegment, colour));
-  attribute(4, 1, offsetof(LineSegment, widthPixels));
-  gl_.BindVertexArray(0);
+  setUpInstancedQuad(gl_, vao_.id(), corners_.id(), instances_.id(), corners, static_cast<GLsizei>(sizeof(LineSegment)),
+                     {{1, 3, offsetof(LineSegment, from)}, {2, 3, offsetof(LineSegment, to)}, {3, 4, offsetof(LineSegment, colour)}, {4, 1, offsetof(LineSegment, widthPixels)}});
 }
 
 void LinePass::draw(const FrameState& frame, RenderStats& stats) {

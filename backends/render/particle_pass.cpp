@@ -2,6 +2,7 @@
 
 #include <cstddef>
 
+#include "backends/render/instanced_quad.h"
 #include "backends/render/shader_program.h"
 
 namespace ovr::render {
@@ -48,22 +49,8 @@ ParticlePass::ParticlePass(const GlApi& gl, std::string& error) : gl_(gl) {
   corners_ = GlBuffer(gl_);
   instances_ = StreamBuffer(gl_);
   const float corners[] = {-1, -1, 1, -1, -1, 1, 1, 1};
-  gl_.BindVertexArray(vao_.id());
-  gl_.BindBuffer(GL_ARRAY_BUFFER, corners_.id());
-  gl_.BufferData(GL_ARRAY_BUFFER, sizeof corners, corners, GL_STATIC_DRAW);
-  gl_.EnableVertexAttribArray(0);
-  gl_.VertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, 0, nullptr);
-  gl_.BindBuffer(GL_ARRAY_BUFFER, instances_.id());
-  const auto stride = static_cast<GLsizei>(sizeof(Particle));
-  auto attribute = [&](GLuint index, GLint size, std::size_t offset) {
-    gl_.EnableVertexAttribArray(index);
-    gl_.VertexAttribPointer(index, size, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offset));
-    gl_.VertexAttribDivisor(index, 1);
-  };
-  attribute(1, 3, offsetof(Particle, position));
-  attribute(2, 1, offsetof(Particle, size));
-  attribute(3, 4, offsetof(Particle, colour));
-  gl_.BindVertexArray(0);
+  setUpInstancedQuad(gl_, vao_.id(), corners_.id(), instances_.id(), corners, static_cast<GLsizei>(sizeof(Particle)),
+                     {{1, 3, offsetof(Particle, position)}, {2, 1, offsetof(Particle, size)}, {3, 4, offsetof(Particle, colour)}});
 }
 
 void ParticlePass::draw(const FrameState& frame, RenderStats& stats) {
