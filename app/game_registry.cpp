@@ -1,11 +1,13 @@
 #include "app/game_registry.h"
 
+#include "engine/render/render_registry.h"
 #include "platform/registry.h"
 
 namespace ovr {
 
-void registerGame(Registry& /*registry*/) {
+void registerGame(Registry& registry) {
   // The game's subsystems add their registration calls here as they arrive.
+  registerRenderComponents(registry);
 }
 
 }  // namespace ovr

@@ -4,9 +4,11 @@
 #include <iostream>
 
 #include "app/game_registry.h"
+#include "app/screenshot.h"
 #include "backends/store/sqlite_store.h"
 #include "backends/store/store_path.h"
 #include "engine/debug_log.h"
+#include "engine/render/render_system.h"
 #include "engine/script_runner.h"
 #include "engine/world.h"
 
@@ -30,12 +32,16 @@ int runHeadless(const AppOptions& options) {
   }
 
   MemoryLog log;
+  // Declared before the world, which reports removed components to it up to its own end.
+  RenderSystem rendering;
   std::unique_ptr<World> world;
   try {
     SceneCatalog catalog(options.content.empty() ? OVERRUN_CONTENT_DIR : options.content);
     WorldOptions wo;
     wo.seed = options.seed;
     world = std::make_unique<World>(registry, *store, log, std::move(catalog), wo);
+    world->addSystem(rendering);
+    world->inputState().setScreenSize({static_cast<float>(options.width), static_cast<float>(options.height)});
   } catch (const std::exception& e) {
     std::cerr << e.what() << "\n";
     return 2;
@@ -78,6 +84,13 @@ int runHeadless(const AppOptions& options) {
     return 2;
   }
   store->commitFrame();
+  if (!options.screenshot.empty()) {
+    std::string shotError;
+    if (!writeScreenshot(rendering, {options.width, options.height}, options.screenshot, &log, shotError)) {
+      std::cerr << shotError << "\n";
+      return 1;
+    }
+  }
   if (!options.state.empty()) {
     std::string text = worldState(*world, log, settings.state).dump(2) + "\n";
     if (options.state == "-") {

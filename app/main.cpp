@@ -3,6 +3,7 @@
 
 #include "app/headless.h"
 #include "app/options.h"
+#include "app/window_app.h"
 
 int main(int argc, char** argv) {
   ovr::AppOptions options;
@@ -14,10 +15,9 @@ int main(int argc, char** argv) {
     return *e.what() ? 2 : 0;
   }
   if (!options.headless) {
-    // The windowed build comes with the desktop renderer; until then every run is headless.
-    if (!std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY"))
-      std::cerr << "overrun: no display; running headless\n";
-    options.headless = true;
+    int status = ovr::runWindow(options);
+    if (status != ovr::kNoDisplay) return status;
+    std::cerr << "overrun: no display; running headless\n";
   }
   return ovr::runHeadless(options);
 }

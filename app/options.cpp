@@ -14,11 +14,19 @@ T integerArg(const std::string& flag, const std::string& text, T min) {
   return v;
 }
 
+void parseSize(const std::string& text, int& width, int& height) {
+  size_t x = text.find('x');
+  if (x == std::string::npos) throw UsageError("--size needs WIDTHxHEIGHT, not '" + text + "'");
+  width = integerArg<int>("--size", text.substr(0, x), 1);
+  height = integerArg<int>("--size", text.substr(x + 1), 1);
+}
+
 }  // namespace
 
 const char* usageText() {
   return "usage: overrun [--headless] [--scene NAME] [--level N] [--fps N] [--frames N]\n"
          "               [--script FILE|-] [--store FILE] [--seed N] [--state FILE|-]\n"
+         "               [--screenshot FILE.png] [--size WxH] [--record FILE]\n"
          "               [--state-objects TAG...] [--content DIR]\n";
 }
 
@@ -40,6 +48,9 @@ AppOptions parseOptions(const std::vector<std::string>& args) {
     else if (a == "--seed") o.seed = integerArg<unsigned long long>(a, value(), 0);
     else if (a == "--state") o.state = value();
     else if (a == "--content") o.content = value();
+    else if (a == "--screenshot") o.screenshot = value();
+    else if (a == "--record") o.record = value();
+    else if (a == "--size") parseSize(value(), o.width, o.height);
     else if (a == "--state-objects") {
       while (i + 1 < args.size() && args[i + 1].rfind("--", 0) != 0) o.stateObjects.push_back(args[++i]);
       if (o.stateObjects.empty()) throw UsageError("--state-objects needs at least one tag");

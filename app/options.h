@@ -20,6 +20,9 @@ struct AppOptions {
   std::string state;            // write the state at exit; "-" for standard output
   std::vector<std::string> stateObjects;
   std::string content;          // folder with index.json and the scenes
+  std::string screenshot;       // headless: draw the last frame offscreen into this PNG
+  int width = 1280, height = 720;  // --size WxH of the screenshot
+  std::string record;           // window: write the session's input as a runner script
 };
 
 class UsageError : public std::runtime_error {

@@ -1,0 +1,358 @@
+#include "app/window_app.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <iostream>
+#include <optional>
+#include <vector>
+
+#include "app/game_registry.h"
+#include "backends/render/renderer.h"
+#include "backends/render/window_context.h"
+#include "backends/store/sqlite_store.h"
+#include "backends/store/store_path.h"
+#include "engine/debug_log.h"
+#include "engine/render/render_system.h"
+#include "engine/world.h"
+
+#ifndef OVERRUN_CONTENT_DIR
+#define OVERRUN_CONTENT_DIR "scenes"
+#endif
+
+namespace ovr {
+namespace {
+
+constexpr float kMaxFrameSeconds = 0.1f;
+
+std::optional<Key> keyOf(SDL_Scancode s) {
+  if (s >= SDL_SCANCODE_A && s <= SDL_SCANCODE_Z) return static_cast<Key>(static_cast<int>(Key::A) + (s - SDL_SCANCODE_A));
+  if (s >= SDL_SCANCODE_1 && s <= SDL_SCANCODE_9)
+    return static_cast<Key>(static_cast<int>(Key::Alpha1) + (s - SDL_SCANCODE_1));
+  if (s >= SDL_SCANCODE_F1 && s <= SDL_SCANCODE_F12) return static_cast<Key>(static_cast<int>(Key::F1) + (s - SDL_SCANCODE_F1));
+  switch (s) {
+    case SDL_SCANCODE_0: return Key::Alpha0;
+    case SDL_SCANCODE_SPACE: return Key::Space;
+    case SDL_SCANCODE_RETURN: return Key::Return;
+    case SDL_SCANCODE_ESCAPE: return Key::Escape;
+    case SDL_SCANCODE_TAB: return Key::Tab;
+    case SDL_SCANCODE_BACKSPACE: return Key::Backspace;
+    case SDL_SCANCODE_LSHIFT: return Key::LeftShift;
+    case SDL_SCANCODE_RSHIFT: return Key::RightShift;
+    case SDL_SCANCODE_LCTRL: return Key::LeftControl;
+    case SDL_SCANCODE_RCTRL: return Key::RightControl;
+    case SDL_SCANCODE_LALT: return Key::LeftAlt;
+    case SDL_SCANCODE_RALT: return Key::RightAlt;
+    case SDL_SCANCODE_UP: return Key::Up;
+    case SDL_SCANCODE_DOWN: return Key::Down;
+    case SDL_SCANCODE_LEFT: return Key::Left;
+    case SDL_SCANCODE_RIGHT: return Key::Right;
+    default: return std::nullopt;
+  }
+}
+
+std::optional<Key> keyOf(SDL_GameControllerButton b) {
+  switch (b) {
+    case SDL_CONTROLLER_BUTTON_A: return Key::Space;
+    case SDL_CONTROLLER_BUTTON_B: return Key::LeftControl;
+    case SDL_CONTROLLER_BUTTON_X: return Key::R;
+    case SDL_CONTROLLER_BUTTON_Y: return Key::E;
+    case SDL_CONTROLLER_BUTTON_RIGHTSHOULDER: return Key::Mouse0;
+    case SDL_CONTROLLER_BUTTON_LEFTSHOULDER: return Key::Mouse1;
+    case SDL_CONTROLLER_BUTTON_START: return Key::Return;
+    default: return std::nullopt;
+  }
+}
+
+// Writes the input of the session as runner commands, with "wait N" between changes.
+class SessionRecorder {
+ public:
+  bool open(const std::string& path) {
+    out_.open(path);
+    if (out_) out_ << "# recorded by overrun; replay with: overrun --headless --script FILE\n";
+    return static_cast<bool>(out_);
+  }
+  bool recording() const { return out_.is_open(); }
+  void event(const std::string& command) {
+    if (!recording()) return;
+    beginChange();
+    out_ << command << "\n";
+  }
+  void pointer(Vec2 p) { pointer_ = p; }
+  void frameDone() {
+    if (!recording()) return;
+    if (pointer_ && pointer_ != lastPointer_) beginChange();
+    ++frames_;
+  }
+  void finish() {
+    if (!recording()) return;
+    if (frames_ > 0) out_ << "wait " << frames_ << "\n";
+    out_.close();
+  }
+
+ private:
+  // The frames since the last change run first; a moved pointer goes before the press it leads to.
+  void beginChange() {
+    if (frames_ > 0) out_ << "wait " << frames_ << "\n";
+    frames_ = 0;
+    if (pointer_ && pointer_ != lastPointer_) {
+      char line[64];
+      std::snprintf(line, sizeof line, "pointer %.1f %.1f", pointer_->x, pointer_->y);
+      out_ << line << "\n";
+      lastPointer_ = pointer_;
+    }
+  }
+  std::ofstream out_;
+  long long frames_ = 0;
+  std::optional<Vec2> pointer_, lastPointer_;
+};
+
+// The frame-time counter F3 shows: the average over the last half second.
+class FrameTimeOverlay final : public OverlayLayer {
+ public:
+  bool visible = false;
+  void addFrame(float seconds) {
+    sum_ += seconds;
+    ++count_;
+    if (sum_ >= 0.5f) {
+      shownMs_ = sum_ / static_cast<float>(count_) * 1000.0f;
+      sum_ = 0;
+      count_ = 0;
+    }
+  }
+  void drawOverlay(render::Renderer& r, Vec2) override {
+    if (!visible) return;
+    char text[48];
+    std::snprintf(text, sizeof text, "%.2f ms  %.0f fps", shownMs_, shownMs_ > 0 ? 1000.0f / shownMs_ : 0.0f);
+    r.drawRect(8, 8, 190, 30, {0, 0, 0, 0.6f});
+    r.drawText(16, 13, 18, {1, 1, 1, 1}, text);
+  }
+
+ private:
+  float sum_ = 0, shownMs_ = 0;
+  int count_ = 0;
+};
+
+// SDL finger ids are large and sparse; the game sees small ids, the lowest free one first.
+class TouchIds {
+ public:
+  int down(SDL_FingerID finger) {
+    for (size_t i = 0; i < fingers_.size(); ++i)
+      if (!fingers_[i]) {
+        fingers_[i] = finger;
+        return static_cast<int>(i);
+      }
+    fingers_.push_back(finger);
+    return static_cast<int>(fingers_.size() - 1);
+  }
+  std::optional<int> find(SDL_FingerID finger) const {
+    for (size_t i = 0; i < fingers_.size(); ++i)
+      if (fingers_[i] && *fingers_[i] == finger) return static_cast<int>(i);
+    return std::nullopt;
+  }
+  void up(int id) { fingers_[static_cast<size_t>(id)].reset(); }
+
+ private:
+  std::vector<std::optional<SDL_FingerID>> fingers_;
+};
+
+struct WindowInput {
+  WindowInput(InputState& in, SessionRecorder& rec, FrameTimeOverlay& frameCounter)
+      : input(in), recorder(rec), counter(frameCounter) {}
+  InputState& input;
+  SessionRecorder& recorder;
+  FrameTimeOverlay& counter;
+  TouchIds touches;
+  Vec2 pixelsPerPoint{1, 1};
+  Vec2 drawable{1280, 720};
+  bool quit = false;
+
+  void key(Key k, bool down) {
+    input.setKey(k, down);
+    recorder.event(std::string("key ") + (down ? "down " : "up ") + std::string(keyName(k)));
+  }
+  Vec2 pointerAt(int x, int y) const {
+    return {static_cast<float>(x) * pixelsPerPoint.x, drawable.y - static_cast<float>(y) * pixelsPerPoint.y};
+  }
+  void touch(const char* how, int id, Vec2 p) {
+    char line[80];
+    std::snprintf(line, sizeof line, "touch %s %d %.1f %.1f", how, id, p.x, p.y);
+    recorder.event(line);
+  }
+  void axis(const char* name, float value) {
+    input.setAxisValue(name, value);
+    char line[64];
+    std::snprintf(line, sizeof line, "axis \"%s\" %.3f", name, value);
+    recorder.event(line);
+  }
+
+  void handle(const SDL_Event& e) {
+    switch (e.type) {
+      case SDL_QUIT: quit = true; break;
+      case SDL_KEYDOWN:
+      case SDL_KEYUP: {
+        if (e.key.repeat) break;
+        bool down = e.type == SDL_KEYDOWN;
+        if (down && e.key.keysym.scancode == SDL_SCANCODE_ESCAPE) quit = true;
+        if (down && e.key.keysym.scancode == SDL_SCANCODE_F3) counter.visible = !counter.visible;
+        if (auto k = keyOf(e.key.keysym.scancode)) key(*k, down);
+        break;
+      }
+      case SDL_MOUSEMOTION: {
+        if (e.motion.which == SDL_TOUCH_MOUSEID) break;
+        Vec2 p = pointerAt(e.motion.x, e.motion.y);
+        input.setPointer(p);
+        input.moveMouse({static_cast<float>(e.motion.xrel), -static_cast<float>(e.motion.yrel)});
+        recorder.pointer(p);
+        break;
+      }
+      case SDL_MOUSEBUTTONDOWN:
+      case SDL_MOUSEBUTTONUP: {
+        if (e.button.which == SDL_TOUCH_MOUSEID) break;
+        Key k = e.button.button == SDL_BUTTON_LEFT ? Key::Mouse0 : e.button.button == SDL_BUTTON_RIGHT ? Key::Mouse1
+                : e.button.button == SDL_BUTTON_MIDDLE ? Key::Mouse2 : Key::None;
+        if (k == Key::None) break;
+        Vec2 p = pointerAt(e.button.x, e.button.y);
+        input.setPointer(p);
+        recorder.pointer(p);
+        key(k, e.type == SDL_MOUSEBUTTONDOWN);
+        break;
+      }
+      case SDL_FINGERDOWN:
+      case SDL_FINGERMOTION:
+      case SDL_FINGERUP: {
+        Vec2 p{e.tfinger.x * drawable.x, (1 - e.tfinger.y) * drawable.y};
+        if (e.type == SDL_FINGERDOWN) {
+          int id = touches.down(e.tfinger.fingerId);
+          input.touchDown(id, p);
+          touch("down", id, p);
+        } else if (auto id = touches.find(e.tfinger.fingerId)) {
+          if (e.type == SDL_FINGERMOTION) {
+            input.touchMove(*id, p);
+            touch("move", *id, p);
+          } else {
+            input.touchUp(*id, p);
+            touch("up", *id, p);
+            touches.up(*id);
+          }
+        }
+        break;
+      }
+      case SDL_CONTROLLERDEVICEADDED: SDL_GameControllerOpen(e.cdevice.which); break;
+      case SDL_CONTROLLERBUTTONDOWN:
+      case SDL_CONTROLLERBUTTONUP:
+        if (auto k = keyOf(static_cast<SDL_GameControllerButton>(e.cbutton.button)))
+          key(*k, e.type == SDL_CONTROLLERBUTTONDOWN);
+        break;
+      case SDL_CONTROLLERAXISMOTION: {
+        float v = static_cast<float>(e.caxis.value) / 32767.0f;
+        if (std::fabs(v) < 0.15f) v = 0;  // the stick's dead zone
+        if (e.caxis.axis == SDL_CONTROLLER_AXIS_LEFTX) axis("Horizontal", v);
+        else if (e.caxis.axis == SDL_CONTROLLER_AXIS_LEFTY) axis("Vertical", -v);
+        else if (e.caxis.axis == SDL_CONTROLLER_AXIS_RIGHTX) axis("Mouse X", v);
+        else if (e.caxis.axis == SDL_CONTROLLER_AXIS_RIGHTY) axis("Mouse Y", -v);
+        break;
+      }
+      default: break;
+    }
+  }
+};
+
+}  // namespace
+
+int runWindow(const AppOptions& options) {
+  if (!std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY")) return kNoDisplay;
+  std::string error;
+  auto window = render::WindowContext::create({}, error);
+  if (!window) {
+    std::cerr << "overrun: " << error << "\n";
+    return kNoDisplay;
+  }
+  SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER);
+
+  Registry registry;
+  registerGame(registry);
+  std::string notice;
+  auto store = SqliteStore::open(options.store.empty() ? defaultStorePath() : options.store, &error, &notice);
+  if (!notice.empty()) std::cerr << notice << "\n";
+  if (!store) {
+    std::cerr << error << "\n";
+    return 1;
+  }
+  MemoryLog log;
+  auto renderer = render::Renderer::create(*window, {}, &log, error);
+  if (!renderer) {
+    std::cerr << error << "\n";
+    return 1;
+  }
+  // Declared before the world: the world tells it of every component it removes, to the end.
+  RenderSystem rendering;
+  FrameTimeOverlay counter;
+  rendering.addOverlay(counter);
+  rendering.setRenderer(renderer.get());
+  SessionRecorder recorder;
+  if (!options.record.empty() && !recorder.open(options.record)) {
+    std::cerr << "overrun: --record: cannot write " << options.record << "\n";
+    return 1;
+  }
+
+  std::unique_ptr<World> world;
+  try {
+    WorldOptions wo;
+    wo.seed = options.seed;
+    world = std::make_unique<World>(registry, *store, log,
+                                    SceneCatalog(options.content.empty() ? OVERRUN_CONTENT_DIR : options.content), wo);
+    world->addSystem(rendering);
+    if (options.level) {
+      if (const GlobalInfo* g = registry.findGlobal("LevelManeger.LevelF")) *static_cast<int*>(g->address) = *options.level - 1;
+    }
+    std::string first = options.scene.empty() ? world->catalog().firstScene() : options.scene;
+    world->loadSceneNow(first);
+  } catch (const std::exception& e) {
+    std::cerr << e.what() << "\n";
+    return 2;
+  }
+
+  WindowInput input{world->inputState(), recorder, counter};
+  const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
+  Uint64 last = SDL_GetPerformanceCounter();
+  while (!input.quit && !world->quitRequested()) {
+    render::PixelSize size = window->drawableSize();
+    int pointsW = 0, pointsH = 0;
+    SDL_GetWindowSize(window->sdlWindow(), &pointsW, &pointsH);
+    input.drawable = {static_cast<float>(size.width), static_cast<float>(size.height)};
+    input.pixelsPerPoint = {pointsW > 0 ? input.drawable.x / static_cast<float>(pointsW) : 1.0f,
+                            pointsH > 0 ? input.drawable.y / static_cast<float>(pointsH) : 1.0f};
+    world->inputState().setScreenSize(input.drawable);
+    SDL_Event e;
+    while (SDL_PollEvent(&e)) input.handle(e);
+    if (input.quit) break;
+
+    Uint64 now = SDL_GetPerformanceCounter();
+    float dt = std::min(static_cast<float>(static_cast<double>(now - last) / frequency), kMaxFrameSeconds);
+    last = now;
+    counter.addFrame(dt);
+    try {
+      world->frame(dt);
+    } catch (const std::exception& ex) {
+      std::cerr << ex.what() << "\n";
+      break;
+    }
+    store->commitFrame();
+    recorder.frameDone();
+    rendering.draw(input.drawable);
+    window->present();
+    world->inputState().beginFrame();
+  }
+  recorder.finish();
+  store->commitFrame();
+  world.reset();
+  rendering.setRenderer(nullptr);
+  return 0;
+}
+
+}  // namespace ovr

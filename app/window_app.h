@@ -1,0 +1,16 @@
+// The windowed game: an SDL window at the display rate, real frame time, SDL input mapped
+// into the engine's input, the frame drawn and presented after each engine frame.
+//   F3 toggles a frame-time counter; closing the window or Escape quits.
+//   --record FILE writes the session's input as a runner script that replays headless.
+#pragma once
+
+#include "app/options.h"
+
+namespace ovr {
+
+// Returned by runWindow when there is no display to open a window on.
+inline constexpr int kNoDisplay = -1;
+
+int runWindow(const AppOptions& options);
+
+}  // namespace ovr

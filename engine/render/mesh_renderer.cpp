@@ -1,0 +1,42 @@
+#include <array>
+#include <string>
+
+#include "engine/render/render_error.h"
+#include "platform/render.h"
+
+namespace ovr {
+namespace {
+
+constexpr std::array<std::string_view, 6> kShapeNames = {"box", "sphere", "capsule", "cylinder", "plane", "quad"};
+constexpr std::array<std::string_view, 3> kTextureNames = {"none", "checker", "noise"};
+
+template <size_t N>
+int indexOf(const std::array<std::string_view, N>& names, std::string_view name) {
+  for (size_t i = 0; i < N; ++i)
+    if (names[i] == name) return static_cast<int>(i);
+  return -1;
+}
+
+}  // namespace
+
+void MeshRenderer::onAlive() {
+  setMesh(mesh);
+  int t = indexOf(kTextureNames, texture);
+  if (t < 0)
+    reportRenderError(*this, "MeshRenderer", "texture", "unknown texture '" + texture + "' (none, checker or noise)");
+  else
+    surface_ = static_cast<SurfaceTexture>(t);
+}
+
+void MeshRenderer::setMesh(const std::string& name) {
+  int s = indexOf(kShapeNames, name);
+  if (s < 0) {
+    reportRenderError(*this, "MeshRenderer", "mesh",
+                      "unknown mesh '" + std::string(name) + "' (box, sphere, capsule, cylinder, plane or quad)");
+    return;
+  }
+  mesh = name;
+  shape_ = static_cast<MeshShape>(s);
+}
+
+}  // namespace ovr

@@ -1,0 +1,131 @@
+#include "engine/render/render_system.h"
+
+#include <algorithm>
+
+#include "backends/render/procedural_textures.h"
+#include "engine/render/camera_view.h"
+
+namespace ovr {
+namespace {
+
+template <class T>
+void track(std::vector<T*>& list, Component& c) {
+  if (auto* t = dynamic_cast<T*>(&c)) list.push_back(t);
+}
+
+// Order matters only where the first one wins (cameras, the sun); meshes swap out in O(1).
+template <class T>
+void untrackOrdered(std::vector<T*>& list, Component& c) {
+  auto it = std::find(list.begin(), list.end(), &c);
+  if (it != list.end()) list.erase(it);
+}
+template <class T>
+void untrackUnordered(std::vector<T*>& list, Component& c) {
+  auto it = std::find(list.begin(), list.end(), &c);
+  if (it == list.end()) return;
+  *it = list.back();
+  list.pop_back();
+}
+
+render::MeshKind meshKindOf(MeshShape s) { return static_cast<render::MeshKind>(s); }
+
+}  // namespace
+
+void RenderSystem::componentAlive(Component& c) {
+  track(cameras_, c);
+  track(meshes_, c);
+  track(lights_, c);
+  track(lines_, c);
+  track(effects_, c);
+}
+
+void RenderSystem::componentRemoved(Component& c) {
+  untrackOrdered(cameras_, c);
+  untrackUnordered(meshes_, c);
+  untrackOrdered(lights_, c);
+  untrackUnordered(lines_, c);
+  untrackUnordered(effects_, c);
+}
+
+void RenderSystem::removeOverlay(OverlayLayer& layer) {
+  overlays_.erase(std::remove(overlays_.begin(), overlays_.end(), &layer), overlays_.end());
+}
+
+void RenderSystem::setRenderer(render::Renderer* renderer) {
+  if (renderer_)
+    for (render::TextureId& t : textures_)
+      if (t) renderer_->destroyTexture(std::exchange(t, 0));
+  renderer_ = renderer;
+  if (!renderer_) return;
+  baseLighting_ = renderer_->lighting();
+  textures_[static_cast<int>(SurfaceTexture::Checker)] =
+      renderer_->createTexture(render::checkerImage(256, 8, {1, 1, 1, 1}, {0.7f, 0.7f, 0.7f, 1}));
+  textures_[static_cast<int>(SurfaceTexture::Noise)] =
+      renderer_->createTexture(render::noiseImage(128, 7, {0.6f, 0.6f, 0.6f, 1}, {1, 1, 1, 1}));
+}
+
+const Camera* RenderSystem::activeCamera() const {
+  const Camera* fallback = nullptr;
+  for (const Camera* c : cameras_) {
+    if (!c->isActiveAndEnabled()) continue;
+    if (c->object().compareTag("MainCamera")) return c;
+    if (!fallback) fallback = c;
+  }
+  return fallback;
+}
+
+void RenderSystem::drawLights(render::Renderer& r) {
+  render::SceneLighting lighting = baseLighting_;
+  bool sunSet = false;
+  for (const Light* l : lights_) {
+    if (!l->isActiveAndEnabled()) continue;
+    if (l->directional()) {
+      if (sunSet) continue;
+      sunSet = true;
+      lighting.sun = {l->transform().forward(), l->color, l->intensity};
+    } else {
+      r.addPointLight({l->transform().position(), l->color, l->intensity, l->range});
+    }
+  }
+  r.setLighting(lighting);
+}
+
+void RenderSystem::drawLines(render::Renderer& r) {
+  for (const LineRenderer* line : lines_) {
+    if (!line->isActiveAndEnabled() || line->points.size() < 2) continue;
+    if (line->useWorldSpace) {
+      r.drawLineStrip(line->points, line->color, line->width);
+      continue;
+    }
+    linePoints_.clear();
+    const Transform& t = line->transform();
+    for (Vec3 p : line->points) linePoints_.push_back(t.transformPoint(p));
+    r.drawLineStrip(linePoints_, line->color, line->width);
+  }
+}
+
+void RenderSystem::draw(Vec2 screen) {
+  if (!renderer_) return;
+  render::Renderer& r = *renderer_;
+  render::FrameCamera camera;
+  if (const Camera* c = activeCamera()) camera = frameCameraOf(*c, screen);
+  camera.viewportWidth = static_cast<int>(screen.x);
+  camera.viewportHeight = static_cast<int>(screen.y);
+  r.beginFrame(camera);
+  drawLights(r);
+
+  for (const MeshRenderer* m : meshes_) {
+    if (!m->isActiveAndEnabled()) continue;
+    render::Material material{m->color, textures_[static_cast<int>(m->surface())], m->textureScale, m->unlit};
+    r.drawMesh(meshKindOf(m->shape()), m->transform().localToWorld(), material);
+  }
+  drawLines(r);
+  for (const ParticleEffect* e : effects_) {
+    if (!e->object().activeInHierarchy()) continue;
+    for (const Particle& p : e->particles()) r.drawParticle(p.position, e->sizeAt(p), e->colourAt(p));
+  }
+  for (OverlayLayer* layer : overlays_) layer->drawOverlay(r, screen);
+  r.endFrame();
+}
+
+}  // namespace ovr

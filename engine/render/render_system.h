@@ -1,0 +1,54 @@
+// Draws the world's active render components through the renderer backend. It keeps a
+// list of each kind of component as they come alive and go, so a frame walks only those.
+//
+//   RenderSystem rendering;             // outlives the world: the world reports removals to it
+//   world.addSystem(rendering);
+//   rendering.setRenderer(&renderer);   // once a GL context exists (the window, a screenshot)
+//   rendering.draw(screenSize);         // after each frame
+#pragma once
+
+#include <vector>
+
+#include "backends/render/renderer.h"
+#include "engine/render/overlay_layer.h"
+#include "engine/system.h"
+#include "platform/render.h"
+
+namespace ovr {
+
+class RenderSystem final : public EngineSystem {
+ public:
+  void componentAlive(Component& c) override;
+  void componentRemoved(Component& c) override;
+
+  // Creates the textures the components name; null lets go of the renderer.
+  void setRenderer(render::Renderer* renderer);
+  void addOverlay(OverlayLayer& layer) { overlays_.push_back(&layer); }
+  void removeOverlay(OverlayLayer& layer);
+
+  // The camera the frame is drawn from: the first active, enabled one tagged "MainCamera",
+  // else the first active, enabled one; none when there is no such camera.
+  const Camera* activeCamera() const;
+  // One whole frame on a screen of `screen` pixels, ended and ready to present.
+  void draw(Vec2 screen);
+
+  size_t meshCount() const { return meshes_.size(); }
+  size_t cameraCount() const { return cameras_.size(); }
+
+ private:
+  void drawLights(render::Renderer& r);
+  void drawLines(render::Renderer& r);
+
+  std::vector<Camera*> cameras_;
+  std::vector<MeshRenderer*> meshes_;
+  std::vector<Light*> lights_;
+  std::vector<LineRenderer*> lines_;
+  std::vector<ParticleEffect*> effects_;
+  std::vector<OverlayLayer*> overlays_;
+  std::vector<Vec3> linePoints_;  // reused for lines given in object space
+  render::Renderer* renderer_ = nullptr;
+  render::SceneLighting baseLighting_;
+  render::TextureId textures_[3] = {0, 0, 0};
+};
+
+}  // namespace ovr
