@@ -1,0 +1,39 @@
+#include "engine/physics/physics_registry.h"
+
+#include "platform/physics.h"
+#include "platform/registry.h"
+
+namespace ovr {
+namespace {
+
+// The fields every collider shares, registered on the concrete class.
+template <class T>
+ClassBuilder<T> addCollider(Registry& registry, const char* name) {
+  ClassBuilder<T> b = registry.add<T>(name);
+  b.field("isTrigger", static_cast<bool T::*>(&Collider::isTrigger))
+      .field("center", static_cast<Vec3 T::*>(&Collider::center));
+  return b;
+}
+
+}  // namespace
+
+void registerPhysicsComponents(Registry& registry) {
+  addCollider<BoxCollider>(registry, "BoxCollider").field("size", &BoxCollider::size);
+  addCollider<SphereCollider>(registry, "SphereCollider").field("radius", &SphereCollider::radius);
+  addCollider<CapsuleCollider>(registry, "CapsuleCollider")
+      .field("radius", &CapsuleCollider::radius)
+      .field("height", &CapsuleCollider::height);
+  addCollider<MeshCollider>(registry, "MeshCollider").field("shape", &MeshCollider::shape).field("size", &MeshCollider::size);
+  registry.add<Rigidbody>("Rigidbody")
+      .field("mass", &Rigidbody::mass)
+      .field("isKinematic", &Rigidbody::isKinematic)
+      .field("useGravity", &Rigidbody::useGravity)
+      .field("drag", &Rigidbody::drag)
+      .field("angularDrag", &Rigidbody::angularDrag)
+      .field("freezeRotationX", &Rigidbody::freezeRotationX)
+      .field("freezeRotationY", &Rigidbody::freezeRotationY)
+      .field("freezeRotationZ", &Rigidbody::freezeRotationZ)
+      .op("wakeUp", &Rigidbody::wakeUp);
+}
+
+}  // namespace ovr
