@@ -1,5 +1,6 @@
 #include "app/game_registry.h"
 
+#include "engine/audio/audio_registry.h"
 #include "engine/render/render_registry.h"
 #include "platform/registry.h"
 
@@ -8,6 +9,7 @@ namespace ovr {
 void registerGame(Registry& registry) {
   // The game's subsystems add their registration calls here as they arrive.
   registerRenderComponents(registry);
+  registerAudio(registry);
 }
 
 }  // namespace ovr

@@ -7,6 +7,7 @@
 #include "app/screenshot.h"
 #include "backends/store/sqlite_store.h"
 #include "backends/store/store_path.h"
+#include "engine/audio/audio_system.h"
 #include "engine/debug_log.h"
 #include "engine/render/render_system.h"
 #include "engine/script_runner.h"
@@ -34,6 +35,9 @@ int runHeadless(const AppOptions& options) {
   MemoryLog log;
   // Declared before the world, which reports removed components to it up to its own end.
   RenderSystem rendering;
+  // Declared before the world: the world tells it of every source it removes, to the end.
+  AudioSystem audio(log);
+  if (!options.audioOut.empty() && !audio.recordTo(options.audioOut)) return 1;
   std::unique_ptr<World> world;
   try {
     SceneCatalog catalog(options.content.empty() ? OVERRUN_CONTENT_DIR : options.content);
@@ -42,6 +46,7 @@ int runHeadless(const AppOptions& options) {
     world = std::make_unique<World>(registry, *store, log, std::move(catalog), wo);
     world->addSystem(rendering);
     world->inputState().setScreenSize({static_cast<float>(options.width), static_cast<float>(options.height)});
+    world->addSystem(audio);
   } catch (const std::exception& e) {
     std::cerr << e.what() << "\n";
     return 2;

@@ -27,7 +27,7 @@ const char* usageText() {
   return "usage: overrun [--headless] [--scene NAME] [--level N] [--fps N] [--frames N]\n"
          "               [--script FILE|-] [--store FILE] [--seed N] [--state FILE|-]\n"
          "               [--screenshot FILE.png] [--size WxH] [--record FILE]\n"
-         "               [--state-objects TAG...] [--content DIR]\n";
+         "               [--state-objects TAG...] [--content DIR] [--audio-out FILE]\n";
 }
 
 AppOptions parseOptions(const std::vector<std::string>& args) {
@@ -51,6 +51,7 @@ AppOptions parseOptions(const std::vector<std::string>& args) {
     else if (a == "--screenshot") o.screenshot = value();
     else if (a == "--record") o.record = value();
     else if (a == "--size") parseSize(value(), o.width, o.height);
+    else if (a == "--audio-out") o.audioOut = value();
     else if (a == "--state-objects") {
       while (i + 1 < args.size() && args[i + 1].rfind("--", 0) != 0) o.stateObjects.push_back(args[++i]);
       if (o.stateObjects.empty()) throw UsageError("--state-objects needs at least one tag");

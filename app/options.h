@@ -23,6 +23,7 @@ struct AppOptions {
   std::string screenshot;       // headless: draw the last frame offscreen into this PNG
   int width = 1280, height = 720;  // --size WxH of the screenshot
   std::string record;           // window: write the session's input as a runner script
+  std::string audioOut;         // write the mix to this WAV file (game time)
 };
 
 class UsageError : public std::runtime_error {

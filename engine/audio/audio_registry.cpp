@@ -1,0 +1,26 @@
+#include "engine/audio/audio_registry.h"
+
+#include "platform/audio.h"
+#include "platform/registry.h"
+
+namespace ovr {
+
+void registerAudio(Registry& registry) {
+  registry.add<AudioSource>("AudioSource")
+      .field("clip", &AudioSource::clip)
+      .field("volume", &AudioSource::volume)
+      .field("pitch", &AudioSource::pitch)
+      .field("loop", &AudioSource::loop)
+      .field("playOnAwake", &AudioSource::playOnAwake)
+      .field("spatialBlend", &AudioSource::spatialBlend)
+      .field("minDistance", &AudioSource::minDistance)
+      .field("maxDistance", &AudioSource::maxDistance)
+      .op("play", &AudioSource::play)
+      .op("stop", &AudioSource::stop)
+      .op("playOneShot", &AudioSource::playOneShotNamed)
+      .op("setPitch", &AudioSource::setPitch)
+      .op("setClip", &AudioSource::setClip);
+  registry.add<AudioListener>("AudioListener");
+}
+
+}  // namespace ovr
