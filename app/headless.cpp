@@ -11,6 +11,7 @@
 #include "engine/debug_log.h"
 #include "engine/render/render_system.h"
 #include "engine/script_runner.h"
+#include "engine/ui/ui_system.h"
 #include "engine/world.h"
 
 #ifndef OVERRUN_CONTENT_DIR
@@ -38,6 +39,8 @@ int runHeadless(const AppOptions& options) {
   // Declared before the world: the world tells it of every source it removes, to the end.
   AudioSystem audio(log);
   if (!options.audioOut.empty() && !audio.recordTo(options.audioOut)) return 1;
+  // Declared before the world for the same reason: it hears of every component removed.
+  UiSystem ui;
   std::unique_ptr<World> world;
   try {
     SceneCatalog catalog(options.content.empty() ? OVERRUN_CONTENT_DIR : options.content);
@@ -47,6 +50,7 @@ int runHeadless(const AppOptions& options) {
     world->addSystem(rendering);
     world->inputState().setScreenSize({static_cast<float>(options.width), static_cast<float>(options.height)});
     world->addSystem(audio);
+    world->addSystem(ui);
   } catch (const std::exception& e) {
     std::cerr << e.what() << "\n";
     return 2;
@@ -57,6 +61,7 @@ int runHeadless(const AppOptions& options) {
   settings.maxFrames = options.frames;
   settings.state.objectTags = options.stateObjects;
   ScriptRunner runner(*world, log, settings, [&] { store->commitFrame(); });
+  runner.setPointerTargets(&ui);
 
   try {
     std::vector<ScriptLine> script;

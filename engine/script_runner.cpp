@@ -7,6 +7,7 @@
 
 #include "engine/debug_log.h"
 #include "engine/pointer_targets.h"
+#include "engine/ui/ui_state.h"
 #include "engine/world.h"
 
 namespace ovr {
@@ -158,6 +159,9 @@ void ScriptRunner::execute(const ScriptLine& l, const std::string& where) {
     PointerAction action = cmd == "press" ? PointerAction::Press : cmd == "release" ? PointerAction::Release : PointerAction::Click;
     if (!targets_ || !targets_->pointerOnText(l.words[1], action))
       bad(where, "no active on-screen control reads '" + l.words[1] + "'");
+  } else if (cmd == "expect-text") {
+    arity(where, l, 1, 1);
+    if (!uiShowsText(world_, l.words[1])) throw ScriptError(where + ": no active control shows '" + l.words[1] + "'", 3);
   } else if (cmd == "call") {
     arity(where, l, 1, 8);
     const std::string& target = l.words[1];

@@ -2,9 +2,10 @@
 //   wait N | wait-seconds S | key down|up|tap KEY | axis NAME VALUE | pointer X Y
 //   touch down|move|up ID X Y | press|release|click TEXT | call TYPE.OPERATION [ARGS...]
 //   set GLOBAL VALUE | store int|float KEY VALUE | store delete KEY | store clear
-//   spawn TEMPLATE X Y Z [YAW] | load SCENE | state FILE
+//   spawn TEMPLATE X Y Z [YAW] | load SCENE | state FILE | expect-text TEXT
 // A line that does not parse, or names no control, class, global or template,
-// stops the run with exit status 2 and the line number.
+// stops the run with exit status 2 and the line number; an expect-text that no
+// active control shows stops it with exit status 3.
 #pragma once
 
 #include <functional>

@@ -1,6 +1,7 @@
 #include "engine/state_dump.h"
 
 #include "engine/debug_log.h"
+#include "engine/ui/ui_state.h"
 #include "engine/world.h"
 
 namespace ovr {
@@ -54,6 +55,7 @@ json worldState(World& world, const MemoryLog& log, const StateOptions& options)
     }
     s["objects"] = objects;
   }
+  s["ui"] = uiState(world);
   s["log"] = log.lines();
   return s;
 }

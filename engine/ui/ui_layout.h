@@ -1,0 +1,43 @@
+// The on-screen controls in drawing order, with their screen rectangles.
+//
+// Drawing order: root canvases (a Canvas with no Canvas above it) in the order
+// they came alive, each one's objects depth-first in child order; later ones
+// draw on top. Only objects active in the hierarchy take part.
+#pragma once
+
+#include <span>
+#include <string_view>
+#include <vector>
+
+#include "platform/object.h"
+#include "platform/ui.h"
+
+namespace ovr {
+
+class World;
+
+struct UiNode {
+  Object* object = nullptr;
+  ScreenRect rect;  // screen pixels, origin bottom-left
+  float scale = 1;  // screen pixels per reference pixel
+};
+
+bool isRootCanvas(const Canvas& canvas);
+// The active root canvases of a world, in the order they came alive.
+void rootCanvases(const World& world, std::vector<Canvas*>& out);
+// Appends a node for every active object under the canvases. An object with no
+// UiRect fills its parent's rectangle; the canvas fills the screen.
+void layoutUi(std::span<Canvas* const> canvases, Vec2 screenSize, std::vector<UiNode>& out);
+
+template <class T>
+T* enabledComponent(const Object& o) {
+  T* c = o.getComponent<T>();
+  return c && c->enabled() ? c : nullptr;
+}
+
+// A button's label: its own Text, else the first active Text below it, depth-first.
+const Text* labelOf(const Object& control);
+// Whether the object's own Text or one of its active children's reads `text`.
+bool showsOwnOrChildText(const Object& control, std::string_view text);
+
+}  // namespace ovr

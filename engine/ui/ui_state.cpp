@@ -1,0 +1,82 @@
+#include "engine/ui/ui_state.h"
+
+#include "engine/ui/ui_layout.h"
+#include "engine/world.h"
+#include "platform/joystick.h"
+
+namespace ovr {
+namespace {
+
+using nlohmann::json;
+
+std::vector<UiNode> layoutOf(const World& world) {
+  std::vector<Canvas*> canvases;
+  rootCanvases(world, canvases);
+  std::vector<UiNode> nodes;
+  layoutUi(canvases, world.input().screenSize(), nodes);
+  return nodes;
+}
+
+json entry(const UiNode& n, const char* kind) {
+  return {{"path", n.object->path()}, {"kind", kind}, {"rect", {n.rect.min.x, n.rect.min.y, n.rect.max.x, n.rect.max.y}}};
+}
+
+// The entry of one component, or null when it is no control.
+json controlEntry(const UiNode& n, const Component& c) {
+  if (auto* t = dynamic_cast<const Text*>(&c)) {
+    json e = entry(n, "text");
+    e["text"] = t->text();
+    return e;
+  }
+  if (auto* b = dynamic_cast<const Button*>(&c)) {
+    json e = entry(n, "button");
+    const Text* label = labelOf(*n.object);
+    e["text"] = label ? label->text() : "";
+    e["interactable"] = b->interactable();
+    return e;
+  }
+  if (auto* s = dynamic_cast<const Slider*>(&c)) {
+    json e = entry(n, "slider");
+    e["value"] = s->value();
+    e["min"] = s->minValue();
+    e["max"] = s->maxValue();
+    return e;
+  }
+  if (auto* t = dynamic_cast<const Toggle*>(&c)) {
+    json e = entry(n, "toggle");
+    e["on"] = t->isOn();
+    return e;
+  }
+  if (auto* i = dynamic_cast<const Image*>(&c)) {
+    json e = entry(n, "image");
+    Color col = i->color();
+    e["fill"] = i->fillAmount();
+    e["color"] = {col.r, col.g, col.b, col.a};
+    return e;
+  }
+  if (auto* j = dynamic_cast<const Joystick*>(&c)) {
+    json e = entry(n, "joystick");
+    e["deflection"] = {j->deflection().x, j->deflection().y};
+    return e;
+  }
+  return nullptr;
+}
+
+}  // namespace
+
+json uiState(const World& world) {
+  json out = json::array();
+  for (const UiNode& n : layoutOf(world))
+    for (const auto& c : n.object->components())
+      if (c->enabled())
+        if (json e = controlEntry(n, *c); !e.is_null()) out.push_back(std::move(e));
+  return out;
+}
+
+bool uiShowsText(const World& world, std::string_view text) {
+  for (const UiNode& n : layoutOf(world))
+    if (const Text* t = enabledComponent<Text>(*n.object); t && t->text() == text) return true;
+  return false;
+}
+
+}  // namespace ovr

@@ -1,0 +1,234 @@
+#include "engine/ui/ui_system.h"
+
+#include <algorithm>
+
+#include "engine/world.h"
+#include "platform/joystick.h"
+
+namespace ovr {
+namespace {
+
+bool isControl(const Object& o) {
+  return enabledComponent<Button>(o) || enabledComponent<Toggle>(o) || enabledComponent<Slider>(o) ||
+         enabledComponent<Joystick>(o);
+}
+
+bool takesPointer(const Object& o) {
+  if (isControl(o)) return true;
+  const Image* image = enabledComponent<Image>(o);
+  return image && image->raycastTarget();
+}
+
+// A hit on a control's icon or label presses the control.
+Object& receiverOf(Object& hit) {
+  for (Object* o = &hit; o; o = o->parent()) {
+    if (isControl(*o)) return *o;
+    if (enabledComponent<Canvas>(*o)) break;
+  }
+  return hit;
+}
+
+template <class Hook>
+void eachEnabledComponent(World& world, Object& o, Hook hook) {
+  // By index: a hook may add components to its own object.
+  const auto& comps = o.components();
+  for (size_t i = 0; i < comps.size(); ++i)
+    if (comps[i]->enabled()) world.guarded(*comps[i], hook);
+}
+
+}  // namespace
+
+UiSystem::UiSystem() {
+  nodes_.reserve(64);
+  roots_.reserve(4);
+  presses_.reserve(8);
+}
+
+void UiSystem::componentAlive(Component& component) {
+  if (!world_) world_ = dynamic_cast<World*>(&component.engine());
+  if (auto* canvas = dynamic_cast<Canvas*>(&component)) canvases_.push_back(canvas);
+}
+
+void UiSystem::componentRemoved(Component& component) {
+  laidOut_ = false;
+  if (auto* canvas = dynamic_cast<Canvas*>(&component))
+    canvases_.erase(std::remove(canvases_.begin(), canvases_.end(), canvas), canvases_.end());
+}
+
+void UiSystem::frameBegin(World& world) {
+  world_ = &world;
+  laidOut_ = false;
+  const Input& input = world.input();
+  const Vec2 pointer = input.pointer();
+  const bool down = input.keyDown(Key::Mouse0), up = input.keyUp(Key::Mouse0), held = input.key(Key::Mouse0);
+  // Both edges in one frame: a tap (down first) or a re-press (up first).
+  if (down && up && held) pointerUp(kMousePointer, pointer);
+  if (down) pointerDown(kMousePointer, pointer);
+  if (up && !held) pointerUp(kMousePointer, pointer);
+  if (held && !down) pointerMove(kMousePointer, pointer);
+
+  for (int i = 0; i < input.touchCount(); ++i) {
+    const Touch t = input.touch(i);
+    switch (t.phase) {
+      case TouchPhase::Began: pointerDown(t.id, t.position); break;
+      case TouchPhase::Moved:
+      case TouchPhase::Stationary: pointerMove(t.id, t.position); break;
+      case TouchPhase::Ended:
+        // Down and up between two frames is still a tap.
+        if (!pressOf(t.id)) pointerDown(t.id, t.position);
+        pointerUp(t.id, t.position);
+        break;
+    }
+  }
+}
+
+void UiSystem::ensureLayout() {
+  if (laidOut_ || !world_) return;
+  roots_.clear();
+  for (Canvas* c : canvases_)
+    if (c->isActiveAndEnabled() && isRootCanvas(*c)) roots_.push_back(c);
+  nodes_.clear();
+  layoutUi(roots_, world_->input().screenSize(), nodes_);
+  laidOut_ = true;
+}
+
+const std::vector<UiNode>& UiSystem::layoutNow() {
+  laidOut_ = false;
+  ensureLayout();
+  return nodes_;
+}
+
+const UiNode* UiSystem::nodeOf(const Object& o) const {
+  for (const UiNode& n : nodes_)
+    if (n.object == &o) return &n;
+  return nullptr;
+}
+
+Object* UiSystem::receiverAt(Vec2 position) {
+  ensureLayout();
+  for (auto it = nodes_.rbegin(); it != nodes_.rend(); ++it)
+    if (it->rect.contains(position) && takesPointer(*it->object)) return &receiverOf(*it->object);
+  return nullptr;
+}
+
+UiSystem::Press* UiSystem::pressOf(int id) {
+  for (Press& p : presses_)
+    if (p.pointerId == id) return &p;
+  return nullptr;
+}
+
+void UiSystem::pointerDown(int id, Vec2 position) {
+  // A pointer that goes down again without an up seen lets go of what it held.
+  if (Press* old = pressOf(id)) releaseOf(static_cast<size_t>(old - presses_.data()), position, false);
+  Object* receiver = receiverAt(position);
+  if (!receiver) return;
+  if (const UiNode* node = nodeOf(*receiver)) pressOn(*receiver, *node, id, position);
+}
+
+void UiSystem::pointerMove(int id, Vec2 position) {
+  Press* p = pressOf(id);
+  if (!p) return;
+  if (Object* receiver = p->receiver.get(); receiver && receiver->activeInHierarchy()) drag(*receiver, *p, position);
+}
+
+void UiSystem::pointerUp(int id, Vec2 position) {
+  Press* p = pressOf(id);
+  if (!p) return;
+  bool over = receiverAt(position) == p->receiver.get();
+  releaseOf(static_cast<size_t>(p - presses_.data()), position, over);
+}
+
+void UiSystem::pressOn(Object& receiver, const UiNode& node, int id, Vec2 position) {
+  presses_.push_back({id, Ref<Object>(&receiver), node.rect, node.scale});
+  const Press press = presses_.back();
+  const PointerEvent e{position, id};
+  eachEnabledComponent(*world_, receiver, [&](Component& c) { c.onPointerDown(e); });
+  if (Button* b = enabledComponent<Button>(receiver); b && b->interactable()) runBindings(*b, "onPress", b->onPress());
+  if (Joystick* j = enabledComponent<Joystick>(receiver)) j->setHeld(true);
+  drag(receiver, press, position);
+}
+
+void UiSystem::drag(Object& receiver, const Press& press, Vec2 position) {
+  if (Slider* s = enabledComponent<Slider>(receiver); s && s->interactable()) {
+    float width = press.rect.size().x;
+    float t = width > 0 ? clamp01((position.x - press.rect.min.x) / width) : 0;
+    world_->guarded(*s, [&](Component&) { s->setValue(s->minValue() + t * (s->maxValue() - s->minValue())); });
+  }
+  if (Joystick* j = enabledComponent<Joystick>(receiver)) {
+    float reach = j->radius() * press.scale;
+    j->setDeflection(reach > 0 ? (position - press.rect.center()) / reach : Vec2{});
+  }
+}
+
+void UiSystem::releaseOf(size_t pressIndex, Vec2 position, bool overReceiver) {
+  const Press press = presses_[pressIndex];
+  presses_.erase(presses_.begin() + static_cast<std::ptrdiff_t>(pressIndex));
+  Object* receiver = press.receiver.get();
+  if (!receiver) return;
+  if (Joystick* j = receiver->getComponent<Joystick>()) {
+    j->setHeld(false);
+    j->setDeflection({});
+  }
+  if (!receiver->activeInHierarchy()) return;
+  const PointerEvent e{position, press.pointerId};
+  eachEnabledComponent(*world_, *receiver, [&](Component& c) { c.onPointerUp(e); });
+  Button* b = enabledComponent<Button>(*receiver);
+  if (b && b->interactable()) runBindings(*b, "onRelease", b->onRelease());
+  if (!overReceiver) return;
+  eachEnabledComponent(*world_, *receiver, [&](Component& c) { c.onPointerClick(e); });
+  if (b && b->interactable()) runBindings(*b, "onClick", b->onClick());
+  if (Toggle* t = enabledComponent<Toggle>(*receiver); t && t->interactable())
+    world_->guarded(*t, [t](Component&) { t->setIsOn(!t->isOn()); });
+}
+
+void UiSystem::runBindings(Component& owner, const char* field, const List<Binding>& bindings) {
+  for (size_t i = 0; i < bindings.size(); ++i) {
+    const Binding& b = bindings.at(i);
+    Component* target = b.target.get();
+    if (!target || !b.operation) {
+      world_->log().line("ERROR: " + world_->activeSceneName() + ": " + owner.object().path() + ": " +
+                         (owner.classInfo() ? owner.classInfo()->name : "Button") + ": " + field + "[" +
+                         std::to_string(i) + "] names a removed component; skipped");
+      continue;
+    }
+    world_->guarded(*target, [&b](Component& c) { b.operation->invoke(c, {}); });
+  }
+}
+
+bool UiSystem::pointerOnText(std::string_view text, PointerAction action) {
+  if (!world_) return false;
+  layoutNow();
+  Object* found = nullptr;
+  // Controls first, so a panel behind a button never takes its label.
+  for (auto it = nodes_.rbegin(); it != nodes_.rend() && !found; ++it)
+    if (isControl(*it->object) && showsOwnOrChildText(*it->object, text)) found = it->object;
+  for (auto it = nodes_.rbegin(); it != nodes_.rend() && !found; ++it)
+    if (takesPointer(*it->object) && showsOwnOrChildText(*it->object, text)) found = it->object;
+  if (!found) return false;
+  Object& receiver = receiverOf(*found);
+  const UiNode* node = nodeOf(receiver);
+  if (!node) return false;
+  const Vec2 centre = node->rect.center();
+  Press* held = pressOf(kRunnerPointer);
+  switch (action) {
+    case PointerAction::Press:
+      if (held) releaseOf(static_cast<size_t>(held - presses_.data()), centre, false);
+      pressOn(receiver, *node, kRunnerPointer, centre);
+      break;
+    case PointerAction::Release: {
+      bool same = held && held->receiver.get() == &receiver;
+      // A release with nothing held still lets go of this control (a held-button's up).
+      if (!held) presses_.push_back({kRunnerPointer, Ref<Object>(&receiver), node->rect, node->scale});
+      releaseOf(static_cast<size_t>(pressOf(kRunnerPointer) - presses_.data()), centre, same);
+      break;
+    }
+    case PointerAction::Click:
+      if (held) releaseOf(static_cast<size_t>(held - presses_.data()), centre, false);
+      pressOn(receiver, *node, kRunnerPointer, centre);
+      releaseOf(presses_.size() - 1, centre, true);
+      break;
+  }
+  return true;
+}
+
+}  // namespace ovr

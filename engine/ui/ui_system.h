@@ -1,0 +1,73 @@
+// Delivers the pointer and touches to the on-screen controls, and lets the
+// runner's press/release/click act on a control by its label.
+//
+// Each frame (after input) a pointer going down finds the topmost control under
+// it; that control receives the press, and the release of the same pointer
+// wherever it ends; a release over the same control is also a click. Every
+// enabled component of the control gets onPointerDown/Up/Click; a Button runs
+// its bindings, a Toggle flips on click, a Slider and a Joystick follow the drag.
+//
+// What takes the pointer: an object with an enabled Button, Toggle, Slider or
+// Joystick, or an Image that is a raycast target. A hit on an object that is no
+// control itself goes to the nearest control above it (a button's icon presses
+// the button), else to the object hit.
+#pragma once
+
+#include <string_view>
+#include <vector>
+
+#include "engine/pointer_targets.h"
+#include "engine/system.h"
+#include "engine/ui/ui_layout.h"
+#include "platform/ref.h"
+
+namespace ovr {
+
+class UiSystem final : public EngineSystem, public PointerTargets {
+ public:
+  static constexpr int kMousePointer = -1;
+  static constexpr int kRunnerPointer = -2;
+
+  UiSystem();
+
+  // EngineSystem
+  void frameBegin(World& world) override;
+  void componentAlive(Component& component) override;
+  void componentRemoved(Component& component) override;
+
+  // PointerTargets: acts at the centre of the control, as a pointer would.
+  bool pointerOnText(std::string_view text, PointerAction action) override;
+
+  // The controls as laid out now (rebuilt on every call).
+  const std::vector<UiNode>& layoutNow();
+  // The object a pointer at `position` would press, if any.
+  Object* receiverAt(Vec2 position);
+
+ private:
+  struct Press {
+    int pointerId = 0;
+    Ref<Object> receiver;
+    ScreenRect rect;
+    float scale = 1;
+  };
+
+  void pointerDown(int id, Vec2 position);
+  void pointerMove(int id, Vec2 position);
+  void pointerUp(int id, Vec2 position);
+  void pressOn(Object& receiver, const UiNode& node, int id, Vec2 position);
+  void releaseOf(size_t pressIndex, Vec2 position, bool overReceiver);
+  void drag(Object& receiver, const Press& press, Vec2 position);
+  void runBindings(Component& owner, const char* field, const List<Binding>& bindings);
+  const UiNode* nodeOf(const Object& o) const;
+  Press* pressOf(int id);
+  void ensureLayout();
+
+  World* world_ = nullptr;
+  std::vector<Canvas*> canvases_;  // every live canvas, in the order they came alive
+  std::vector<Canvas*> roots_;
+  std::vector<UiNode> nodes_;
+  bool laidOut_ = false;
+  std::vector<Press> presses_;
+};
+
+}  // namespace ovr

@@ -1,0 +1,167 @@
+// The on-screen user interface as components: a Canvas roots a tree of
+// UiRect placements; Text, Image, Button, Slider and Toggle sit on them.
+// The engine resolves the placements against the screen, finds the control
+// under a pointer or touch and delivers press, release and click to it.
+//
+// Screen rectangles are in pixels with the origin at the bottom-left, as the
+// pointer and touches are. Sizes and offsets set by the designer are in the
+// canvas's reference pixels and scale with the screen.
+#pragma once
+
+#include <string>
+
+#include "platform/component.h"
+#include "platform/list.h"
+#include "platform/math.h"
+#include "platform/registry.h"
+
+namespace ovr {
+
+class Registry;
+// Registers every class of this header and of platform/joystick.h.
+void registerUi(Registry& registry);
+
+struct ScreenRect {
+  Vec2 min, max;
+  Vec2 size() const { return max - min; }
+  Vec2 center() const { return (min + max) * 0.5f; }
+  bool contains(Vec2 p) const { return p.x >= min.x && p.x <= max.x && p.y >= min.y && p.y <= max.y; }
+};
+
+// The screen-space root. One reference pixel is `scale(screen)` screen pixels:
+// the width ratio, the height ratio, or between the two (geometrically) by
+// matchWidthOrHeight (0 follows the width, 1 the height).
+class Canvas : public Component {
+ public:
+  Vec2 referenceResolution() const { return referenceResolution_; }
+  void setReferenceResolution(Vec2 r) { referenceResolution_ = r; }
+  float matchWidthOrHeight() const { return clamp01(match_); }
+  void setMatchWidthOrHeight(float m) { match_ = m; }
+  float scale(Vec2 screenSize) const;
+
+ private:
+  friend void registerUi(Registry&);
+  Vec2 referenceResolution_{1280, 720};
+  float match_ = 0.5f;
+};
+
+// Where an object sits inside its parent's rectangle (the screen for a canvas's
+// children): anchors as fractions of the parent, then an offset and a size in
+// reference pixels. With anchorMin == anchorMax the size is the whole size;
+// with stretched anchors it adds to the anchored span.
+class UiRect : public Component {
+ public:
+  Vec2 anchorMin() const { return anchorMin_; }
+  Vec2 anchorMax() const { return anchorMax_; }
+  Vec2 position() const { return position_; }
+  Vec2 size() const { return size_; }
+  Vec2 pivot() const { return pivot_; }
+  void setAnchors(Vec2 min, Vec2 max) {
+    anchorMin_ = min;
+    anchorMax_ = max;
+  }
+  void setPosition(Vec2 p) { position_ = p; }
+  void setSize(Vec2 s) { size_ = s; }
+  void setPivot(Vec2 p) { pivot_ = p; }
+  // This placement inside `parent`, one reference pixel being `scale` screen pixels.
+  ScreenRect resolve(const ScreenRect& parent, float scale) const;
+
+ private:
+  friend void registerUi(Registry&);
+  Vec2 anchorMin_{0.5f, 0.5f};
+  Vec2 anchorMax_{0.5f, 0.5f};
+  Vec2 position_;
+  Vec2 size_{100, 100};
+  Vec2 pivot_{0.5f, 0.5f};
+};
+
+class Text : public Component {
+ public:
+  const std::string& text() const { return text_; }
+  void setText(std::string text) { text_ = std::move(text); }
+  int fontSize() const { return fontSize_; }
+  void setFontSize(int size) { fontSize_ = size; }
+  Color color() const { return color_; }
+  void setColor(Color c) { color_ = c; }
+
+ private:
+  friend void registerUi(Registry&);
+  std::string text_;
+  int fontSize_ = 24;
+  Color color_{1, 1, 1, 1};
+};
+
+// A filled rectangle; fillAmount (0..1) is how much of it is drawn. It takes
+// the pointer unless raycastTarget is off (a Text never does).
+class Image : public Component {
+ public:
+  Color color() const { return color_; }
+  void setColor(Color c) { color_ = c; }
+  // A scene file may hold any number; it reads within 0..1 all the same.
+  float fillAmount() const { return clamp01(fill_); }
+  void setFillAmount(float amount) { fill_ = clamp01(amount); }
+  bool raycastTarget() const { return raycastTarget_; }
+  void setRaycastTarget(bool on) { raycastTarget_ = on; }
+
+ private:
+  friend void registerUi(Registry&);
+  Color color_{1, 1, 1, 1};
+  float fill_ = 1;
+  bool raycastTarget_ = true;
+};
+
+// Runs its bindings when pressed (pointer down), released (pointer up) and
+// clicked (up again over the same button); a button that is not interactable
+// runs none.
+class Button : public Component {
+ public:
+  bool interactable() const { return interactable_; }
+  void setInteractable(bool on) { interactable_ = on; }
+  List<Binding>& onPress() { return onPress_; }
+  List<Binding>& onRelease() { return onRelease_; }
+  List<Binding>& onClick() { return onClick_; }
+
+ private:
+  friend void registerUi(Registry&);
+  bool interactable_ = true;
+  List<Binding> onPress_, onRelease_, onClick_;
+};
+
+// A horizontal slider: a press or drag sets the value from the pointer's place
+// between its left and right edges. The value always reads within min..max.
+class Slider : public Component {
+ public:
+  float minValue() const { return min_; }
+  float maxValue() const { return max_; }
+  float value() const;
+  // Runs onValueChanged when the value read changes.
+  void setValue(float value);
+  void setRange(float min, float max);
+  bool interactable() const { return interactable_; }
+  void setInteractable(bool on) { interactable_ = on; }
+  List<Binding>& onValueChanged() { return onValueChanged_; }
+
+ private:
+  friend void registerUi(Registry&);
+  float min_ = 0, max_ = 1, value_ = 0;
+  bool interactable_ = true;
+  List<Binding> onValueChanged_;
+};
+
+// Flips on every click; runs onValueChanged whenever isOn changes.
+class Toggle : public Component {
+ public:
+  bool isOn() const { return isOn_; }
+  void setIsOn(bool on);
+  bool interactable() const { return interactable_; }
+  void setInteractable(bool on) { interactable_ = on; }
+  List<Binding>& onValueChanged() { return onValueChanged_; }
+
+ private:
+  friend void registerUi(Registry&);
+  bool isOn_ = false;
+  bool interactable_ = true;
+  List<Binding> onValueChanged_;
+};
+
+}  // namespace ovr
