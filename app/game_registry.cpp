@@ -1,17 +1,24 @@
 #include "app/game_registry.h"
 
 #include "engine/audio/audio_registry.h"
+#include "engine/physics/physics_registry.h"
 #include "engine/render/render_registry.h"
+#include "flow/flow_registry.h"
+#include "flow/game_state.h"
 #include "platform/registry.h"
 #include "platform/ui.h"
+#include "player/player_registry.h"
 
 namespace ovr {
 
 void registerGame(Registry& registry) {
-  // The game's subsystems add their registration calls here as they arrive.
   registerRenderComponents(registry);
   registerAudio(registry);
   registerUi(registry);
+  registerPhysicsComponents(registry);
+  registerGlobals(registry);
+  registerFlow(registry);
+  registerPlayer(registry);
 }
 
 }  // namespace ovr

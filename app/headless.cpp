@@ -9,6 +9,7 @@
 #include "backends/store/store_path.h"
 #include "engine/audio/audio_system.h"
 #include "engine/debug_log.h"
+#include "engine/physics/physics_system.h"
 #include "engine/render/render_system.h"
 #include "engine/script_runner.h"
 #include "engine/ui/ui_system.h"
@@ -36,6 +37,7 @@ int runHeadless(const AppOptions& options) {
   MemoryLog log;
   // Declared before the world, which reports removed components to it up to its own end.
   RenderSystem rendering;
+  PhysicsSystem physics(log);
   // Declared before the world: the world tells it of every source it removes, to the end.
   AudioSystem audio(log);
   if (!options.audioOut.empty() && !audio.recordTo(options.audioOut)) return 1;
@@ -47,6 +49,8 @@ int runHeadless(const AppOptions& options) {
     WorldOptions wo;
     wo.seed = options.seed;
     world = std::make_unique<World>(registry, *store, log, std::move(catalog), wo);
+    world->addSystem(physics);
+    world->provideService<PhysicsQueries>(physics);
     world->addSystem(rendering);
     world->inputState().setScreenSize({static_cast<float>(options.width), static_cast<float>(options.height)});
     world->addSystem(audio);

@@ -17,6 +17,7 @@
 #include "backends/store/sqlite_store.h"
 #include "backends/store/store_path.h"
 #include "engine/debug_log.h"
+#include "engine/physics/physics_system.h"
 #include "engine/render/render_system.h"
 #include "engine/world.h"
 
@@ -291,6 +292,7 @@ int runWindow(const AppOptions& options) {
   }
   // Declared before the world: the world tells it of every component it removes, to the end.
   RenderSystem rendering;
+  PhysicsSystem physics(log);
   FrameTimeOverlay counter;
   rendering.addOverlay(counter);
   rendering.setRenderer(renderer.get());
@@ -306,6 +308,8 @@ int runWindow(const AppOptions& options) {
     wo.seed = options.seed;
     world = std::make_unique<World>(registry, *store, log,
                                     SceneCatalog(options.content.empty() ? OVERRUN_CONTENT_DIR : options.content), wo);
+    world->addSystem(physics);
+    world->provideService<PhysicsQueries>(physics);
     world->addSystem(rendering);
     if (options.level) {
       if (const GlobalInfo* g = registry.findGlobal("LevelManeger.LevelF")) *static_cast<int*>(g->address) = *options.level - 1;
@@ -319,6 +323,8 @@ int runWindow(const AppOptions& options) {
 
   WindowInput input{world->inputState(), recorder, counter};
   const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
+  // Without vsync (refused by the display) the loop paces itself to 60 frames a second.
+  const bool paced = window->info().note.find("vsync") != std::string::npos;
   Uint64 last = SDL_GetPerformanceCounter();
   while (!input.quit && !world->quitRequested()) {
     render::PixelSize size = window->drawableSize();
@@ -347,6 +353,10 @@ int runWindow(const AppOptions& options) {
     rendering.draw(input.drawable);
     window->present();
     world->inputState().beginFrame();
+    if (paced) {
+      double spent = static_cast<double>(SDL_GetPerformanceCounter() - now) / frequency;
+      if (spent < 1.0 / 60) SDL_Delay(static_cast<Uint32>((1.0 / 60 - spent) * 1000));
+    }
   }
   recorder.finish();
   store->commitFrame();

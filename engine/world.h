@@ -8,6 +8,7 @@
 #include <memory>
 #include <nlohmann/json_fwd.hpp>
 #include <string>
+#include <typeindex>
 #include <unordered_map>
 #include <vector>
 
@@ -39,6 +40,11 @@ class World final : public Engine {
   // Replaces the current scene at once; throws std::runtime_error with the file, object and field at fault.
   void loadSceneNow(std::string_view name);
   void addSystem(EngineSystem& system) { systems_.push_back(&system); }
+  // Makes `service` reachable by components as Engine::service<T>().
+  template <class T>
+  void provideService(T& service) {
+    services_[std::type_index(typeid(T))] = &service;
+  }
 
   InputState& inputState() { return input_; }
   const Registry& registry() const { return registry_; }
@@ -97,6 +103,10 @@ class World final : public Engine {
   void reportFault(Component& c, std::exception_ptr fault);
 
  protected:
+  void* findService(const std::type_info& type) const override {
+    auto it = services_.find(std::type_index(type));
+    return it == services_.end() ? nullptr : it->second;
+  }
   void objectActivated(Object& object) override;
   void objectTagChanged(Object& object, const std::string& oldTag) override;
   void componentAttached(Object& object, Component& component, const std::type_info& type, uint32_t steps) override;
@@ -142,6 +152,7 @@ class World final : public Engine {
   Random random_;
   InputState input_;
   std::vector<EngineSystem*> systems_;
+  std::unordered_map<std::type_index, void*> services_;
 
   std::vector<std::unique_ptr<Object>> objects_;      // in the world, in creation order
   std::vector<std::unique_ptr<Object>> detached_;     // being built

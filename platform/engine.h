@@ -80,6 +80,13 @@ class Engine {
   virtual const std::string& activeSceneName() const = 0;
   virtual void quit() = 0;
 
+  // A service an engine subsystem offers (the physics queries, the advertising
+  // service); none when this engine has no such subsystem.
+  template <class T>
+  T* service() const {
+    return static_cast<T*>(findService(typeid(T)));
+  }
+
   // The first step runs at once; later steps while the owner is active and
   // enabled. Routines and timers end with their owner.
   virtual void startRoutine(Component& owner, Routine routine) = 0;
@@ -89,6 +96,7 @@ class Engine {
 
  protected:
   friend class Object;
+  virtual void* findService(const std::type_info& type) const = 0;
   // Called by objects when their state changes.
   virtual void objectActivated(Object& object) = 0;
   virtual void objectTagChanged(Object& object, const std::string& oldTag) = 0;

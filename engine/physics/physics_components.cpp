@@ -45,14 +45,7 @@ void Rigidbody::teleport(Vec3 position, Quat rotation) {
   else transform().setPositionAndRotation(position, rotation);
 }
 
-PhysicsQueries* findPhysics(const Engine& engine) {
-  PhysicsQueries* found = nullptr;
-  engine.forEachComponent([&](Component& c) {
-    if (auto* col = dynamic_cast<Collider*>(&c)) found = col->queries();
-    return found == nullptr;
-  });
-  return found;
-}
+PhysicsQueries* findPhysics(const Engine& engine) { return engine.service<PhysicsQueries>(); }
 
 bool raycast(const Engine& engine, Vec3 origin, Vec3 direction, float maxDistance, uint32_t layerMask,
              RaycastHit& hit) {

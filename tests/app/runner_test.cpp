@@ -77,7 +77,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(BadLine{"UnknownCommand", "wait 1\n# note\njump 3\n", "_script.txt:3: unknown command 'jump'"},
                       BadLine{"NotANumber", "wait many\n", ":1: 'many' is not an integer"},
                       BadLine{"UnknownClass", "call Nope.fire\n", ":1: no component class 'Nope'"},
-                      BadLine{"UnknownGlobal", "set Cash.CashF 1\n", ":1: no global 'Cash.CashF'"},
+                      BadLine{"UnknownGlobal", "set Cash.Cashf 1\n", ":1: no global 'Cash.Cashf'"},
                       BadLine{"UnknownTemplate", "spawn zombie 0 0 0\n", ":1: no template 'zombie'"},
                       BadLine{"UnknownControl", "click Play\n", ":1: no active on-screen control reads 'Play'"},
                       BadLine{"UnknownScene", "load Garage\n", ":1: no scene 'Garage'"},

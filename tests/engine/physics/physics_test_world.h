@@ -51,6 +51,7 @@ struct PhysicsTestWorld {
     registry.add<EventLog>("EventLog").field("label", &EventLog::label);
     world = std::make_unique<World>(registry, store, log, SceneCatalog(PHYSICS_CONTENT_DIR));
     world->addSystem(physics);
+    world->provideService<PhysicsQueries>(physics);
     world->loadSceneNow(scene);
   }
   // Frames of one fixed step each.

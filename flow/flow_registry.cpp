@@ -1,0 +1,71 @@
+#include "flow/flow_registry.h"
+
+#include "flow/Cash.h"
+#include "flow/LEVELNEXT.h"
+#include "flow/LevelManeger.h"
+#include "flow/LoadingBarScript.h"
+#include "flow/ManegerLevelMian.h"
+#include "flow/ManegerLevelMian11_20.h"
+#include "flow/ManegerMin.h"
+#include "flow/MiniMian.h"
+#include "flow/NextLevel.h"
+#include "flow/PUES.h"
+#include "flow/Scoar.h"
+#include "flow/coentEnemy.h"
+#include "flow/haethEnemeyLevel.h"
+#include "flow/levelManegerEemey.h"
+#include "flow/manegerComvrs.h"
+#include "flow/nemberManergr.h"
+#include "flow/playerLevel.h"
+#include "platform/registry.h"
+
+namespace ovr {
+
+void registerFlow(Registry& r) {
+  r.add<Cash>("Cash").field("text", &Cash::text);
+  r.add<ManegerLevelMian>("ManegerLevelMian")
+      .field("Level", &ManegerLevelMian::Level)
+      .field("LevelLmage", &ManegerLevelMian::LevelLmage);
+  r.add<ManegerLevelMian11_20>("ManegerLevelMian11_20")
+      .field("Level", &ManegerLevelMian11_20::Level)
+      .field("LevelLmage", &ManegerLevelMian11_20::LevelLmage);
+  r.add<LEVELNEXT>("LEVELNEXT")
+      .field("Level10", &LEVELNEXT::Level10)
+      .field("Level20", &LEVELNEXT::Level20)
+      .field("namberlevel", &LEVELNEXT::namberlevel)
+      .op("namber", &LEVELNEXT::namber);
+  r.add<nemberManergr>("nemberManergr")
+      .field("text", &nemberManergr::text)
+      .field("Level", &nemberManergr::Level)
+      .field("loadScene", &nemberManergr::loadScene)
+      .field("LoadingSceneName", &nemberManergr::LoadingSceneName)
+      .field("loadingText", &nemberManergr::loadingText)
+      .field("sliderBar", &nemberManergr::sliderBar)
+      .field("StopButten", &nemberManergr::StopButten)
+      .op("StartLoading", &nemberManergr::StartLoading);
+  r.add<LoadingBarScript>("LoadingBarScript")
+      .field("loadScene", &LoadingBarScript::loadScene)
+      .field("LoadingSceneName", &LoadingBarScript::LoadingSceneName)
+      .field("loadingText", &LoadingBarScript::loadingText)
+      .field("sliderBar", &LoadingBarScript::sliderBar)
+      .field("ButtenFales", &LoadingBarScript::ButtenFales)
+      .op("StartLoading", &LoadingBarScript::StartLoading);
+  r.add<NextLevel>("NextLevel").op("NextLevelButten", &NextLevel::NextLevelButten);
+  r.add<MiniMian>("MiniMian").op("Mian", &MiniMian::Mian).op("Quet", &MiniMian::Quet);
+  r.add<ManegerMin>("ManegerMin").op("quet", &ManegerMin::quet).op("Repear", &ManegerMin::Repear);
+  r.add<manegerComvrs>("manegerComvrs").field("InScene", &manegerComvrs::InScene);
+  r.add<PUES>("PUES").field("Puse", &PUES::Puse).field("Stop", &PUES::Stop);
+  r.add<LevelManeger>("LevelManeger").field("level", &LevelManeger::level);
+  r.add<levelManegerEemey>("levelManegerEemey").field("level", &levelManegerEemey::level);
+  r.add<playerLevel>("playerLevel").field("Player", &playerLevel::Player).field("playerPoint", &playerLevel::playerPoint);
+  r.add<haethEnemeyLevel>("haethEnemeyLevel").field("heathEnemy", &haethEnemeyLevel::heathEnemy);
+  r.add<Scoar>("Scoar")
+      .field("level", &Scoar::level)
+      .field("text", &Scoar::text)
+      .field("FinshLevel", &Scoar::FinshLevel)
+      .op("ScoreDanege", &Scoar::ScoreDanege)
+      .op("ScoreDanege2", &Scoar::ScoreDanege2);
+  r.add<coentEnemy>("coentEnemy").field("coent", &coentEnemy::coent);
+}
+
+}  // namespace ovr

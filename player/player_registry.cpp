@@ -1,0 +1,21 @@
+#include "player/player_registry.h"
+
+#include "platform/registry.h"
+#include "player/FixedButton.h"
+#include "player/FixedTouchField.h"
+#include "player/Shootable.h"
+#include "player/SwitchWeapon.h"
+
+namespace ovr {
+
+void registerPlayer(Registry& r) {
+  r.add<FixedButton>("FixedButton").field("Pressed", &FixedButton::Pressed);
+  r.add<FixedTouchField>("FixedTouchField")
+      .field("TouchDist", &FixedTouchField::TouchDist)
+      .field("PointerOld", &FixedTouchField::PointerOld)
+      .field("Pressed", &FixedTouchField::Pressed);
+  r.add<SwitchWeapon>("SwitchWeapon");
+  r.add<Shootable>("Shootable");
+}
+
+}  // namespace ovr

@@ -1,0 +1,7 @@
+#pragma once
+
+namespace ovr {
+class Registry;
+// The touch controls and the player's own markers.
+void registerPlayer(Registry& registry);
+}  // namespace ovr
