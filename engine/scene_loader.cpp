@@ -18,6 +18,7 @@ struct PendingFields {
   Component* component;
   const json* fields;
   std::string where;  // "file: path: Class"
+  bool listed;        // from a list of components, whose entries name their class in "type"
 };
 
 class Builder {
@@ -114,7 +115,7 @@ class Builder {
   }
 
   void readComponents(Object& o, const json& v, const std::string& where) {
-    auto add = [&](const std::string& cls, const json& fields) {
+    auto add = [&](const std::string& cls, const json& fields, bool listed) {
       const ClassInfo* info = world_.registry().find(cls);
       if (!info) fail(where + ": unknown component class '" + cls + "'");
       if (!fields.is_object()) fail(where + ": " + cls + ": fields must be an object");
@@ -123,15 +124,15 @@ class Builder {
       for (const auto& existing : o.components())
         if (existing->classInfo() == info && !claimed(existing.get())) c = existing.get();
       if (!c) c = world_.addDetachedComponent(o, *info);
-      pending_.push_back({c, &fields, where + ": " + cls});
+      pending_.push_back({c, &fields, where + ": " + cls, listed});
     };
     if (v.is_object()) {
-      for (auto it = v.begin(); it != v.end(); ++it) add(it.key(), it.value());
+      for (auto it = v.begin(); it != v.end(); ++it) add(it.key(), it.value(), false);
     } else if (v.is_array()) {
       for (const json& entry : v) {
         if (!entry.is_object() || !entry.contains("type") || !entry["type"].is_string())
           fail(where + ": each component in a list needs a 'type'");
-        add(entry["type"].get<std::string>(), entry);
+        add(entry["type"].get<std::string>(), entry, true);
       }
     } else {
       fail(where + ": 'components' must be an object or a list");
@@ -148,7 +149,7 @@ class Builder {
     for (const PendingFields& p : pending_) {
       const ClassInfo& info = *p.component->classInfo();
       for (auto it = p.fields->begin(); it != p.fields->end(); ++it) {
-        if (it.key() == "type") continue;
+        if (p.listed && it.key() == "type") continue;
         if (it.key() == "enabled") {
           if (!it.value().is_boolean()) fail(p.where + ": 'enabled' must be true or false");
           p.component->setEnabled(it.value().get<bool>());

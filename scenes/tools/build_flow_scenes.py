@@ -153,7 +153,8 @@ def arrangement(slot):
         mesh = ["box", "cylinder", "box"][i % 3]
         parts.append({"name": f"Cover{i}", "transform": {"position": [x, 0.75, z], "scale": [2, 1.5, 1]},
                       "components": {"MeshRenderer": {"mesh": mesh, "color": [0.5, 0.42, 0.3, 1]}}})
-    return {"name": f"Slot{slot}", "active": False, "children": parts}
+    # Tagged so a run can tell which arrangement is shown.
+    return {"name": f"Slot{slot}", "tag": "Arrangement", "active": False, "children": parts}
 
 
 def enemy_group(slot, target):

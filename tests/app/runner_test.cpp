@@ -1,47 +1,21 @@
 // End-to-end: the overrun executable run headless with a script.
 #include <gtest/gtest.h>
-#include <sys/wait.h>
-
-#include <array>
-#include <cstdio>
-#include <fstream>
-#include <nlohmann/json.hpp>
 #include <string>
+
+#include "tests/support/overrun_run.h"
 
 namespace {
 
-struct RunResult {
-  int status = -1;
-  std::string out;
-};
+using ovr::test::RunResult;
 
-// Each test has its own files, so tests can run in parallel.
-std::string testFile(const std::string& suffix) {
-  std::string name = ::testing::UnitTest::GetInstance()->current_test_info()->name();
-  for (char& c : name)
-    if (c == '/') c = '_';
-  return ::testing::TempDir() + "/runner_" + name + suffix;
-}
-
-RunResult overrun(const std::string& args, const std::string& script) {
-  std::string scriptPath = testFile("_script.txt");
-  std::ofstream(scriptPath) << script;
-  std::string cmd = std::string(OVERRUN_EXE) + " --headless --content " + TEST_CONTENT_DIR + " --store " + testFile("_store.db") +
-                    " --script " + scriptPath + " " + args + " 2>&1";
-  RunResult r;
-  FILE* p = popen(cmd.c_str(), "r");
-  std::array<char, 4096> buf{};
-  while (size_t n = fread(buf.data(), 1, buf.size(), p)) r.out.append(buf.data(), n);
-  int st = pclose(p);
-  r.status = WIFEXITED(st) ? WEXITSTATUS(st) : -1;
-  return r;
+RunResult overrun(const std::string& args, const std::string& script, bool freshStore = true) {
+  return ovr::test::runOverrun({TEST_CONTENT_DIR, args, freshStore}, script);
 }
 
 TEST(Runner, PrintsTheStateOfATrivialScene) {
-  std::remove(testFile("_store.db").c_str());
   RunResult r = overrun("--state -", "store int LevelF3 3\nwait 5\nspawn bullet 0 0 0 90\nwait 1\n");
   ASSERT_EQ(r.status, 0) << r.out;
-  auto json = nlohmann::json::parse(r.out.substr(r.out.find('{')));
+  auto json = r.state();
   EXPECT_EQ(json["frame"], 6);
   EXPECT_EQ(json["scene"], "plain");
   EXPECT_EQ(json["store"]["LevelF3"], 3);
@@ -51,10 +25,9 @@ TEST(Runner, PrintsTheStateOfATrivialScene) {
 }
 
 TEST(Runner, StoreSurvivesTheProcess) {
-  std::remove(testFile("_store.db").c_str());
   ASSERT_EQ(overrun("", "store float CashF 600\nwait 1\n").status, 0);
-  RunResult r = overrun("--state -", "wait 1\n");
-  auto json = nlohmann::json::parse(r.out.substr(r.out.find('{')));
+  RunResult r = overrun("--state -", "wait 1\n", false);
+  auto json = r.state();
   EXPECT_EQ(json["store"]["CashF"], 600.0);
 }
 

@@ -1,43 +1,19 @@
 // End-to-end: the on-screen controls through the headless runner.
 #include <gtest/gtest.h>
-#include <sys/wait.h>
-
-#include <array>
-#include <cstdio>
-#include <fstream>
 #include <nlohmann/json.hpp>
 #include <string>
 
+#include "tests/support/overrun_run.h"
+
 namespace {
 
-struct RunResult {
-  int status = -1;
-  std::string out;
-};
-
-std::string testFile(const std::string& suffix) {
-  std::string name = ::testing::UnitTest::GetInstance()->current_test_info()->name();
-  for (char& c : name)
-    if (c == '/') c = '_';
-  return ::testing::TempDir() + "/ui_runner_" + name + suffix;
-}
+using ovr::test::RunResult;
 
 RunResult overrun(const std::string& script) {
-  std::string scriptPath = testFile("_script.txt");
-  std::ofstream(scriptPath) << script;
-  std::remove(testFile("_store.db").c_str());
-  std::string cmd = std::string(OVERRUN_EXE) + " --headless --scene menu --content " + TEST_CONTENT_DIR + " --store " +
-                    testFile("_store.db") + " --script " + scriptPath + " 2>&1";
-  RunResult r;
-  FILE* p = popen(cmd.c_str(), "r");
-  std::array<char, 4096> buf{};
-  while (size_t n = fread(buf.data(), 1, buf.size(), p)) r.out.append(buf.data(), n);
-  int st = pclose(p);
-  r.status = WIFEXITED(st) ? WEXITSTATUS(st) : -1;
-  return r;
+  return ovr::test::runOverrun({TEST_CONTENT_DIR, "--scene menu"}, script);
 }
 
-nlohmann::json stateOf(const RunResult& r) { return nlohmann::json::parse(r.out.substr(r.out.find('{'))); }
+nlohmann::json stateOf(const RunResult& r) { return r.state(); }
 
 bool toggleOn(const nlohmann::json& state) {
   for (const auto& e : state["ui"])

@@ -1,0 +1,261 @@
+// The game flow through the real scenes: level select, loading, level set-up,
+// score and completion, pause. Each case is a headless run of the game.
+#include <gtest/gtest.h>
+
+#include <set>
+#include <string>
+
+#include "tests/support/overrun_run.h"
+
+namespace ovr::test {
+namespace {
+
+RunResult play(const std::string& scene, const std::string& script, const std::string& extra = "") {
+  return runOverrun({GAME_CONTENT_DIR, "--scene " + scene + " --state - " + extra}, script);
+}
+
+std::string storeKeys(int upTo) {
+  std::string s;
+  for (int i = 1; i <= upTo; ++i) s += "store int LevelF" + std::to_string(i) + " " + std::to_string(i) + "\n";
+  return s;
+}
+
+// Labels of the level buttons the player can see.
+std::set<std::string> shownLevels(const nlohmann::json& state) {
+  std::set<std::string> out;
+  for (const auto& e : state["ui"])
+    if (e["kind"] == "button" && e["path"].get<std::string>().find("/Page") != std::string::npos)
+      out.insert(e["text"].get<std::string>());
+  return out;
+}
+
+std::set<std::string> activePaths(const nlohmann::json& state, const std::string& tag) {
+  std::set<std::string> out;
+  for (const auto& o : state["objects"])
+    if (o["tag"] == tag) out.insert(o["path"].get<std::string>());
+  return out;
+}
+
+bool shows(const nlohmann::json& state, const std::string& path) {
+  for (const auto& e : state["ui"])
+    if (e["path"] == path) return true;
+  return false;
+}
+
+std::set<std::string> range(int from, int to) {
+  std::set<std::string> s;
+  for (int i = from; i <= to; ++i) s.insert(std::to_string(i));
+  return s;
+}
+
+struct UnlockCase {
+  const char* name;
+  std::string keys;
+  std::set<std::string> levels;
+};
+
+void PrintTo(const UnlockCase& c, std::ostream* os) { *os << c.name; }
+
+class LevelSelect : public ::testing::TestWithParam<UnlockCase> {};
+
+TEST_P(LevelSelect, ShowsTheLevelsTheStoredKeysUnlock) {
+  RunResult r = play("Scene", GetParam().keys + "wait 2\n");
+  ASSERT_EQ(r.status, 0) << r.out;
+  EXPECT_EQ(shownLevels(r.state()), GetParam().levels);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Keys, LevelSelect,
+    ::testing::Values(UnlockCase{"FreshInstall", "", {"1"}},
+                      UnlockCase{"KeyWithGaps", "store int LevelF3 3\n", range(1, 4)},
+                      UnlockCase{"FirstPageDone", storeKeys(9), range(1, 10)},
+                      // With level 10 won the screen opens on the second page.
+                      UnlockCase{"SecondPageOpens", storeKeys(10), {"11"}},
+                      UnlockCase{"AllLevels", storeKeys(19), range(11, 20)}),
+    [](const auto& p) { return std::string(p.param.name); });
+
+TEST(LevelSelect, PageButtonOnTheSecondPageKeepsItShown) {
+  RunResult r = play("Scene", storeKeys(10) + "wait 2\nclick \"Next page\"\nwait 2\n");
+  ASSERT_EQ(r.status, 0) << r.out;
+  EXPECT_EQ(shownLevels(r.state()), std::set<std::string>{"11"});
+}
+
+TEST(LevelButton, SetsTheLevelIndexThenLoadsTheLevelSceneBehindTheBar) {
+  std::string atPress = testFile("_press.json"), during = testFile("_during.json");
+  // The second page and then its buttons come alive a frame apart: give them three frames.
+  RunResult r = play("Scene", storeKeys(11) + "wait 3\nclick 12\nstate " + atPress +
+                                  // A second press parses the label again but starts no second load.
+                                  "\nset LevelManeger.LevelF 0\nclick 12\nwait 2\nstate " + during + "\nwait 3\n");
+  ASSERT_EQ(r.status, 0) << r.out;
+  auto first = readState(atPress);
+  EXPECT_EQ(first["scene"], "Scene");
+  EXPECT_EQ(first["globals"]["LevelManeger.LevelF"], 11) << "the index is set before the level scene loads";
+  for (const auto& e : first["ui"]) {
+    if (e["path"] == "Canvas/Loading/Text") {
+      EXPECT_EQ(e["text"], "0%");
+    }
+  }
+  auto loading = readState(during);
+  EXPECT_EQ(loading["globals"]["LevelManeger.LevelF"], 0);
+  bool full = false;
+  for (const auto& e : loading["ui"])
+    if (e["path"] == "Canvas/Loading/Text") full = e["text"] == "100%";
+  EXPECT_TRUE(full) << "a tenth of the load fills the bar";
+  EXPECT_EQ(r.state()["scene"], "Scene3");
+}
+
+TEST(LevelButton, ALabelThatIsNotANumberLoadsNothing) {
+  RunResult r = runOverrun({FLOW_CONTENT_DIR, "--scene bad_label --state -"}, "wait 2\nclick abc\nwait 5\n");
+  ASSERT_EQ(r.status, 0) << r.out;
+  auto s = r.state();
+  EXPECT_EQ(s["scene"], "bad_label");
+  EXPECT_EQ(s["globals"]["LevelManeger.LevelF"], 0);
+  bool logged = false;
+  for (const auto& line : s["log"])
+    logged = logged || line == "nemberManergr: Canvas/Level: the label 'abc' is not a level number";
+  EXPECT_TRUE(logged) << s["log"].dump();
+}
+
+struct SetupCase {
+  const char* name;
+  int level;
+  std::string script;
+  std::set<std::string> arrangements;  // shown after set-up
+  std::string enemyGroup;              // the group whose enemies are shown
+  float health;
+};
+
+void PrintTo(const SetupCase& c, std::ostream* os) { *os << c.name; }
+
+class LevelSetup : public ::testing::TestWithParam<SetupCase> {};
+
+TEST_P(LevelSetup, PicksArrangementGroupSpawnAndHealth) {
+  RunResult r = play("Scene3", GetParam().script + "wait 2\n",
+                     "--level " + std::to_string(GetParam().level) + " --state-objects Arrangement Enemy Player");
+  ASSERT_EQ(r.status, 0) << r.out;
+  auto s = r.state();
+  EXPECT_EQ(activePaths(s, "Arrangement"), GetParam().arrangements);
+  std::set<std::string> groups;
+  for (const auto& p : activePaths(s, "Enemy")) groups.insert(p.substr(0, p.rfind('/')));
+  EXPECT_EQ(groups, std::set<std::string>{GetParam().enemyGroup});
+  EXPECT_FLOAT_EQ(s["globals"]["haethEnemeyLevel.m_heathEnemy"].get<float>(), GetParam().health);
+  EXPECT_EQ(activePaths(s, "Player").size(), 1u) << "one player is spawned";
+}
+
+// Levels 11 to 19 use the slot drawn when the scene loads: the seed fixes it.
+INSTANTIATE_TEST_SUITE_P(
+    Index, LevelSetup,
+    ::testing::Values(SetupCase{"FirstLevel", 1, "", {"Arrangements/Slot0"}, "EnemyGroups/Group0", 3},
+                      SetupCase{"ThirdLevel", 3, "store int LevelF2 2\n", {"Arrangements/Slot2"},
+                                "EnemyGroups/Group2", 3},
+                      SetupCase{"LastLevel", 20, "", {"Arrangements/Slot9"}, "EnemyGroups/Group9", 600}),
+    [](const auto& p) { return std::string(p.param.name); });
+
+TEST(LevelSetup, KeyMissingSwitchesNothingButStillSpawnsThePlayer) {
+  // A target nobody sets would win the level at once; keep it out of reach.
+  RunResult r = play("Scene3", "set Scoar.s_Scoer 99\nwait 2\n", "--level 4 --state-objects Arrangement Enemy Player");
+  ASSERT_EQ(r.status, 0) << r.out;
+  auto s = r.state();
+  EXPECT_TRUE(activePaths(s, "Arrangement").empty());
+  EXPECT_TRUE(activePaths(s, "Enemy").empty());
+  ASSERT_EQ(s["objects"].size(), 1u);
+  EXPECT_NEAR(s["objects"][0]["position"][0].get<float>(), (3 - 4.5f) * 0.8f, 1e-4) << "spawned at point 3";
+}
+
+TEST(LevelSetup, LateLevelsShareTheRandomSlotForAllThreeColumns) {
+  RunResult r = play("Scene3", "wait 2\n", "--level 16 --state-objects Arrangement Enemy Player");
+  ASSERT_EQ(r.status, 0) << r.out;
+  auto s = r.state();
+  int slot = s["globals"]["LevelManeger.SponActvete"];
+  ASSERT_GE(slot, 1);
+  ASSERT_LE(slot, 7);
+  EXPECT_EQ(activePaths(s, "Arrangement"), std::set<std::string>{"Arrangements/Slot" + std::to_string(slot)});
+  EXPECT_FLOAT_EQ(s["globals"]["haethEnemeyLevel.m_heathEnemy"].get<float>(), 78);
+  for (const auto& o : s["objects"]) {
+    if (o["tag"] != "Player") continue;
+    EXPECT_NEAR(o["position"][0].get<float>(), (slot - 4.5f) * 0.8f, 1e-4)
+          << "the spawner came alive after the slot was drawn";
+  }
+}
+
+struct CompletionCase {
+  const char* name;
+  int index;
+  std::string kills;  // script lines that count kills
+  bool stored;        // the next level's key is written
+};
+
+void PrintTo(const CompletionCase& c, std::ostream* os) { *os << c.name; }
+
+class Completion : public ::testing::TestWithParam<CompletionCase> {};
+
+TEST_P(Completion, ReachingTheTargetShowsThePanelAndRecordsOnce) {
+  const auto& c = GetParam();
+  std::string atWinFile = testFile("_win.json");
+  std::string setup = storeKeys(c.index) + "wait 1\nset Scoar.s_Scoer 5\n";
+  RunResult r = play("Scene3", setup + "wait 1\n" + c.kills + "wait 1\nstate " + atWinFile +
+                                   "\nwait 1\ncall Scoar.ScoreDanege\nwait 3\n",
+                     "--level " + std::to_string(c.index + 1) + " --state-objects Arrangement");
+  ASSERT_EQ(r.status, 0) << r.out;
+  auto atWin = readState(atWinFile);
+  auto s = r.state();
+  EXPECT_TRUE(shows(atWin, "Canvas/FinishPanel"));
+  std::string key = "LevelF" + std::to_string(c.index + 1);
+  if (c.stored) {
+    EXPECT_EQ(atWin["store"][key], c.index + 1);
+    EXPECT_EQ(s["globals"]["LevelManeger.LevelF"], c.index + 1) << "advanced once, not once a frame";
+    EXPECT_EQ(activePaths(s, "Arrangement"), std::set<std::string>{"Arrangements/Slot" + std::to_string(c.index + 1)})
+        << "the next level's arrangement replaces this one";
+  } else {
+    EXPECT_FALSE(atWin["store"].contains(key));
+    EXPECT_EQ(s["globals"]["LevelManeger.LevelF"], c.index);
+  }
+}
+
+std::string kills(int n) {
+  std::string s;
+  for (int i = 0; i < n; ++i) s += "call Scoar.ScoreDanege\n";
+  return s;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Target5, Completion,
+    ::testing::Values(CompletionCase{"FifthKillOnLevel3", 2, kills(5), true},
+                      // Two deaths in one frame step over the target: the level is still won.
+                      CompletionCase{"KillsJumpFromFourToSix", 2, kills(4) + "wait 1\n" + kills(2), true},
+                      CompletionCase{"LevelTwentyRecordsNothing", 19, kills(5), false}),
+    [](const auto& p) { return std::string(p.param.name); });
+
+TEST(Completion, FourKillsOfFiveShowNoPanel) {
+  RunResult r = play("Scene3", "wait 1\nset Scoar.s_Scoer 5\n" + kills(4) + "wait 2\n");
+  ASSERT_EQ(r.status, 0) << r.out;
+  auto s = r.state();
+  EXPECT_FALSE(shows(s, "Canvas/FinishPanel"));
+  EXPECT_FALSE(s["store"].contains("LevelF1"));
+  bool label = false;
+  for (const auto& e : s["ui"]) label = label || (e["path"] == "Canvas/Score/Label" && e["text"] == "5/4");
+  EXPECT_TRUE(label) << "the target comes first";
+}
+
+TEST(Pause, ToggleOffShowsTheOverlayAtOnceAndStopsTimeFromTheNextFrame) {
+  std::string pausedFile = testFile("_paused.json");
+  RunResult r = play("Scene3", "set Scoar.s_Scoer 99\nwait 2\nclick Pause\nwait 1\nstate " + pausedFile + "\nwait 5\n");
+  ASSERT_EQ(r.status, 0) << r.out;
+  auto paused = readState(pausedFile);
+  auto later = r.state();
+  EXPECT_TRUE(shows(paused, "Canvas/PauseOverlay"));
+  EXPECT_EQ(paused["globals"]["PUES.PUSE"], true);
+  EXPECT_NEAR(paused["time"].get<double>(), 3.0 / 60, 1e-5) << "the frame of the click still runs";
+  // The time scale follows the flag one frame late: one more frame of time, then none.
+  EXPECT_NEAR(later["time"].get<double>(), paused["time"].get<double>() + 1.0 / 60, 1e-5);
+}
+
+TEST(Wallet, ShowsTheStoredCashOrFiveHundred) {
+  RunResult fresh = play("Scene", "wait 2\nexpect-text $500\n");
+  EXPECT_EQ(fresh.status, 0) << fresh.out;
+  RunResult zero = play("Scene", "store float CashF 0\nwait 2\nexpect-text $0\n");
+  EXPECT_EQ(zero.status, 0) << zero.out;
+}
+
+}  // namespace
+}  // namespace ovr::test
