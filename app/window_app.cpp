@@ -11,19 +11,10 @@
 #include <optional>
 #include <vector>
 
-#include "app/game_registry.h"
+#include "app/game_host.h"
 #include "backends/render/renderer.h"
 #include "backends/render/window_context.h"
-#include "backends/store/sqlite_store.h"
-#include "backends/store/store_path.h"
-#include "engine/debug_log.h"
-#include "engine/physics/physics_system.h"
-#include "engine/render/render_system.h"
-#include "engine/world.h"
 
-#ifndef OVERRUN_CONTENT_DIR
-#define OVERRUN_CONTENT_DIR "scenes"
-#endif
 
 namespace ovr {
 namespace {
@@ -275,51 +266,36 @@ int runWindow(const AppOptions& options) {
   }
   SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER);
 
-  Registry registry;
-  registerGame(registry);
-  std::string notice;
-  auto store = SqliteStore::open(options.store.empty() ? defaultStorePath() : options.store, &error, &notice);
-  if (!notice.empty()) std::cerr << notice << "\n";
-  if (!store) {
-    std::cerr << error << "\n";
-    return 1;
+  std::unique_ptr<GameHost> host;
+  try {
+    host = std::make_unique<GameHost>(options);
+  } catch (const HostError& e) {
+    std::cerr << e.what() << "\n";
+    return e.status();
   }
-  MemoryLog log;
-  auto renderer = render::Renderer::create(*window, {}, &log, error);
+  auto renderer = render::Renderer::create(*window, {}, &host->log(), error);
   if (!renderer) {
     std::cerr << error << "\n";
     return 1;
   }
-  // Declared before the world: the world tells it of every component it removes, to the end.
-  RenderSystem rendering;
-  PhysicsSystem physics(log);
+  RenderSystem& rendering = host->rendering();
   FrameTimeOverlay counter;
   rendering.addOverlay(counter);
   rendering.setRenderer(renderer.get());
+  host->audio().useDevice();
   SessionRecorder recorder;
   if (!options.record.empty() && !recorder.open(options.record)) {
     std::cerr << "overrun: --record: cannot write " << options.record << "\n";
     return 1;
   }
-
-  std::unique_ptr<World> world;
   try {
-    WorldOptions wo;
-    wo.seed = options.seed;
-    world = std::make_unique<World>(registry, *store, log,
-                                    SceneCatalog(options.content.empty() ? OVERRUN_CONTENT_DIR : options.content), wo);
-    world->addSystem(physics);
-    world->provideService<PhysicsQueries>(physics);
-    world->addSystem(rendering);
-    if (options.level) {
-      if (const GlobalInfo* g = registry.findGlobal("LevelManeger.LevelF")) *static_cast<int*>(g->address) = *options.level - 1;
-    }
-    std::string first = options.scene.empty() ? world->catalog().firstScene() : options.scene;
-    world->loadSceneNow(first);
-  } catch (const std::exception& e) {
+    host->loadFirstScene();
+  } catch (const HostError& e) {
     std::cerr << e.what() << "\n";
-    return 2;
+    return e.status();
   }
+  World* world = &host->world();
+  SqliteStore* store = &host->store();
 
   WindowInput input{world->inputState(), recorder, counter};
   const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
@@ -360,7 +336,6 @@ int runWindow(const AppOptions& options) {
   }
   recorder.finish();
   store->commitFrame();
-  world.reset();
   rendering.setRenderer(nullptr);
   return 0;
 }

@@ -1,0 +1,67 @@
+#include "app/game_host.h"
+
+#include <iostream>
+
+#include "app/game_registry.h"
+#include "backends/store/store_path.h"
+
+#ifndef OVERRUN_CONTENT_DIR
+#define OVERRUN_CONTENT_DIR "scenes"
+#endif
+
+namespace ovr {
+namespace {
+
+std::unique_ptr<SqliteStore> openStore(const std::string& path) {
+  std::string error, notice;
+  auto store = SqliteStore::open(path.empty() ? defaultStorePath() : path, &error, &notice);
+  // A store that was set aside is worth a line on the console as well as in the log.
+  if (!notice.empty()) std::cerr << notice << "\n";
+  if (!store) throw HostError(error, 1);
+  return store;
+}
+
+}  // namespace
+
+GameHost::GameHost(const AppOptions& options)
+    : options_(options), store_(openStore(options.store)), physics_(log_), audio_(log_) {
+  registerGame(registry_);
+  if (!options.audioOut.empty() && !audio_.recordTo(options.audioOut))
+    throw HostError("overrun: --audio-out: cannot write " + options.audioOut, 1);
+  try {
+    SceneCatalog catalog(options.content.empty() ? OVERRUN_CONTENT_DIR : options.content);
+    WorldOptions wo;
+    wo.seed = options.seed;
+    world_ = std::make_unique<World>(registry_, *store_, log_, std::move(catalog), wo);
+  } catch (const std::exception& e) {
+    throw HostError(e.what(), 2);
+  }
+  world_->addSystem(physics_);
+  world_->provideService<PhysicsQueries>(physics_);
+  world_->addSystem(rendering_);
+  world_->addSystem(audio_);
+  world_->addSystem(ui_);
+  world_->inputState().setScreenSize({static_cast<float>(options.width), static_cast<float>(options.height)});
+  if (options.level) {
+    const GlobalInfo* g = registry_.findGlobal("LevelManeger.LevelF");
+    if (!g) throw HostError("--level: this build has no level index (LevelManeger.LevelF)", 2);
+    *static_cast<int*>(g->address) = *options.level - 1;
+  }
+}
+
+GameHost::~GameHost() {
+  // Whatever the last frame wrote is kept, however the run ends.
+  store_->commitFrame();
+}
+
+void GameHost::loadFirstScene() {
+  std::string first = options_.scene.empty() ? world_->catalog().firstScene() : options_.scene;
+  if (!world_->catalog().hasScene(first)) throw HostError("--scene: no scene '" + first + "'", 2);
+  try {
+    world_->loadSceneNow(first);
+  } catch (const std::exception& e) {
+    throw HostError(e.what(), 2);
+  }
+}
+
+}  // namespace ovr

@@ -1,0 +1,65 @@
+// Everything one run of the game holds, for the window and the headless
+// runner alike: the registry, the store, the log, the engine's systems and
+// the world. The systems are declared before the world so they outlive it:
+// the world tells them of every component it removes, up to its own end.
+#pragma once
+
+#include <memory>
+#include <stdexcept>
+#include <string>
+
+#include "app/options.h"
+#include "backends/store/sqlite_store.h"
+#include "engine/audio/audio_system.h"
+#include "engine/debug_log.h"
+#include "engine/physics/physics_system.h"
+#include "engine/render/render_system.h"
+#include "engine/ui/ui_system.h"
+#include "engine/world.h"
+#include "platform/registry.h"
+
+namespace ovr {
+
+// A run that cannot start: the message to print and the exit status.
+class HostError : public std::runtime_error {
+ public:
+  HostError(const std::string& message, int status) : std::runtime_error(message), status_(status) {}
+  int status() const { return status_; }
+
+ private:
+  int status_;
+};
+
+class GameHost {
+ public:
+  // Opens the store, builds the systems and the world and applies --level;
+  // the first scene is loaded by loadFirstScene. Throws HostError.
+  explicit GameHost(const AppOptions& options);
+  ~GameHost();
+  GameHost(const GameHost&) = delete;
+  GameHost& operator=(const GameHost&) = delete;
+
+  // The scene of --scene, else the build's first. Throws HostError (status 2).
+  void loadFirstScene();
+
+  Registry& registry() { return registry_; }
+  World& world() { return *world_; }
+  MemoryLog& log() { return log_; }
+  SqliteStore& store() { return *store_; }
+  RenderSystem& rendering() { return rendering_; }
+  AudioSystem& audio() { return audio_; }
+  UiSystem& ui() { return ui_; }
+
+ private:
+  const AppOptions& options_;
+  Registry registry_;
+  std::unique_ptr<SqliteStore> store_;
+  MemoryLog log_;
+  RenderSystem rendering_;
+  PhysicsSystem physics_;
+  AudioSystem audio_;
+  UiSystem ui_;
+  std::unique_ptr<World> world_;
+};
+
+}  // namespace ovr
