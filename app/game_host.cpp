@@ -24,7 +24,7 @@ std::unique_ptr<SqliteStore> openStore(const std::string& path) {
 }  // namespace
 
 GameHost::GameHost(const AppOptions& options)
-    : options_(options), store_(openStore(options.store)), physics_(log_), audio_(log_) {
+    : options_(options), store_(openStore(options.store)), physics_(log_), navigation_(log_), audio_(log_) {
   registerGame(registry_);
   if (!options.audioOut.empty() && !audio_.recordTo(options.audioOut))
     throw HostError("overrun: --audio-out: cannot write " + options.audioOut, 1);
@@ -38,6 +38,8 @@ GameHost::GameHost(const AppOptions& options)
   }
   world_->addSystem(physics_);
   world_->provideService<PhysicsQueries>(physics_);
+  world_->addSystem(navigation_);
+  world_->provideService<NavigationQueries>(navigation_);
   world_->addSystem(rendering_);
   world_->addSystem(audio_);
   world_->addSystem(ui_);

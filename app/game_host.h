@@ -12,6 +12,7 @@
 #include "backends/store/sqlite_store.h"
 #include "engine/audio/audio_system.h"
 #include "engine/debug_log.h"
+#include "engine/navigation/navigation_system.h"
 #include "engine/physics/physics_system.h"
 #include "engine/render/render_system.h"
 #include "engine/ui/ui_system.h"
@@ -57,6 +58,7 @@ class GameHost {
   MemoryLog log_;
   RenderSystem rendering_;
   PhysicsSystem physics_;
+  NavigationSystem navigation_;
   AudioSystem audio_;
   UiSystem ui_;
   std::unique_ptr<World> world_;

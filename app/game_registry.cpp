@@ -1,6 +1,7 @@
 #include "app/game_registry.h"
 
 #include "engine/audio/audio_registry.h"
+#include "engine/navigation/navigation_registry.h"
 #include "engine/physics/physics_registry.h"
 #include "engine/render/render_registry.h"
 #include "flow/flow_registry.h"
@@ -16,6 +17,7 @@ void registerGame(Registry& registry) {
   registerAudio(registry);
   registerUi(registry);
   registerPhysicsComponents(registry);
+  registerNavigation(registry);
   registerGlobals(registry);
   registerFlow(registry);
   registerPlayer(registry);

@@ -1,0 +1,330 @@
+#include "engine/navigation/navigation_system.h"
+
+#include <limits>
+
+#include "backends/navigation/nav_mesh_builder.h"
+#include "backends/navigation/nav_mesh_file.h"
+#include "engine/navigation/navigation_access.h"
+#include "engine/navigation/scene_geometry.h"
+#include "engine/world.h"
+
+namespace ovr {
+namespace {
+
+constexpr float kInfinity = std::numeric_limits<float>::infinity();
+// Agents wider than this are narrowed to it (the crowd's avoidance grid is sized by it).
+constexpr float kMaxAgentRadius = 2.0f;
+// A written position that moved further than this was moved by game code: the agent follows.
+constexpr float kMovedByHand = 1e-3f;
+// Slower than this an agent keeps the facing it has.
+constexpr float kTurningSpeed = 0.05f;
+
+std::string pointText(Vec3 p) {
+  char text[96];
+  std::snprintf(text, sizeof text, "(%.2f, %.2f, %.2f)", p.x, p.y, p.z);
+  return text;
+}
+
+}  // namespace
+
+NavigationSystem::NavigationSystem(DebugLog& log, nav::BuildSettings build, int maxAgents)
+    : log_(log), build_(build), maxAgents_(maxAgents) {}
+
+NavigationSystem::~NavigationSystem() {
+  // Agents that outlive the system must not call into it.
+  for (Record& r : records_)
+    if (r.agent) NavigationAccess::unbind(*r.agent);
+}
+
+// --- The mesh ---------------------------------------------------------------
+
+std::optional<std::filesystem::path> NavigationSystem::bakedFilePath() const {
+  if (!world_) return std::nullopt;
+  auto scene = world_->catalog().scenePath(world_->activeSceneName());
+  if (!scene) return std::nullopt;
+  return std::filesystem::path(*scene).replace_extension(".navmesh");
+}
+
+const nav::NavMesh* NavigationSystem::mesh() {
+  ensureMesh();
+  return mesh_.get();
+}
+
+void NavigationSystem::ensureMesh() {
+  if (meshTried_ || !world_) return;
+  meshTried_ = true;
+  std::error_code ec;
+  if (auto file = bakedFilePath(); file && std::filesystem::exists(*file, ec)) {
+    nav::NavMeshResult loaded = nav::loadNavMesh(*file);
+    if (loaded.ok()) {
+      mesh_ = std::move(loaded.mesh);
+      fromFile_ = true;
+    } else {
+      log_.line(loaded.error + "; baking the scene's colliders instead");
+    }
+  }
+  if (!mesh_) {
+    nav::WalkableGeometry geometry = sceneWalkableGeometry(*world_);
+    if (geometry.triangleCount() == 0) return;  // nothing to walk on: agents stay off the mesh
+    nav::NavMeshResult built = nav::buildNavMesh(geometry, build_);
+    if (!built.ok()) {
+      log_.line(built.error + " (scene '" + world_->activeSceneName() + "')");
+      return;
+    }
+    mesh_ = std::move(built.mesh);
+  }
+  nav::CrowdSettings crowd;
+  crowd.maxAgents = maxAgents_;
+  crowd.maxAgentRadius = kMaxAgentRadius;
+  crowd_ = std::make_unique<nav::NavCrowd>(*mesh_, crowd);
+  if (!crowd_->isValid()) {
+    log_.line(crowd_->lastError());
+    crowd_.reset();
+  }
+}
+
+void NavigationSystem::dropMesh() {
+  for (Record& r : records_) {
+    r.handle = {};
+    r.hasDestination = false;
+    r.reportedOffMesh = false;
+  }
+  crowd_.reset();
+  mesh_.reset();
+  meshTried_ = false;
+  fromFile_ = false;
+}
+
+std::string NavigationSystem::bakeCurrentScene() {
+  auto file = bakedFilePath();
+  if (!file) return "NAV: the current scene is not in the scene list; nothing baked";
+  nav::NavMeshResult built = nav::buildNavMesh(sceneWalkableGeometry(*world_), build_);
+  if (!built.ok()) return built.error;
+  return nav::saveNavMesh(*built.mesh, *file);
+}
+
+// --- Lifecycle --------------------------------------------------------------
+
+void NavigationSystem::componentAlive(Component& c) {
+  auto* agent = dynamic_cast<NavAgent*>(&c);
+  if (!agent) return;
+  if (!world_) world_ = dynamic_cast<World*>(&c.engine());
+  uint32_t slot;
+  if (!freeSlots_.empty()) {
+    slot = freeSlots_.back();
+    freeSlots_.pop_back();
+  } else {
+    slot = static_cast<uint32_t>(records_.size());
+    records_.emplace_back();
+  }
+  records_[slot] = Record{};
+  records_[slot].agent = agent;
+  NavigationAccess::bind(*agent, this, slot);
+}
+
+void NavigationSystem::componentRemoved(Component& c) {
+  auto* agent = dynamic_cast<NavAgent*>(&c);
+  if (!agent || NavigationAccess::link(*agent) != this) return;
+  uint32_t slot = NavigationAccess::slot(*agent);
+  if (crowd_ && records_[slot].handle.isValid()) crowd_->removeAgent(records_[slot].handle);
+  records_[slot] = Record{};
+  freeSlots_.push_back(slot);
+  NavigationAccess::unbind(*agent);
+}
+
+void NavigationSystem::sceneChanged(World& world) {
+  world_ = &world;
+  dropMesh();
+}
+
+// --- The frame --------------------------------------------------------------
+
+void NavigationSystem::frameBegin(World& world) {
+  world_ = &world;
+  if (records_.size() == freeSlots_.size()) return;
+  ensureMesh();
+  if (!crowd_) return;
+  for (Record& r : records_) {
+    if (!r.agent) continue;
+    if (r.handle.isValid()) sync(r);
+    else join(r);
+  }
+  const float dt = world.time().deltaTime;
+  crowd_->update(dt);
+  for (Record& r : records_)
+    if (r.agent && r.handle.isValid() && r.active) writeBack(r, dt);
+}
+
+nav::AgentSettings NavigationSystem::settingsOf(const NavAgent& agent) const {
+  nav::AgentSettings s;
+  s.radius = std::clamp(agent.radius, 0.01f, kMaxAgentRadius);
+  s.height = std::max(agent.height, 0.01f);
+  s.speed = std::max(agent.speed, 0.0f);
+  s.acceleration = std::max(agent.acceleration, 0.0f);
+  s.stoppingDistance = std::max(agent.stoppingDistance, 0.0f);
+  return s;
+}
+
+bool NavigationSystem::join(Record& r) {
+  NavAgent& agent = *r.agent;
+  if (!crowd_ || !agent.isActiveAndEnabled()) return false;
+  const Vec3 at = agent.transform().position();
+  r.handle = crowd_->addAgent(at, settingsOf(agent));
+  if (!r.handle.isValid()) {
+    if (!r.reportedOffMesh)
+      log_.line("NAV: " + agent.object().path() + ": NavAgent: no navigation mesh near " + pointText(at));
+    r.reportedOffMesh = true;
+    return false;
+  }
+  r.active = true;
+  r.speed = agent.speed;
+  r.acceleration = agent.acceleration;
+  r.stoppingDistance = agent.stoppingDistance;
+  if (r.hasDestination && !agent.isStopped()) crowd_->setDestination(r.handle, r.destination);
+  agent.transform().setPosition(crowd_->position(r.handle));
+  r.written = agent.transform().position();
+  return true;
+}
+
+void NavigationSystem::sync(Record& r) {
+  NavAgent& agent = *r.agent;
+  const bool active = agent.isActiveAndEnabled();
+  if (active != r.active) {
+    crowd_->setEnabled(r.handle, active);
+    r.active = active;
+  }
+  if (!active) return;
+  if (Vec3 at = agent.transform().position(); distance(at, r.written) > kMovedByHand) {
+    crowd_->warp(r.handle, at);
+    r.written = at;
+  }
+  if (agent.speed != r.speed) crowd_->setSpeed(r.handle, r.speed = agent.speed);
+  if (agent.acceleration != r.acceleration) crowd_->setAcceleration(r.handle, r.acceleration = agent.acceleration);
+  if (agent.stoppingDistance != r.stoppingDistance)
+    crowd_->setStoppingDistance(r.handle, r.stoppingDistance = agent.stoppingDistance);
+}
+
+void NavigationSystem::writeBack(Record& r, float dt) {
+  Transform& t = r.agent->transform();
+  t.setPosition(crowd_->position(r.handle));
+  r.written = t.position();
+  Vec3 v = crowd_->velocity(r.handle);
+  Vec3 flat{v.x, 0, v.z};
+  if (flat.length() > kTurningSpeed) t.rotateTowards(Quat::lookRotation(flat.normalized()), r.agent->angularSpeed * dt);
+}
+
+// --- Agents' operations -----------------------------------------------------
+
+NavigationSystem::Record* NavigationSystem::recordOf(const NavAgent& agent) {
+  return NavigationAccess::link(agent) == this ? &records_[NavigationAccess::slot(agent)] : nullptr;
+}
+const NavigationSystem::Record* NavigationSystem::recordOf(const NavAgent& agent) const {
+  return NavigationAccess::link(agent) == this ? &records_[NavigationAccess::slot(agent)] : nullptr;
+}
+
+bool NavigationSystem::setDestination(NavAgent& agent, Vec3 target) {
+  Record* r = recordOf(agent);
+  ensureMesh();
+  if (!r || !mesh_) return false;
+  if (!r->handle.isValid()) join(*r);
+  if (r->handle.isValid()) {
+    if (agent.isStopped()) {
+      // Planned when the agent walks on; refused now if it could never be.
+      if (!mesh_->nearestPoint(target)) return false;
+    } else if (!crowd_->setDestination(r->handle, target)) {
+      return false;
+    }
+    auto snapped = crowd_->destination(r->handle);
+    r->destination = snapped ? *snapped : target;
+  } else {
+    auto snapped = mesh_->nearestPoint(target);
+    if (!snapped) return false;
+    r->destination = *snapped;
+  }
+  r->hasDestination = true;
+  return true;
+}
+
+Vec3 NavigationSystem::destination(const NavAgent& agent) const {
+  const Record* r = recordOf(agent);
+  return r && r->hasDestination ? r->destination : agent.transform().position();
+}
+
+float NavigationSystem::remainingDistance(const NavAgent& agent) const {
+  const Record* r = recordOf(agent);
+  if (!r || !r->hasDestination) return kInfinity;
+  if (!r->handle.isValid()) return distance(agent.transform().position(), r->destination);
+  if (agent.isStopped()) return r->stoppedRemaining;
+  return crowd_->remainingDistance(r->handle);
+}
+
+bool NavigationSystem::isOnNavMesh(const NavAgent& agent) const {
+  const Record* r = recordOf(agent);
+  return r && r->handle.isValid();
+}
+
+bool NavigationSystem::hasArrived(const NavAgent& agent) const {
+  const Record* r = recordOf(agent);
+  return r && r->handle.isValid() && r->hasDestination && crowd_->status(r->handle) == nav::AgentStatus::Arrived;
+}
+
+void NavigationSystem::setStopped(NavAgent& agent, bool stopped) {
+  Record* r = recordOf(agent);
+  if (!r || !r->handle.isValid() || !r->hasDestination) return;
+  if (stopped) {
+    r->stoppedRemaining = crowd_->remainingDistance(r->handle);
+    crowd_->clearDestination(r->handle);
+  } else {
+    crowd_->setDestination(r->handle, r->destination);
+  }
+}
+
+void NavigationSystem::resetPath(NavAgent& agent) {
+  Record* r = recordOf(agent);
+  if (!r) return;
+  r->hasDestination = false;
+  if (r->handle.isValid()) crowd_->clearDestination(r->handle);
+}
+
+bool NavigationSystem::warp(NavAgent& agent, Vec3 position) {
+  Record* r = recordOf(agent);
+  if (!r) return false;
+  ensureMesh();
+  if (!r->handle.isValid()) {
+    agent.transform().setPosition(position);
+    return join(*r);
+  }
+  if (!crowd_->warp(r->handle, position)) return false;
+  agent.transform().setPosition(crowd_->position(r->handle));
+  r->written = agent.transform().position();
+  return true;
+}
+
+Vec3 NavigationSystem::velocity(const NavAgent& agent) const {
+  const Record* r = recordOf(agent);
+  return r && r->handle.isValid() && r->active ? crowd_->velocity(r->handle) : Vec3{};
+}
+
+// --- Queries ----------------------------------------------------------------
+
+bool NavigationSystem::samplePosition(Vec3 point, float maxDistance, Vec3& onMesh) {
+  ensureMesh();
+  if (!mesh_ || !(maxDistance > 0)) return false;
+  auto found = mesh_->nearestPoint(point, {maxDistance, maxDistance, maxDistance});
+  if (!found || distance(*found, point) > maxDistance) return false;
+  onMesh = *found;
+  return true;
+}
+
+bool NavigationSystem::calculatePath(Vec3 from, Vec3 to, NavMeshPath& path) {
+  path = {};
+  ensureMesh();
+  if (!mesh_) return false;
+  nav::NavPath found = mesh_->findPath(from, to);
+  path.complete = found.complete;
+  path.corners = std::move(found.points);
+  path.length = found.length;
+  return path.complete;
+}
+
+}  // namespace ovr

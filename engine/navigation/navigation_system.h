@@ -1,0 +1,110 @@
+// The engine's navigation system: one navigation mesh and one crowd for the
+// current scene, and one crowd agent per live NavAgent.
+//
+// The mesh is made the first time the scene needs it (its first agent, or the
+// first query): loaded from the baked file scenes/<scene>.navmesh beside the
+// scene's file when there is one, else baked from the scene's static
+// colliders (engine/navigation/scene_geometry.h). A damaged baked file writes
+// one "NAV: " line naming it and the mesh is baked instead. A scene change
+// drops the mesh; agents kept across scenes join the next scene's mesh where
+// they stand.
+//
+// The crowd moves once per frame, at the start of the frame (frameBegin),
+// by the frame's scaled time: destinations set during a frame are walked from
+// the next one, and agents' moved objects reach the physics world in the same
+// frame's fixed steps.
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "backends/navigation/build_settings.h"
+#include "backends/navigation/nav_crowd.h"
+#include "backends/navigation/nav_mesh.h"
+#include "engine/system.h"
+#include "platform/log.h"
+#include "platform/navigation.h"
+
+namespace ovr {
+
+class World;
+
+class NavigationSystem final : public EngineSystem, public NavLink, public NavigationQueries {
+ public:
+  explicit NavigationSystem(DebugLog& log, nav::BuildSettings build = {}, int maxAgents = 512);
+  ~NavigationSystem() override;
+  NavigationSystem(const NavigationSystem&) = delete;
+  NavigationSystem& operator=(const NavigationSystem&) = delete;
+
+  // The current scene's mesh, made now if it has not been yet; none when the
+  // scene has nothing to walk on.
+  const nav::NavMesh* mesh();
+  // Where the current scene's baked file lives (scenes/<scene>.navmesh);
+  // none for a scene the catalog does not know.
+  std::optional<std::filesystem::path> bakedFilePath() const;
+  // Bakes the current scene's static colliders into its baked file, for tools.
+  // Empty on success, otherwise "NAV: ..." naming the file.
+  std::string bakeCurrentScene();
+  // Whether the current mesh came from a baked file.
+  bool meshFromFile() const { return fromFile_; }
+
+  // EngineSystem
+  void frameBegin(World& world) override;
+  void componentAlive(Component& c) override;
+  void componentRemoved(Component& c) override;
+  void sceneChanged(World& world) override;
+
+  // NavLink
+  bool setDestination(NavAgent& agent, Vec3 target) override;
+  Vec3 destination(const NavAgent& agent) const override;
+  float remainingDistance(const NavAgent& agent) const override;
+  bool isOnNavMesh(const NavAgent& agent) const override;
+  bool hasArrived(const NavAgent& agent) const override;
+  void setStopped(NavAgent& agent, bool stopped) override;
+  void resetPath(NavAgent& agent) override;
+  bool warp(NavAgent& agent, Vec3 position) override;
+  Vec3 velocity(const NavAgent& agent) const override;
+
+  // NavigationQueries
+  bool samplePosition(Vec3 point, float maxDistance, Vec3& onMesh) override;
+  bool calculatePath(Vec3 from, Vec3 to, NavMeshPath& path) override;
+
+ private:
+  struct Record {
+    NavAgent* agent = nullptr;  // none: a free slot
+    nav::AgentHandle handle;    // invalid until the agent is on the mesh
+    bool active = true;         // as the crowd last heard
+    bool hasDestination = false;
+    bool reportedOffMesh = false;
+    Vec3 destination;
+    Vec3 written;  // the position last written into the object
+    float speed = 0, acceleration = 0, stoppingDistance = 0;
+    float stoppedRemaining = 0;  // what remainingDistance reads while stopped
+  };
+
+  void ensureMesh();
+  void dropMesh();
+  Record* recordOf(const NavAgent& agent);
+  const Record* recordOf(const NavAgent& agent) const;
+  bool join(Record& r);
+  void sync(Record& r);
+  void writeBack(Record& r, float dt);
+  nav::AgentSettings settingsOf(const NavAgent& agent) const;
+
+  DebugLog& log_;
+  nav::BuildSettings build_;
+  int maxAgents_;
+  World* world_ = nullptr;
+  bool meshTried_ = false;
+  bool fromFile_ = false;
+  std::unique_ptr<nav::NavMesh> mesh_;
+  std::unique_ptr<nav::NavCrowd> crowd_;
+  std::vector<Record> records_;
+  std::vector<uint32_t> freeSlots_;
+};
+
+}  // namespace ovr

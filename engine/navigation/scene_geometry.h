@@ -1,0 +1,19 @@
+// The walkable geometry of a scene, read from its static colliders: every
+// enabled, solid collider of an active object without a Rigidbody.
+//  - MeshCollider "ground": walkable ground; MeshCollider "box": an obstacle.
+//  - BoxCollider: ground when it is a slab (its height at most a quarter of its
+//    smaller width: floors, platforms, ramps), otherwise an obstacle whose top
+//    is never walked on (crates, walls).
+//  - SphereCollider, CapsuleCollider: obstacles the size of their bounds.
+// Rotation, scale and the collider's centre are applied as the physics does.
+#pragma once
+
+#include "backends/navigation/walkable_geometry.h"
+
+namespace ovr {
+
+class Engine;
+
+nav::WalkableGeometry sceneWalkableGeometry(const Engine& world);
+
+}  // namespace ovr
