@@ -1,6 +1,7 @@
 #include "app/game_registry.h"
 
 #include "engine/audio/audio_registry.h"
+#include "enemies/enemies_health_registry.h"
 #include "engine/navigation/navigation_registry.h"
 #include "engine/physics/physics_registry.h"
 #include "engine/render/render_registry.h"
@@ -9,6 +10,7 @@
 #include "platform/registry.h"
 #include "platform/ui.h"
 #include "player/player_registry.h"
+#include "weapons/weapons_registry.h"
 
 namespace ovr {
 
@@ -21,6 +23,8 @@ void registerGame(Registry& registry) {
   registerGlobals(registry);
   registerFlow(registry);
   registerPlayer(registry);
+  registerWeapons(registry);
+  registerEnemiesHealth(registry);
 }
 
 }  // namespace ovr

@@ -1,0 +1,172 @@
+#include "weapons/weapons_registry.h"
+
+#include "platform/registry.h"
+#include "enemies/HealthEnemeis.h"
+#include "enemies/HealthEnemy.h"
+#include "enemies/Herth.h"
+#include "weapons/Bullet.h"
+#include "weapons/BulletPlayer.h"
+#include "weapons/EffectBulletDameg.h"
+#include "weapons/FierGan.h"
+#include "weapons/FierOneGun.h"
+#include "weapons/FierShoot.h"
+#include "weapons/NewBehaviourScript.h"
+#include "weapons/Rooket.h"
+#include "weapons/RotetWopan.h"
+#include "weapons/SuondEffcetGun.h"
+#include "weapons/TurretController.h"
+#include "weapons/Turrets1.h"
+#include "weapons/buttenFier.h"
+#include "weapons/moveGun.h"
+#include "weapons/rangeGan.h"
+
+namespace ovr {
+namespace {
+
+// The fields both player guns share, registered on the concrete class.
+template <class T>
+ClassBuilder<T>& gunFields(ClassBuilder<T>& b) {
+  return b.field("BulletDistens", &T::BulletDistens)
+      .field("RecastSpanw", &T::RecastSpanw)
+      .field("BulletMove", &T::BulletMove)
+      .field("BulletHole", &T::BulletHole)
+      .field("BulletHole2", &T::BulletHole2)
+      .field("BulletHoleSolder", &T::BulletHoleSolder)
+      .field("OdgectHit", &T::OdgectHit)
+      .field("gan", &T::gan)
+      .field("SpeedGanRotet", &T::SpeedGanRotet)
+      .field("pointFier", &T::pointFier)
+      .field("Bullet", &T::Bullet)
+      .field("timeBuller", &T::timeBuller)
+      .field("speedBullet", &T::speedBullet)
+      .field("Key", &T::Key)
+      .field("fiercliack", &T::fiercliack)
+      .field("Target", &T::Target)
+      .field("time", &T::time)
+      .field("sliderGunFaer", &T::sliderGunFaer)
+      .field("slider", &T::slider)
+      .field("floatSliderGunFier", &T::floatSliderGunFier)
+      .field("m_f", &T::m_f)
+      .field("SmokHotgun", &T::SmokHotgun)
+      .field("primitive", &T::primitive)
+      .field("primitive1", &T::primitive1)
+      .field("pontfaer2", &T::pontfaer2)
+      .field("pointfier", &T::pointfier)
+      .field("pointfier1", &T::pointfier1)
+      .field("pointfier2", &T::pointfier2);
+}
+
+template <class T>
+ClassBuilder<T> seekerFields(Registry& r, const char* name) {
+  using S = TargetSeekingGun;
+  ClassBuilder<T> b = r.add<T>(name);
+  b.field("RotetFer", static_cast<Ref<Object> T::*>(&S::RotetFer))
+      .field("de", static_cast<float T::*>(&S::de))
+      .field("bulletPrefab", static_cast<Ref<Object> T::*>(&S::bulletPrefab))
+      .field("fireRate", static_cast<float T::*>(&S::fireRate))
+      .field("useLaser", static_cast<bool T::*>(&S::useLaser))
+      .field("damageOverTime", static_cast<int T::*>(&S::damageOverTime))
+      .field("slowAmount", static_cast<float T::*>(&S::slowAmount))
+      .field("lineRenderer", static_cast<Ref<LineRenderer> T::*>(&S::lineRenderer))
+      .field("impactEffect", static_cast<Ref<ParticleEffect> T::*>(&S::impactEffect))
+      .field("impactLight", static_cast<Ref<Light> T::*>(&S::impactLight))
+      .field("enemyTag", static_cast<std::string T::*>(&S::enemyTag))
+      .field("partToRotate", static_cast<Ref<Object> T::*>(&S::partToRotate))
+      .field("turnSpeed", static_cast<float T::*>(&S::turnSpeed))
+      .field("firePoint", static_cast<Ref<Object> T::*>(&S::firePoint))
+      .op("UpdateTarget", static_cast<void (T::*)()>(&S::UpdateTarget));
+  return b;
+}
+
+}  // namespace
+
+void registerWeapons(Registry& r) {
+  r.add<buttenFier>("buttenFier")
+      .field("FireButte1n", &buttenFier::FireButte1n)
+      .op("fierStar", &buttenFier::fierStar)
+      .op("fierStop", &buttenFier::fierStop);
+
+  auto gun = r.add<FierGan>("FierGan");
+  gunFields(gun)
+      .field("EffectsFire", &FierGan::EffectsFire)
+      .field("EffectsFiremoz0", &FierGan::EffectsFiremoz0)
+      .field("EffectsFiremoz1", &FierGan::EffectsFiremoz1)
+      .field("BulletFierGun", &FierGan::BulletFierGun)
+      .field("RotetGun", &FierGan::RotetGun)
+      .field("OneShotGun", &FierGan::OneShotGun)
+      .op("rottetGun", &FierGan::rottetGun)
+      .op("StoprottetGun", &FierGan::StoprottetGun);
+  auto oneGun = r.add<FierOneGun>("FierOneGun");
+  gunFields(oneGun).field("MozutFier", &FierOneGun::MozutFier);
+
+  r.add<Bullet>("Bullet")
+      .field("Damege", &Bullet::Damege)
+      .field("EffectGamegeBullet", &Bullet::EffectGamegeBullet)
+      .field("Destroe", &Bullet::Destroe)
+      .field("LastPos", &Bullet::LastPos)
+      .field("headShoot", &Bullet::headShoot)
+      .field("forwardBullet", &Bullet::forwardBullet)
+      .field("Rg", &Bullet::Rg)
+      .op("damge", &Bullet::damge);
+  r.add<BulletPlayer>("BulletPlayer");
+  r.add<SuondEffcetGun>("SuondEffcetGun")
+      .field("sourrce", &SuondEffcetGun::sourrce)
+      .field("sourrceFierGun", &SuondEffcetGun::sourrceFierGun)
+      .field("fireGan", &SuondEffcetGun::fireGan)
+      .field("time", &SuondEffcetGun::time)
+      .field("tiemEnd", &SuondEffcetGun::tiemEnd)
+      .op("PlayShot", &SuondEffcetGun::PlayShot)
+      .op("PlayShotFierGun", &SuondEffcetGun::PlayShotFierGun)
+      .op("PlaySounad", &SuondEffcetGun::PlaySounad)
+      .op("StopPlaySounad", &SuondEffcetGun::StopPlaySounad);
+  r.add<EffectBulletDameg>("EffectBulletDameg")
+      .field("sourrce", &EffectBulletDameg::sourrce)
+      .field("GunPrefab", &EffectBulletDameg::GunPrefab)
+      .field("time", &EffectBulletDameg::time)
+      .field("tiemEnd", &EffectBulletDameg::tiemEnd)
+      .op("PlayShot", &EffectBulletDameg::PlayShot)
+      .op("PlaySounad", &EffectBulletDameg::PlaySounad)
+      .op("StopPlaySounad", &EffectBulletDameg::StopPlaySounad);
+  r.add<FierShoot>("FierShoot").field("Fier", &FierShoot::Fier).field("point", &FierShoot::point);
+  r.add<Rooket>("Rooket")
+      .field("speed", &Rooket::speed)
+      .field("Roket", &Rooket::Roket)
+      .field("poitFier", &Rooket::poitFier);
+
+  seekerFields<rangeGan>(r, "rangeGan").field("TU", &rangeGan::TU).field("rangeGun1", &rangeGan::rangeGun1);
+  seekerFields<NewBehaviourScript>(r, "NewBehaviourScript")
+      .field("range", &NewBehaviourScript::range)
+      .field("rangeUpdate", &NewBehaviourScript::rangeUpdate);
+
+  r.add<Turrets1>("Turrets1")
+      .field("TurFier", &Turrets1::TurFier)
+      .field("DestryTurFier", &Turrets1::DestryTurFier)
+      .field("PositonTur", &Turrets1::PositonTur)
+      .field("numberTurFier", &Turrets1::numberTurFier)
+      .field("lookInstn", &Turrets1::lookInstn)
+      .field("lookInstn1", &Turrets1::lookInstn1)
+      .field("lookInstn2", &Turrets1::lookInstn2)
+      .field("lookInstn3", &Turrets1::lookInstn3)
+      .field("slider", &Turrets1::slider)
+      .field("Sliedref", &Turrets1::Sliedref)
+      .field("somkFier", &Turrets1::somkFier)
+      .field("sellgun", &Turrets1::sellgun)
+      .field("levelSceneGun", &Turrets1::levelSceneGun);
+  r.add<TurretController>("TurretController")
+      .field("target", &TurretController::target)
+      .field("aim", &TurretController::aim)
+      .field("head", &TurretController::head)
+      .field("reloadTime", &TurretController::reloadTime)
+      .field("turnSpeed", &TurretController::turnSpeed)
+      .field("firePauseTime", &TurretController::firePauseTime)
+      .field("range", &TurretController::range)
+      .field("muzzelPos", &TurretController::muzzelPos)
+      .field("canSee", &TurretController::canSee)
+      .field("muzzleFlash", &TurretController::muzzleFlash)
+      .field("fireSound", &TurretController::fireSound)
+      .field("randomMuzzel", &TurretController::randomMuzzel);
+  r.add<moveGun>("moveGun").field("Enemy", &moveGun::Enemy);
+  r.add<RotetWopan>("RotetWopan").field("Rotet", &RotetWopan::Rotet);
+}
+
+}  // namespace ovr
