@@ -4,6 +4,7 @@
 
 #include "app/game_registry.h"
 #include "backends/store/store_path.h"
+#include "vehicles/CantrollMobeli.h"
 
 #ifndef OVERRUN_CONTENT_DIR
 #define OVERRUN_CONTENT_DIR "scenes"
@@ -24,7 +25,8 @@ std::unique_ptr<SqliteStore> openStore(const std::string& path) {
 }  // namespace
 
 GameHost::GameHost(const AppOptions& options)
-    : options_(options), store_(openStore(options.store)), physics_(log_), navigation_(log_), audio_(log_) {
+    : options_(options), store_(openStore(options.store)), physics_(log_), navigation_(log_), wheels_(physics_, log_),
+      vehicleRelay_{&CantrollMobeli::Up, &CantrollMobeli::Lift}, audio_(log_) {
   registerGame(registry_);
   if (!options.audioOut.empty() && !audio_.recordTo(options.audioOut))
     throw HostError("overrun: --audio-out: cannot write " + options.audioOut, 1);
@@ -40,6 +42,8 @@ GameHost::GameHost(const AppOptions& options)
   world_->provideService<PhysicsQueries>(physics_);
   world_->addSystem(navigation_);
   world_->provideService<NavigationQueries>(navigation_);
+  world_->addSystem(wheels_);
+  world_->provideService<ArcadeExtraInput>(vehicleRelay_);
   world_->addSystem(rendering_);
   world_->addSystem(audio_);
   world_->addSystem(ui_);

@@ -16,8 +16,10 @@
 #include "engine/physics/physics_system.h"
 #include "engine/render/render_system.h"
 #include "engine/ui/ui_system.h"
+#include "engine/vehicles/wheel_system.h"
 #include "engine/world.h"
 #include "platform/registry.h"
+#include "platform/vehicles.h"
 
 namespace ovr {
 
@@ -59,6 +61,9 @@ class GameHost {
   RenderSystem rendering_;
   PhysicsSystem physics_;
   NavigationSystem navigation_;
+  WheelSystem wheels_;
+  // The car screen's joystick relay, added to the player's arcade vehicle.
+  ArcadeExtraInput vehicleRelay_;
   AudioSystem audio_;
   UiSystem ui_;
   std::unique_ptr<World> world_;

@@ -5,6 +5,7 @@
 #include "engine/navigation/navigation_registry.h"
 #include "engine/physics/physics_registry.h"
 #include "engine/render/render_registry.h"
+#include "engine/vehicles/vehicles_registry.h"
 #include "flow/flow_registry.h"
 #include "flow/game_state.h"
 #include "platform/registry.h"
@@ -20,6 +21,7 @@ void registerGame(Registry& registry) {
   registerUi(registry);
   registerPhysicsComponents(registry);
   registerNavigation(registry);
+  registerVehicles(registry);
   registerGlobals(registry);
   registerFlow(registry);
   registerPlayer(registry);

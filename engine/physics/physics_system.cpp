@@ -139,6 +139,11 @@ void PhysicsSystem::attachBody(uint32_t slot, Rigidbody& rb) {
   PhysicsAccess::bind(rb, this, slot);
 }
 
+physics::ColliderId PhysicsSystem::bodyCollider(const Rigidbody& rb) const {
+  const Record* r = bodyRecord(rb);
+  return r && r->body == &rb ? r->id : physics::ColliderId{};
+}
+
 const PhysicsSystem::Record* PhysicsSystem::bodyRecord(const Rigidbody& rb) const {
   uint32_t slot = PhysicsAccess::slot(rb);
   return PhysicsAccess::link(rb) == this && slot != Rigidbody::kNoSlot ? &records_[slot] : nullptr;
@@ -151,6 +156,7 @@ void PhysicsSystem::physicsStep(World& world, float dt) {
   for (uint32_t slot = 0; slot < records_.size(); ++slot)
     if (records_[slot].collider) syncRecord(slot);
   pushPoses();
+  for (PhysicsStepHook* hook : hooks_) hook->beforeBackendStep(dt);
   backend_.step(dt);
   writeBackBodies();
   deliverEvents();

@@ -16,6 +16,16 @@ namespace ovr {
 
 class World;
 
+// Backend parts another system drives (the cars' wheels), told right before
+// each backend step, once the step's poses and fields are in the backend.
+class PhysicsStepHook {
+ public:
+  virtual void beforeBackendStep(float dt) = 0;
+
+ protected:
+  ~PhysicsStepHook() = default;
+};
+
 class PhysicsSystem final : public EngineSystem, public PhysicsLink {
  public:
   explicit PhysicsSystem(DebugLog& log);
@@ -24,6 +34,10 @@ class PhysicsSystem final : public EngineSystem, public PhysicsLink {
   PhysicsSystem& operator=(const PhysicsSystem&) = delete;
 
   physics::PhysicsWorld& backend() { return backend_; }
+  const physics::PhysicsWorld& backend() const { return backend_; }
+  void addStepHook(PhysicsStepHook& hook) { hooks_.push_back(&hook); }
+  // The backend collider a body drives; none (invalid) while it drives none.
+  physics::ColliderId bodyCollider(const Rigidbody& rb) const;
 
   // EngineSystem
   void physicsStep(World& world, float dt) override;
@@ -89,6 +103,7 @@ class PhysicsSystem final : public EngineSystem, public PhysicsLink {
   std::vector<Record> records_;
   std::vector<uint32_t> freeSlots_;
   std::vector<Pair> pairs_;
+  std::vector<PhysicsStepHook*> hooks_;
   mutable std::vector<physics::ColliderId> overlapScratch_;
 };
 
