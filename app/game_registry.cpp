@@ -1,7 +1,5 @@
 #include "app/game_registry.h"
 
-#include "ads/ads_registry.h"
-#include "backends/ads/advert_card.h"
 #include "engine/audio/audio_registry.h"
 #include "enemies/enemies_health_registry.h"
 #include "engine/navigation/navigation_registry.h"
@@ -27,8 +25,6 @@ void registerGame(Registry& registry) {
   registerGlobals(registry);
   registerFlow(registry);
   registerPlayer(registry);
-  registerAds(registry);
-  registerAdvertCard(registry);
   registerWeapons(registry);
   registerEnemiesHealth(registry);
 }

@@ -1,7 +1,6 @@
 #include "engine/state_dump.h"
 
 #include "engine/debug_log.h"
-#include "engine/ui/immediate_labels.h"
 #include "engine/ui/ui_state.h"
 #include "engine/world.h"
 
@@ -57,7 +56,6 @@ json worldState(World& world, const MemoryLog& log, const StateOptions& options)
     s["objects"] = objects;
   }
   s["ui"] = uiState(world);
-  s["labels"] = labelState(world);
   s["log"] = log.lines();
   return s;
 }

@@ -5,20 +5,25 @@
 namespace ovr {
 
 void ManegerMin::onFirstFrame() {
-  if (AdService* ads = engine().service<AdService>()) ads->initialize([] {});
-  interstitial.request(engine());
+  AdService* ads = engine().service<AdService>();
+  if (!ads) return;
+  ads->initialize([] {});
+  interstitial_ = ads->createInterstitial(ads->unitId("menu interstitial"), {});
+  interstitial_->load(ads->buildRequest());
 }
 
-// The scene change is only requested here (it happens at the end of the frame),
-// so the advert opens over it and the new scene never waits for the advert.
+void ManegerMin::showInterstitialIfLoaded() {
+  if (interstitial_ && interstitial_->isLoaded()) interstitial_->show();
+}
+
 void ManegerMin::quet() {
   engine().loadScene("Scene");
-  interstitial.showIfLoaded();
+  showInterstitialIfLoaded();
 }
 
 void ManegerMin::Repear() {
   engine().loadScene("Scene3");
-  interstitial.showIfLoaded();
+  showInterstitialIfLoaded();
 }
 
 }  // namespace ovr

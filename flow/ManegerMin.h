@@ -1,8 +1,10 @@
 // The in-level menu: quit to the menu or replay the level scene, each followed
-// by the menu interstitial when one has loaded (never waited for).
+// by the interstitial advert when one has loaded (never waited for).
 #pragma once
 
-#include "ads/menu_interstitial.h"
+#include <memory>
+
+#include "platform/ads.h"
 #include "platform/component.h"
 
 namespace ovr {
@@ -13,7 +15,9 @@ class ManegerMin : public Component {
   void quet();
   void Repear();
 
-  MenuInterstitial interstitial;
+ private:
+  void showInterstitialIfLoaded();
+  std::unique_ptr<InterstitialAd> interstitial_;
 };
 
 }  // namespace ovr

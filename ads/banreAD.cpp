@@ -1,7 +1,0 @@
-#include "ads/banreAD.h"
-
-namespace ovr {
-
-void banreAD::onFrame() { ADbanrScript->Showbanner(); }
-
-}  // namespace ovr
