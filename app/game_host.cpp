@@ -1,5 +1,6 @@
 #include "app/game_host.h"
 
+#include <fstream>
 #include <iostream>
 
 #include "app/game_registry.h"
@@ -47,6 +48,9 @@ GameHost::GameHost(const AppOptions& options)
   world_->addSystem(rendering_);
   world_->addSystem(audio_);
   world_->addSystem(ui_);
+  world_->addSystem(labels_);
+  world_->provideService<ImmediateLabels>(labels_);
+  rendering_.addOverlay(uiOverlay_);
   world_->inputState().setScreenSize({static_cast<float>(options.width), static_cast<float>(options.height)});
   if (options.level) {
     const GlobalInfo* g = registry_.findGlobal("LevelManeger.LevelF");
@@ -58,6 +62,18 @@ GameHost::GameHost(const AppOptions& options)
 GameHost::~GameHost() {
   // Whatever the last frame wrote is kept, however the run ends.
   store_->commitFrame();
+}
+
+bool GameHost::writeState(const std::string& file, const StateOptions& options) {
+  const std::string text = worldState(*world_, log_, options).dump(2) + "\n";
+  if (file == "-") {
+    std::cout << text;
+    return true;
+  }
+  std::ofstream out(file);
+  if (out << text) return true;
+  std::cerr << "cannot write the state to " << file << "\n";
+  return false;
 }
 
 void GameHost::loadFirstScene() {

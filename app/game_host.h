@@ -15,6 +15,9 @@
 #include "engine/navigation/navigation_system.h"
 #include "engine/physics/physics_system.h"
 #include "engine/render/render_system.h"
+#include "engine/state_dump.h"
+#include "engine/ui/immediate_labels.h"
+#include "engine/ui/ui_overlay.h"
 #include "engine/ui/ui_system.h"
 #include "engine/vehicles/wheel_system.h"
 #include "engine/world.h"
@@ -52,6 +55,11 @@ class GameHost {
   RenderSystem& rendering() { return rendering_; }
   AudioSystem& audio() { return audio_; }
   UiSystem& ui() { return ui_; }
+  LabelList& labels() { return labels_; }
+
+  // The state as the runner writes it, to `file` ("-": standard output); false with a
+  // line on standard error when it cannot be written.
+  bool writeState(const std::string& file, const StateOptions& options);
 
  private:
   const AppOptions& options_;
@@ -66,6 +74,9 @@ class GameHost {
   ArcadeExtraInput vehicleRelay_;
   AudioSystem audio_;
   UiSystem ui_;
+  LabelList labels_;
+  // Drawn whenever the world is: in the window and in a --screenshot.
+  UiOverlay uiOverlay_{ui_, labels_};
   std::unique_ptr<World> world_;
 };
 

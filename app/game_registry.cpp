@@ -1,5 +1,7 @@
 #include "app/game_registry.h"
 
+#include "ads/ads_registry.h"
+#include "backends/ads/advert_card.h"
 #include "engine/audio/audio_registry.h"
 #include "enemies/enemies_health_registry.h"
 #include "engine/navigation/navigation_registry.h"
@@ -25,6 +27,8 @@ void registerGame(Registry& registry) {
   registerGlobals(registry);
   registerFlow(registry);
   registerPlayer(registry);
+  registerAds(registry);
+  registerAdvertCard(registry);
   registerWeapons(registry);
   registerEnemiesHealth(registry);
 }

@@ -50,6 +50,8 @@ AppOptions parseOptions(const std::vector<std::string>& args) {
     else if (a == "--content") o.content = value();
     else if (a == "--screenshot") o.screenshot = value();
     else if (a == "--record") o.record = value();
+    // Left out of the usage text: a developer's and the tests' way to play the window.
+    else if (a == "--input-script") o.inputScript = value();
     else if (a == "--size") parseSize(value(), o.width, o.height);
     else if (a == "--audio-out") o.audioOut = value();
     else if (a == "--state-objects") {

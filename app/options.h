@@ -23,6 +23,7 @@ struct AppOptions {
   std::string screenshot;       // headless: draw the last frame offscreen into this PNG
   int width = 1280, height = 720;  // --size WxH of the screenshot
   std::string record;           // window: write the session's input as a runner script
+  std::string inputScript;      // window, for developers: scripted SDL input events
   std::string audioOut;         // write the mix to this WAV file (game time)
 };
 

@@ -12,8 +12,10 @@
 #include <vector>
 
 #include "app/game_host.h"
+#include "app/sdl_input_script.h"
 #include "backends/render/renderer.h"
 #include "backends/render/window_context.h"
+#include "engine/script_runner.h"
 
 
 namespace ovr {
@@ -45,6 +47,13 @@ std::optional<Key> keyOf(SDL_Scancode s) {
     case SDL_SCANCODE_RIGHT: return Key::Right;
     default: return std::nullopt;
   }
+}
+
+// The scancode the window maps to `k`, for input pushed by --input-script.
+SDL_Scancode scancodeOf(Key k) {
+  for (int s = 0; s < SDL_NUM_SCANCODES; ++s)
+    if (keyOf(static_cast<SDL_Scancode>(s)) == k) return static_cast<SDL_Scancode>(s);
+  return SDL_SCANCODE_UNKNOWN;
 }
 
 std::optional<Key> keyOf(SDL_GameControllerButton b) {
@@ -288,6 +297,13 @@ int runWindow(const AppOptions& options) {
     std::cerr << "overrun: --record: cannot write " << options.record << "\n";
     return 1;
   }
+  std::optional<SdlInputScript> inputScript;
+  try {
+    if (!options.inputScript.empty()) inputScript.emplace(options.inputScript, scancodeOf);
+  } catch (const ScriptError& e) {
+    std::cerr << e.what() << "\n";
+    return e.exitStatus();
+  }
   try {
     host->loadFirstScene();
   } catch (const HostError& e) {
@@ -301,8 +317,12 @@ int runWindow(const AppOptions& options) {
   const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
   // Without vsync (refused by the display) the loop paces itself to 60 frames a second.
   const bool paced = window->info().note.find("vsync") != std::string::npos;
+  // A run of a set length steps game time by whole frames, as the headless runner does,
+  // so its recording replays to the same state.
+  const bool fixedFrames = options.frames >= 0;
+  long long framesRun = 0;
   Uint64 last = SDL_GetPerformanceCounter();
-  while (!input.quit && !world->quitRequested()) {
+  while (!input.quit && !world->quitRequested() && !(fixedFrames && framesRun >= options.frames)) {
     render::PixelSize size = window->drawableSize();
     int pointsW = 0, pointsH = 0;
     SDL_GetWindowSize(window->sdlWindow(), &pointsW, &pointsH);
@@ -310,12 +330,15 @@ int runWindow(const AppOptions& options) {
     input.pixelsPerPoint = {pointsW > 0 ? input.drawable.x / static_cast<float>(pointsW) : 1.0f,
                             pointsH > 0 ? input.drawable.y / static_cast<float>(pointsH) : 1.0f};
     world->inputState().setScreenSize(input.drawable);
+    if (inputScript)
+      inputScript->pushDue(framesRun, {input.drawable, input.pixelsPerPoint, SDL_GetWindowID(window->sdlWindow())});
     SDL_Event e;
     while (SDL_PollEvent(&e)) input.handle(e);
     if (input.quit) break;
 
     Uint64 now = SDL_GetPerformanceCounter();
-    float dt = std::min(static_cast<float>(static_cast<double>(now - last) / frequency), kMaxFrameSeconds);
+    float dt = fixedFrames ? 1.0f / static_cast<float>(options.fps)
+                           : std::min(static_cast<float>(static_cast<double>(now - last) / frequency), kMaxFrameSeconds);
     last = now;
     counter.addFrame(dt);
     try {
@@ -325,6 +348,7 @@ int runWindow(const AppOptions& options) {
       break;
     }
     store->commitFrame();
+    ++framesRun;
     recorder.frameDone();
     rendering.draw(input.drawable);
     window->present();
@@ -337,6 +361,9 @@ int runWindow(const AppOptions& options) {
   recorder.finish();
   store->commitFrame();
   rendering.setRenderer(nullptr);
+  StateOptions stateOptions;
+  stateOptions.objectTags = options.stateObjects;
+  if (!options.state.empty() && !host->writeState(options.state, stateOptions)) return 1;
   return 0;
 }
 

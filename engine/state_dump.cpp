@@ -1,6 +1,7 @@
 #include "engine/state_dump.h"
 
 #include "engine/debug_log.h"
+#include "engine/ui/immediate_labels.h"
 #include "engine/ui/ui_state.h"
 #include "engine/world.h"
 
@@ -56,6 +57,7 @@ json worldState(World& world, const MemoryLog& log, const StateOptions& options)
     s["objects"] = objects;
   }
   s["ui"] = uiState(world);
+  s["labels"] = labelState(world);
   s["log"] = log.lines();
   return s;
 }

@@ -1,6 +1,7 @@
 // The runner's state: one JSON object with the frame, time, scene, globals,
 // stored keys, active objects per tag, the on-screen controls (`ui`, in
-// drawing order) and the log of the run.
+// drawing order), the immediate-mode labels of the last frame (`labels`) and
+// the log of the run.
 #pragma once
 
 #include <nlohmann/json.hpp>

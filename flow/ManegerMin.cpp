@@ -5,25 +5,20 @@
 namespace ovr {
 
 void ManegerMin::onFirstFrame() {
-  AdService* ads = engine().service<AdService>();
-  if (!ads) return;
-  ads->initialize([] {});
-  interstitial_ = ads->createInterstitial(ads->unitId("menu interstitial"), {});
-  interstitial_->load(ads->buildRequest());
+  if (AdService* ads = engine().service<AdService>()) ads->initialize([] {});
+  interstitial.request(engine());
 }
 
-void ManegerMin::showInterstitialIfLoaded() {
-  if (interstitial_ && interstitial_->isLoaded()) interstitial_->show();
-}
-
+// The scene change is only requested here (it happens at the end of the frame),
+// so the advert opens over it and the new scene never waits for the advert.
 void ManegerMin::quet() {
   engine().loadScene("Scene");
-  showInterstitialIfLoaded();
+  interstitial.showIfLoaded();
 }
 
 void ManegerMin::Repear() {
   engine().loadScene("Scene3");
-  showInterstitialIfLoaded();
+  interstitial.showIfLoaded();
 }
 
 }  // namespace ovr

@@ -1,10 +1,8 @@
 // The in-level menu: quit to the menu or replay the level scene, each followed
-// by the interstitial advert when one has loaded (never waited for).
+// by the menu interstitial when one has loaded (never waited for).
 #pragma once
 
-#include <memory>
-
-#include "platform/ads.h"
+#include "ads/menu_interstitial.h"
 #include "platform/component.h"
 
 namespace ovr {
@@ -15,9 +13,7 @@ class ManegerMin : public Component {
   void quet();
   void Repear();
 
- private:
-  void showInterstitialIfLoaded();
-  std::unique_ptr<InterstitialAd> interstitial_;
+  MenuInterstitial interstitial;
 };
 
 }  // namespace ovr

@@ -9,6 +9,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "platform/component.h"
 #include "platform/list.h"
@@ -162,6 +163,17 @@ class Toggle : public Component {
   bool isOn_ = false;
   bool interactable_ = true;
   List<Binding> onValueChanged_;
+};
+
+// Read-outs drawn for one frame only, over everything else (a flight read-out,
+// a debug line): a component calls label() from its frame steps every frame it
+// wants the text shown. Pixels with the origin at the top-left; `size` is the
+// font size in pixels. Reached as Engine::service<ImmediateLabels>(); an engine
+// without a screen may offer none.
+class ImmediateLabels {
+ public:
+  virtual ~ImmediateLabels() = default;
+  virtual void label(Vec2 topLeftPixels, std::string_view text, int size, Color color) = 0;
 };
 
 }  // namespace ovr

@@ -111,6 +111,12 @@ Object* UiSystem::receiverAt(Vec2 position) {
   return nullptr;
 }
 
+bool UiSystem::held(const Object& control) const {
+  for (const Press& p : presses_)
+    if (p.receiver.get() == &control) return true;
+  return false;
+}
+
 UiSystem::Press* UiSystem::pressOf(int id) {
   for (Press& p : presses_)
     if (p.pointerId == id) return &p;

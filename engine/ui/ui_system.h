@@ -42,6 +42,8 @@ class UiSystem final : public EngineSystem, public PointerTargets {
   const std::vector<UiNode>& layoutNow();
   // The object a pointer at `position` would press, if any.
   Object* receiverAt(Vec2 position);
+  // Whether a pointer, a touch or the runner holds `control` down now.
+  bool held(const Object& control) const;
 
  private:
   struct Press {

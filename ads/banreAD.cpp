@@ -1,0 +1,7 @@
+#include "ads/banreAD.h"
+
+namespace ovr {
+
+void banreAD::onFrame() { ADbanrScript->Showbanner(); }
+
+}  // namespace ovr

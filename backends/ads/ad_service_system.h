@@ -1,0 +1,44 @@
+// Hooks the simulated advertising service into the frame and onto the screen.
+//
+// At the start of every frame (after input and the controls' pointer events,
+// before the new components' first frames) it hands the service the frame's
+// game time before the time scale, so adverts load and run on while the game is
+// paused, and the service delivers its events. It then keeps the card's scene
+// object in step with the card. In the window a press on the card's close
+// control closes it and a press elsewhere on it is a tap on the advert.
+//
+//   AdServiceSystem adsSystem(ads);   // outlives the world, like every system
+//   world.addSystem(adsSystem);       // after the user interface
+//   rendering.addOverlay(adsSystem);  // draws the banners and the card
+#pragma once
+
+#include "backends/ads/simulated_ad_service.h"
+#include "engine/render/overlay_layer.h"
+#include "engine/system.h"
+#include "platform/ref.h"
+
+namespace ovr {
+
+class Object;
+struct ScreenRect;
+
+class AdServiceSystem final : public EngineSystem, public OverlayLayer {
+ public:
+  explicit AdServiceSystem(SimulatedAdService& service) : service_(service) {}
+
+  // Screen pixels, origin bottom-left, as the pointer reads.
+  static ScreenRect closeControl(Vec2 screen);
+
+  void frameBegin(World& world) override;
+  void drawOverlay(render::Renderer& renderer, Vec2 screen) override;
+
+ private:
+  void pointerOnCard(World& world);
+  void syncCardObject(World& world);
+
+  SimulatedAdService& service_;
+  Ref<Object> cardObject_;
+  World* reportingTo_ = nullptr;
+};
+
+}  // namespace ovr

@@ -1,0 +1,34 @@
+#include "engine/ui/immediate_labels.h"
+
+#include <nlohmann/json.hpp>
+
+#include "engine/world.h"
+
+namespace ovr {
+
+LabelList::LabelList() { slots_.reserve(16); }
+
+void LabelList::frameBegin(World&) { clear(); }
+
+void LabelList::label(Vec2 topLeftPixels, std::string_view text, int size, Color color) {
+  if (count_ == slots_.size()) slots_.emplace_back();
+  ImmediateLabel& slot = slots_[count_++];
+  slot.topLeft = topLeftPixels;
+  slot.text.assign(text);
+  slot.size = size;
+  slot.color = color;
+}
+
+nlohmann::json labelState(const World& world) {
+  nlohmann::json out = nlohmann::json::array();
+  const auto* list = dynamic_cast<const LabelList*>(world.service<ImmediateLabels>());
+  if (!list) return out;
+  for (const ImmediateLabel& l : list->labels())
+    out.push_back({{"text", l.text},
+                   {"position", {l.topLeft.x, l.topLeft.y}},
+                   {"size", l.size},
+                   {"color", {l.color.r, l.color.g, l.color.b, l.color.a}}});
+  return out;
+}
+
+}  // namespace ovr

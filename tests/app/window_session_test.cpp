@@ -1,0 +1,185 @@
+// A session played in a real window under Xvfb, driven by scripted SDL events
+// (--input-script), recorded with --record and replayed headless to the same state.
+#include <fcntl.h>
+#include <poll.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include <array>
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include "tests/support/overrun_run.h"
+
+namespace {
+
+using nlohmann::json;
+
+bool onPath(const std::string& program) {
+  const char* path = std::getenv("PATH");
+  std::stringstream dirs(path ? path : "");
+  for (std::string dir; std::getline(dirs, dir, ':');)
+    if (!dir.empty() && access((dir + "/" + program).c_str(), X_OK) == 0) return true;
+  return false;
+}
+
+// An X server of the test's own. With -displayfd the server itself takes the first free
+// display number (its lock file makes it ours alone) and writes the number once it is ready.
+class XServer {
+ public:
+  XServer() {
+    int fds[2];
+    if (pipe(fds) != 0) return;
+    pid_ = fork();
+    if (pid_ == 0) {
+      close(fds[0]);
+      int quiet = open("/dev/null", O_WRONLY);
+      dup2(quiet, 1);
+      dup2(quiet, 2);
+      std::string fd = std::to_string(fds[1]);
+      execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", "1280x720x24", "-nolisten", "tcp",
+             static_cast<char*>(nullptr));
+      _exit(127);
+    }
+    close(fds[1]);
+    std::string number;
+    pollfd ready{fds[0], POLLIN, 0};
+    // A bound on a broken server, not a pause: the number comes as soon as it listens.
+    while (pid_ > 0 && poll(&ready, 1, 10000) == 1) {
+      char c;
+      if (read(fds[0], &c, 1) != 1 || c == '\n') break;
+      number += c;
+    }
+    close(fds[0]);
+    if (!number.empty()) display_ = ":" + number;
+  }
+  ~XServer() {
+    if (pid_ <= 0) return;
+    kill(pid_, SIGTERM);
+    waitpid(pid_, nullptr, 0);
+  }
+  XServer(const XServer&) = delete;
+  XServer& operator=(const XServer&) = delete;
+  const std::string& display() const { return display_; }
+
+ private:
+  pid_t pid_ = -1;
+  std::string display_;
+};
+
+struct WindowRun {
+  int status = -1;
+  std::string out;
+};
+
+WindowRun runWindow(const std::string& display, const std::string& args) {
+  // `timeout` ends a window that never quits, so a broken build fails instead of hanging.
+  std::string cmd = "DISPLAY=" + display + " timeout 30 " + std::string(OVERRUN_EXE) + " --content " +
+                    WINDOW_SESSION_CONTENT_DIR + " --scene session " + args + " 2>&1";
+  WindowRun r;
+  FILE* p = popen(cmd.c_str(), "r");
+  std::array<char, 4096> buf{};
+  while (size_t n = fread(buf.data(), 1, buf.size(), p)) r.out.append(buf.data(), n);
+  int st = pclose(p);
+  r.status = WIFEXITED(st) ? WEXITSTATUS(st) : -1;
+  return r;
+}
+
+std::string readFile(const std::string& path) {
+  std::ifstream in(path);
+  std::stringstream s;
+  s << in.rdbuf();
+  return s.str();
+}
+
+const json* uiEntry(const json& state, const std::string& kind, const std::string& path) {
+  for (const json& e : state["ui"])
+    if (e["kind"] == kind && e["path"] == path) return &e;
+  return nullptr;
+}
+
+class WindowSession : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() {
+    if (onPath("Xvfb")) server_ = new XServer();
+  }
+  static void TearDownTestSuite() {
+    delete server_;
+    server_ = nullptr;
+  }
+  void SetUp() override {
+    if (!server_) GTEST_SKIP() << "no Xvfb";
+    ASSERT_FALSE(server_->display().empty()) << "Xvfb did not start";
+  }
+  static std::string freshStore() {
+    std::string store = ovr::test::testFile("_store.db");
+    for (const char* extra : {"", "-wal", "-shm"}) std::remove((store + extra).c_str());
+    return store;
+  }
+  static XServer* server_;
+};
+
+XServer* WindowSession::server_ = nullptr;
+
+TEST_F(WindowSession, ScriptedInputPlaysTheWindowAndItsRecordingReplaysHeadless) {
+  const std::string record = ovr::test::testFile("_record.txt"), state = ovr::test::testFile("_state.json");
+  std::remove(record.c_str());
+  std::remove(state.c_str());
+  const std::string input = std::string(WINDOW_SESSION_CONTENT_DIR) + "/session_input.txt";
+  WindowRun run = runWindow(server_->display(), "--frames 30 --record " + record + " --state " + state +
+                                                    " --input-script " + input + " --store " + freshStore());
+  ASSERT_EQ(run.status, 0) << run.out;
+
+  // The window saw the click on Next (the second page shows) and the finger on the stick,
+  // held at (24, 32) pixels from its centre with a reach of 50.
+  json played = ovr::test::readState(state);
+  EXPECT_EQ(played["frame"], 30);
+  EXPECT_DOUBLE_EQ(played["time"].get<double>(), 0.5) << "30 frames of exactly 1/60 s";
+  EXPECT_TRUE(uiEntry(played, "text", "Canvas/Pages/Page2")) << played["ui"].dump();
+  EXPECT_FALSE(uiEntry(played, "text", "Canvas/Pages/Page1")) << played["ui"].dump();
+  const json* stick = uiEntry(played, "joystick", "Canvas/Stick");
+  ASSERT_TRUE(stick) << played["ui"].dump();
+  EXPECT_NEAR((*stick)["deflection"][0].get<double>(), 0.48, 1e-3);
+  EXPECT_NEAR((*stick)["deflection"][1].get<double>(), 0.64, 1e-3);
+
+  // Every kind of event went through the window's own mapping into the recording.
+  const std::string recorded = readFile(record);
+  for (const char* line : {"pointer 1140.0 100.0\nwait 1\nkey down Mouse0\nwait 1\nkey up Mouse0\n",
+                           "key down Space\nwait 1\nkey up Space\n", "touch down 0 200.0 200.0\n",
+                           "touch move 0 224.0 232.0\n"})
+    EXPECT_NE(recorded.find(line), std::string::npos) << "no '" << line << "' in\n" << recorded;
+
+  ovr::test::RunResult replay =
+      ovr::test::runOverrun({WINDOW_SESSION_CONTENT_DIR, "--scene session --state -"}, recorded);
+  ASSERT_EQ(replay.status, 0) << replay.out;
+  json replayed = replay.state();
+  EXPECT_EQ(replayed["frame"], played["frame"]);
+  EXPECT_EQ(replayed["time"], played["time"]);
+  ASSERT_EQ(replayed["ui"].size(), played["ui"].size()) << replayed["ui"].dump();
+  for (size_t i = 0; i < played["ui"].size(); ++i) {
+    const json &a = played["ui"][i], &b = replayed["ui"][i];
+    EXPECT_EQ(a["path"], b["path"]);
+    EXPECT_EQ(a.value("text", ""), b.value("text", ""));
+    if (a["kind"] != "joystick") continue;
+    for (int axis : {0, 1}) {
+      EXPECT_NEAR(a["deflection"][axis].get<double>(), b["deflection"][axis].get<double>(), 1e-4) << a["path"];
+    }
+  }
+}
+
+TEST_F(WindowSession, AnInputScriptLineThatIsNoInputStopsTheRunWithItsLine) {
+  const std::string input = ovr::test::testFile("_input.txt");
+  std::ofstream(input) << "wait 1\nclick Next\n";
+  WindowRun run = runWindow(server_->display(), "--frames 5 --input-script " + input + " --store " + freshStore());
+  EXPECT_EQ(run.status, 2) << run.out;
+  EXPECT_NE(run.out.find(input + ":2: 'click' is not an input line"), std::string::npos) << run.out;
+}
+
+}  // namespace
