@@ -4,6 +4,7 @@
 #include <iostream>
 
 #include "app/game_registry.h"
+#include "backends/ads/ad_service_setup.h"
 #include "backends/store/store_path.h"
 #include "vehicles/CantrollMobeli.h"
 
@@ -32,6 +33,12 @@ GameHost::GameHost(const AppOptions& options)
   if (!options.audioOut.empty() && !audio_.recordTo(options.audioOut))
     throw HostError("overrun: --audio-out: cannot write " + options.audioOut, 1);
   try {
+    ads_ = makeSimulatedAdService({options.adsConfig, options.adsFail, options.adsDelay, options.adsLength}, log_);
+  } catch (const AdConfigError& e) {
+    throw HostError(std::string("overrun: --ads-config: ") + e.what(), 2);
+  }
+  adsSystem_ = std::make_unique<AdServiceSystem>(*ads_);
+  try {
     SceneCatalog catalog(options.content.empty() ? OVERRUN_CONTENT_DIR : options.content);
     WorldOptions wo;
     wo.seed = options.seed;
@@ -51,6 +58,10 @@ GameHost::GameHost(const AppOptions& options)
   world_->addSystem(labels_);
   world_->provideService<ImmediateLabels>(labels_);
   rendering_.addOverlay(uiOverlay_);
+  // After the user interface: a press on a control that shows an advert is delivered the same frame.
+  world_->addSystem(*adsSystem_);
+  world_->provideService<AdService>(*ads_);
+  rendering_.addOverlay(*adsSystem_);
   world_->inputState().setScreenSize({static_cast<float>(options.width), static_cast<float>(options.height)});
   if (options.level) {
     const GlobalInfo* g = registry_.findGlobal("LevelManeger.LevelF");

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "app/options.h"
+#include "backends/ads/ad_service_system.h"
 #include "backends/store/sqlite_store.h"
 #include "engine/audio/audio_system.h"
 #include "engine/debug_log.h"
@@ -55,6 +56,7 @@ class GameHost {
   RenderSystem& rendering() { return rendering_; }
   AudioSystem& audio() { return audio_; }
   UiSystem& ui() { return ui_; }
+  SimulatedAdService& ads() { return *ads_; }
   LabelList& labels() { return labels_; }
 
   // The state as the runner writes it, to `file` ("-": standard output); false with a
@@ -77,6 +79,8 @@ class GameHost {
   LabelList labels_;
   // Drawn whenever the world is: in the window and in a --screenshot.
   UiOverlay uiOverlay_{ui_, labels_};
+  std::unique_ptr<SimulatedAdService> ads_;
+  std::unique_ptr<AdServiceSystem> adsSystem_;
   std::unique_ptr<World> world_;
 };
 

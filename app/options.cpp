@@ -14,6 +14,14 @@ T integerArg(const std::string& flag, const std::string& text, T min) {
   return v;
 }
 
+float secondsArg(const std::string& flag, const std::string& text) {
+  float v = 0;
+  auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), v);
+  if (ec != std::errc{} || end != text.data() + text.size() || !(v >= 0))
+    throw UsageError(flag + " needs a number of seconds of at least 0, not '" + text + "'");
+  return v;
+}
+
 void parseSize(const std::string& text, int& width, int& height) {
   size_t x = text.find('x');
   if (x == std::string::npos) throw UsageError("--size needs WIDTHxHEIGHT, not '" + text + "'");
@@ -27,7 +35,9 @@ const char* usageText() {
   return "usage: overrun [--headless] [--scene NAME] [--level N] [--fps N] [--frames N]\n"
          "               [--script FILE|-] [--store FILE] [--seed N] [--state FILE|-]\n"
          "               [--screenshot FILE.png] [--size WxH] [--record FILE]\n"
-         "               [--state-objects TAG...] [--content DIR] [--audio-out FILE]\n";
+         "               [--state-objects TAG...] [--content DIR] [--audio-out FILE]\n"
+         "               [--ads-config FILE] [--ads-fail MESSAGE]\n"
+         "               [--ads-delay S] [--ads-length S]\n";
 }
 
 AppOptions parseOptions(const std::vector<std::string>& args) {
@@ -54,6 +64,10 @@ AppOptions parseOptions(const std::vector<std::string>& args) {
     else if (a == "--input-script") o.inputScript = value();
     else if (a == "--size") parseSize(value(), o.width, o.height);
     else if (a == "--audio-out") o.audioOut = value();
+    else if (a == "--ads-config") o.adsConfig = value();
+    else if (a == "--ads-fail") o.adsFail = value();
+    else if (a == "--ads-delay") o.adsDelay = secondsArg(a, value());
+    else if (a == "--ads-length") o.adsLength = secondsArg(a, value());
     else if (a == "--state-objects") {
       while (i + 1 < args.size() && args[i + 1].rfind("--", 0) != 0) o.stateObjects.push_back(args[++i]);
       if (o.stateObjects.empty()) throw UsageError("--state-objects needs at least one tag");

@@ -25,6 +25,10 @@ struct AppOptions {
   std::string record;           // window: write the session's input as a runner script
   std::string inputScript;      // window, for developers: scripted SDL input events
   std::string audioOut;         // write the mix to this WAV file (game time)
+  std::string adsConfig;        // the advert identifiers; empty: the shipped config/ads.json
+  std::optional<std::string> adsFail;  // every advert load fails with this message
+  std::optional<float> adsDelay;       // game seconds an advert takes to load
+  std::optional<float> adsLength;      // game seconds a full-screen advert runs
 };
 
 class UsageError : public std::runtime_error {
