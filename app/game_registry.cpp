@@ -3,7 +3,9 @@
 #include "ads/ads_registry.h"
 #include "backends/ads/advert_card.h"
 #include "engine/audio/audio_registry.h"
+#include "cameras/cameras_registry.h"
 #include "enemies/enemies_health_registry.h"
+#include "enemies/enemies_registry.h"
 #include "engine/navigation/navigation_registry.h"
 #include "engine/physics/physics_registry.h"
 #include "engine/render/render_registry.h"
@@ -31,6 +33,8 @@ void registerGame(Registry& registry) {
   registerAdvertCard(registry);
   registerWeapons(registry);
   registerEnemiesHealth(registry);
+  registerEnemies(registry);
+  registerCameras(registry);
 }
 
 }  // namespace ovr

@@ -1,52 +1,98 @@
 #!/usr/bin/env python3
 """Writes scenes/Scene3.json, the one level scene of all twenty levels, and its player templates."""
-import math
 import os
 
 from scene_parts import *
+from level_parts import player_templates, zombie_templates, placed_zombie, solid, ground, lamp
 
 
-# Ten arrangements, each its own look: ground colour, walls and cover.
+# Ten arrangements, each its own ground, walls, cover and props. Every solid
+# piece is a static collider, so each arrangement bakes its own navigation mesh.
 ARRANGEMENT_COLOURS = [
     (0.35, 0.45, 0.3), (0.55, 0.5, 0.35), (0.4, 0.4, 0.45), (0.3, 0.35, 0.25), (0.6, 0.45, 0.3),
     (0.35, 0.3, 0.3), (0.5, 0.55, 0.55), (0.25, 0.3, 0.35), (0.45, 0.35, 0.25), (0.2, 0.15, 0.15)]
+CRATE = (0.5, 0.42, 0.3, 1)
+CONCRETE = (0.55, 0.55, 0.52, 1)
+RUST = (0.45, 0.25, 0.15, 1)
+
+
+def cover_layout(slot):
+    """(mesh, x, z, sx, sy, sz, yaw) of each piece of cover: a different plan per
+    slot, always leaving the zombies a way through and the player a clear view."""
+    plans = {
+        0: [("box", -8, 6, 2, 1.2, 1, 10), ("box", 7, 10, 2, 1.2, 1, -15), ("box", 0, 16, 3, 1, 1, 0)],
+        1: [("box", x, 8, 4, 2.5, 3, 0) for x in (-14, -5)] + [("box", 9, 12, 6, 3, 4, 20), ("cylinder", 0, 2, 1.5, 1, 1.5, 0)],
+        2: [("box", x, z, 1.8, 1.4, 4, 0) for x in (-12, -6, 6, 12) for z in (4, 14)],
+        3: [("cylinder", x, z, 0.8, 3, 0.8, 0) for x, z in ((-10, 3), (-4, 9), (5, 5), (11, 11), (-13, 15), (2, 17), (14, 1))],
+        4: [("box", -11, 8, 6, 3, 5, 0), ("box", 11, 8, 6, 3, 5, 0), ("box", -4, 15, 3, 2, 3, 0), ("box", 5, 2, 2, 1, 2, 45)],
+        5: [("box", -9, 5, 5, 2, 0.8, 0), ("box", 9, 5, 5, 2, 0.8, 0), ("box", 0, 11, 6, 1.6, 0.8, 0),
+            ("cylinder", -4, 16, 1.2, 2.5, 1.2, 0), ("cylinder", 4, 16, 1.2, 2.5, 1.2, 0)],
+        6: [("box", x, 10, 2.4, 2.6, 6, 0) for x in (-15, -10, 10, 15)] + [("cylinder", 0, 6, 1, 1.2, 1, 0)],
+        7: [("box", -6, z, 1.8, 1.3, 4, 0) for z in (0, 8, 16)] + [("box", 6, z, 1.8, 1.3, 4, 0) for z in (4, 12)],
+        8: [("box", -12, 10, 8, 4, 6, 0), ("cylinder", 9, 12, 2.5, 3, 2.5, 0), ("box", 2, 4, 5, 0.8, 0.8, 0),
+            ("box", -3, 18, 5, 0.8, 0.8, 0)],
+        9: [("cylinder", x, z, 1.4, 1.5, 1.4, 0) for x, z in ((-9, 2), (9, 2), (-13, 12), (13, 12), (0, 9))],
+    }
+    return plans[slot]
 
 
 def arrangement(slot):
     r, g, b = ARRANGEMENT_COLOURS[slot]
-    parts = [{"name": "Ground", "transform": {"scale": [6, 1, 6]},
-              "components": {"MeshRenderer": {"mesh": "plane", "color": [r, g, b, 1], "texture": "noise"}}}]
-    # Walls around the arena, then cover that moves from slot to slot.
+    parts = [ground((r, g, b, 1), texture="checker" if slot in (2, 7) else "noise")]
+    wall_colour = (r * 0.7, g * 0.7, b * 0.7, 1)
+    # Walls round the arena.
     for i, (x, z, sx, sz) in enumerate([(0, 30, 60, 1), (0, -30, 60, 1), (30, 0, 1, 60), (-30, 0, 1, 60)]):
-        parts.append({"name": f"Wall{i}", "transform": {"position": [x, 1.5, z], "scale": [sx, 3, sz]},
-                      "components": {"MeshRenderer": {"mesh": "box", "color": [r * 0.7, g * 0.7, b * 0.7, 1]}}})
-    for i in range(slot + 2):
-        angle = (i * 137 + slot * 31) % 360
-        x = round(math.cos(math.radians(angle)) * (6 + (i * 3) % 14), 2)
-        z = round(math.sin(math.radians(angle)) * (6 + (i * 5) % 14) + 8, 2)
-        mesh = ["box", "cylinder", "box"][i % 3]
-        parts.append({"name": f"Cover{i}", "transform": {"position": [x, 0.75, z], "scale": [2, 1.5, 1]},
-                      "components": {"MeshRenderer": {"mesh": mesh, "color": [0.5, 0.42, 0.3, 1]}}})
+        parts.append(solid(f"Wall{i}", (x, 1.5, z), (sx, 3, sz), "box", wall_colour))
+    colours = [CRATE, CONCRETE, RUST]
+    for i, (shape, x, z, sx, sy, sz, yaw) in enumerate(cover_layout(slot)):
+        y = sy if shape == "cylinder" else sy / 2
+        parts.append(solid(f"Cover{i}", (x, y, z), (sx, sy, sz), shape, colours[(i + slot) % 3], yaw))
+    # Props off the zombies' way: lamps at the sides, crates along the back wall.
+    parts.append(lamp("LampLeft", (-18, 0, -6)))
+    parts.append(lamp("LampRight", (18, 0, -6)))
+    for i in range(slot % 4 + 1):
+        parts.append(solid(f"Crate{i}", (-24 + i * 3.2, 0.6, 27), (1.2, 1.2, 1.2), "box", CRATE, 15 * i))
     # Tagged so a run can tell which arrangement is shown.
     return {"name": f"Slot{slot}", "tag": "Arrangement", "active": False, "children": parts}
 
 
-def enemy_group(slot, target):
-    markers = []
-    for i in range(3):
-        markers.append({"name": f"Enemy{i}", "tag": "Enemy",
-                        "transform": {"position": [-6 + i * 6, 0.9, 18 + slot], "scale": [0.8, 1.8, 0.8]},
-                        "components": {"MeshRenderer": {"mesh": "capsule", "color": [0.3, 0.55, 0.25, 1]}}})
-    return {"name": f"Group{slot}", "active": False, "components": {"coentEnemy": {"coent": target}},
-            "children": markers}
+# Per group: kill target, seconds between spawned zombies, the kinds spawned,
+# and the zombies standing in the level from the start. Later groups ask for
+# more kills, come faster and bring tougher kinds; level 10 and 20 end with the boss.
+GROUPS = [
+    (5, 3.0, ["zombie"], ["zombie", "zombie"]),
+    (7, 2.8, ["zombie"], ["zombie", "zombie", "zombie"]),
+    (9, 2.6, ["zombie", "zombie_runner"], ["zombie", "zombie_runner"]),
+    (11, 2.4, ["zombie", "zombie_runner"], ["zombie", "zombie", "zombie_runner"]),
+    (13, 2.2, ["zombie", "zombie_runner", "zombie_brute"], ["zombie_brute", "zombie"]),
+    (15, 2.0, ["zombie", "zombie_runner", "zombie_brute"], ["zombie", "zombie_runner", "zombie_brute"]),
+    (17, 1.8, ["zombie_runner", "zombie_brute"], ["zombie_runner", "zombie_runner", "zombie"]),
+    (19, 1.6, ["zombie", "zombie_runner", "zombie_brute"], ["zombie_brute", "zombie_brute", "zombie"]),
+    (22, 1.4, ["zombie_runner", "zombie_brute"], ["zombie_runner", "zombie_brute", "zombie_runner"]),
+    (25, 1.3, ["zombie", "zombie_runner", "zombie_brute"], ["zombie_boss", "zombie_brute", "zombie_brute"]),
+]
+
+
+def enemy_group(slot):
+    target, pace, kinds, placed = GROUPS[slot]
+    name = f"EnemyGroups/Group{slot}"
+    points = [{"name": f"Spawn{i}", "transform": {"position": [(i - 2) * 7, 0, 24 + (i % 2) * 2], "rotation": [0, 180, 0]}}
+              for i in range(5)]
+    zombies = [placed_zombie(kind, i, ((i - (len(placed) - 1) / 2) * 5, 0, 18 + slot % 3), 180)
+               for i, kind in enumerate(placed)]
+    return {"name": f"Group{slot}", "active": False,
+            "components": {"coentEnemy": {"coent": target}, "managerEnemy": {},
+                           "Spwn": {"Enemis": [{"template": k} for k in kinds],
+                                    "Point": [f"{name}/Points/Spawn{i}" for i in range(5)], "time": pace}},
+            "children": zombies + [{"name": "Points", "children": points}]}
 
 
 def level_scene():
     setup = {"name": "LevelSetup", "components": {
         "LevelManeger": {"level": [f"Arrangements/Slot{i}" for i in range(10)]},
-        "haethEnemeyLevel": {"heathEnemy": 3}}}
+        "haethEnemeyLevel": {"heathEnemy": 30}}}
     groups = {"name": "EnemyGroups", "components": {"levelManegerEemey": {"level": [f"EnemyGroups/Group{i}" for i in range(10)]}},
-              "children": [enemy_group(i, 5 + i * 2) for i in range(10)]}
+              "children": [enemy_group(i) for i in range(10)]}
     points = {"name": "SpawnPoints", "children": [
         {"name": f"Point{i}", "transform": {"position": [(i - 4.5) * 0.8, 0, -12], "rotation": [0, 0, 0]}} for i in range(10)]}
     player = {"name": "PlayerSpawner", "components": {"playerLevel": {
@@ -78,18 +124,7 @@ def level_scene():
                      canvas([wallet(), score, menu, overlay, pause, finish])])
 
 
-def player_templates():
-    colours = [(0.2, 0.35, 0.7), (0.7, 0.3, 0.2), (0.25, 0.6, 0.3), (0.6, 0.55, 0.2)]
-    for i, (r, g, b) in enumerate(colours):
-        t = {"name": f"Player{i}", "tag": "Player",
-             "children": [{"name": "Body", "transform": {"position": [0, 0.9, 0], "scale": [0.8, 1.8, 0.8]},
-                           "components": {"MeshRenderer": {"mesh": "capsule", "color": [r, g, b, 1]}}}]}
-        with open(os.path.join(SCENES, "templates", f"player{i}.json"), "w") as f:
-            json.dump(t, f, indent=1)
-            f.write("\n")
-
-
-
 if __name__ == "__main__":
-    level_scene()
+    zombie_templates()
     player_templates()
+    level_scene()

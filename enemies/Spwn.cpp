@@ -1,0 +1,30 @@
+#include "enemies/Spwn.h"
+
+#include "flow/Scoar.h"
+#include "platform/engine.h"
+
+namespace ovr {
+
+void Spwn::onFirstFrame() { ContEnemis = 0; }
+
+void Spwn::onFrame() {
+  const float now = engine().time().time;
+  // The flag is tested before it is updated: creation starts the frame after it rises.
+  if (StartEnemeis) create(now);
+  if (ContEnemis >= Scoar::Scoer) StartEnemeis = false;
+  else if (now >= kStartTime) StartEnemeis = true;
+}
+
+void Spwn::create(float now) {
+  if (!(now > time + m_time)) return;
+  Random& random = engine().random();
+  const Object& enemy = *Enemis[static_cast<size_t>(random.range(0, static_cast<int>(Enemis.size())))];
+  // Position and rotation come from two independent draws.
+  const Vec3 at = Point[static_cast<size_t>(random.range(0, static_cast<int>(Point.size())))]->transform().position();
+  const Quat facing = Point[static_cast<size_t>(random.range(0, static_cast<int>(Point.size())))]->transform().rotation();
+  engine().spawn(enemy, at, facing);
+  ContEnemis += 1;
+  m_time = now;
+}
+
+}  // namespace ovr

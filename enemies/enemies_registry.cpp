@@ -1,0 +1,49 @@
+#include "enemies/enemies_registry.h"
+
+#include "enemies/HeadBar.h"
+#include "enemies/MoveZombei.h"
+#include "enemies/Spwn.h"
+#include "enemies/ZombieStrike.h"
+#include "enemies/managerEnemy.h"
+#include "enemies/spawner.h"
+#include "platform/registry.h"
+
+namespace ovr {
+
+void registerEnemies(Registry& r) {
+  r.add<MoveZombei>("MoveZombei")
+      .field("PlayEnemy", &MoveZombei::PlayEnemy)
+      .field("Agent", &MoveZombei::Agent)
+      .field("Anim", &MoveZombei::Anim)
+      .field("Stop", &MoveZombei::Stop)
+      .field("StopDIS", &MoveZombei::StopDIS)
+      .field("time", &MoveZombei::time)
+      .field("Damege", &MoveZombei::Damege)
+      .field("Bady", &MoveZombei::Bady)
+      .field("Bad2y", &MoveZombei::Bad2y)
+      .field("Effect", &MoveZombei::Effect)
+      .field("EffectAttack", &MoveZombei::EffectAttack)
+      .field("collider", &MoveZombei::collider)
+      .field("Attack", &MoveZombei::Attack);
+  r.add<ZombieStrike>("ZombieStrike")
+      .field("Anim", &ZombieStrike::Anim)
+      .field("Volume", &ZombieStrike::Volume)
+      .field("period", &ZombieStrike::period)
+      .field("strikeTime", &ZombieStrike::strikeTime);
+  r.add<HeadBar>("HeadBar").field("Head", &HeadBar::Head).field("Bar", &HeadBar::Bar);
+  r.add<Spwn>("Spwn")
+      .field("Enemis", &Spwn::Enemis)
+      .field("Point", &Spwn::Point)
+      .field("StartEnemeis", &Spwn::StartEnemeis)
+      .field("time", &Spwn::time)
+      .field("m_time", &Spwn::m_time);
+  r.add<spawner>("spawner")
+      .field("Prefab", &spawner::Prefab)
+      .field("x", &spawner::x)
+      .field("y", &spawner::y)
+      .field("z", &spawner::z)
+      .field("span", &spawner::span);
+  r.add<managerEnemy>("managerEnemy");
+}
+
+}  // namespace ovr

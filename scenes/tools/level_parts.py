@@ -1,0 +1,226 @@
+"""The level scene's own building blocks: the zombies, the player at its gun
+mount with its controls, and the pieces of the ten arrangements.
+
+Positions: the player stands at z = -12 facing +z; the zombies come from the
+far side (z = 20 and beyond) and walk over the navigation mesh that the
+navigation system bakes from each arrangement's static colliders.
+"""
+import json
+import os
+
+from scene_parts import SCENES, button, image, label, rect
+
+PLAYER_HEALTH = 1000
+
+
+def write_template(name, obj):
+    with open(os.path.join(SCENES, "templates", name + ".json"), "w") as f:
+        json.dump(obj, f, indent=1)
+        f.write("\n")
+
+
+def mesh(mesh_name, colour, **extra):
+    return {"MeshRenderer": {"mesh": mesh_name, "color": list(colour), **extra}}
+
+
+def part(name, pos, scale, mesh_name, colour, rotation=None):
+    t = {"position": list(pos), "scale": list(scale)}
+    if rotation:
+        t["rotation"] = list(rotation)
+    return {"name": name, "transform": t, "components": mesh(mesh_name, colour)}
+
+
+def limb(name, pivot, length, width, colour):
+    """A limb hanging from its pivot, so the animator swings it about the joint."""
+    return {"name": name, "transform": {"position": list(pivot)},
+            "children": [part("Mesh", (0, -length / 2, 0), (width, length, width), "box", colour)]}
+
+
+# --- Zombies -----------------------------------------------------------------
+
+def zombie(name, attack_tag, size, speed, max_health, skin, shirt, strike_period):
+    """A zombie template: agent, animator body, health bar over its head, the
+    damage look, and an attack volume that strikes the player's trigger."""
+    s = size
+    p = name
+    body = [
+        part("Body", (0, 1.15 * s, 0), (0.62 * s, 0.6 * s, 0.4 * s), "box", shirt),
+        part("Head", (0, 1.7 * s, 0.04 * s), (0.34 * s, 0.36 * s, 0.34 * s), "sphere", skin),
+        limb("LeftArm", (-0.4 * s, 1.42 * s, 0), 0.62 * s, 0.15 * s, skin),
+        limb("RightArm", (0.4 * s, 1.42 * s, 0), 0.62 * s, 0.15 * s, skin),
+        limb("LeftLeg", (-0.15 * s, 0.85 * s, 0), 0.85 * s, 0.2 * s, (0.25, 0.22, 0.2, 1)),
+        limb("RightLeg", (0.15 * s, 0.85 * s, 0), 0.85 * s, 0.2 * s, (0.25, 0.22, 0.2, 1)),
+        {"name": "HeadPoint", "transform": {"position": [0, 2.15 * s, 0]}},
+    ]
+    # Solid, not a trigger: the blow then meets only the player's trigger volume,
+    # not its body as well, and counts once.
+    attack = {"name": "AttackVolume", "tag": attack_tag, "transform": {"position": [0, 1.2 * s, 0.55 * s]},
+              "components": {"BoxCollider": {"size": [0.7 * s, 0.7 * s, 0.7 * s]},
+                             "Rigidbody": {"isKinematic": True, "useGravity": False},
+                             "ZombieStrike": {"Anim": f"{p}#AnimatorPose", "Volume": f"{p}/AttackVolume#BoxCollider",
+                                              "period": strike_period, "strikeTime": 0.25}}}
+    effects = [
+        {"name": "AttackEffect", "active": False, "transform": {"position": [0, 1.3 * s, 0.6 * s]},
+         "components": {"ParticleEffect": {"preset": "blood", "playOnAlive": True}}},
+        {"name": "DeathEffect", "active": False, "transform": {"position": [0, 1.0 * s, 0]},
+         "components": {"ParticleEffect": {"preset": "blood", "playOnAlive": True}}},
+        # The wound shows from 50 health down.
+        {"name": "Wound", "active": False, "transform": {"position": [0.12 * s, 1.25 * s, 0.21 * s],
+                                                          "scale": [0.22 * s, 0.2 * s, 0.02]},
+         "components": mesh("box", (0.45, 0.02, 0.02, 1), unlit=True)},
+    ]
+    bar = {"name": "BarCanvas", "components": {"Canvas": {"referenceResolution": [1280, 720]}}, "children": [
+        {"name": "Bar", "components": {**rect((-100, -100), (64, 9), anchor=(0, 0)),
+                                       "Image": {"color": [0.1, 0.1, 0.1, 0.8], "raycastTarget": False}},
+         "children": [{"name": "Fill", "components": {
+             "UiRect": {"anchorMin": [0, 0], "anchorMax": [1, 1], "position": [0, 0], "size": [0, 0]},
+             "Image": {"color": [0.85, 0.12, 0.1, 1], "raycastTarget": False}}}]}]}
+    return {
+        "name": name, "tag": "Enemy",
+        "components": {
+            "AnimatorPose": {"stepsPerSecond": 1.2},
+            "AudioSource": {"clip": "hit", "playOnAwake": False, "spatialBlend": 1},
+            "CapsuleCollider": {"radius": 0.38 * s, "height": 1.9 * s, "center": [0, 0.95 * s, 0]},
+            "HealthEnemeis": {"MaxHeath": max_health, "HealthImge": f"{p}/BarCanvas/Bar/Fill#Image",
+                              "time": 0.15, "sourrce": f"{p}#AudioSource", "collider": f"{p}#CapsuleCollider"},
+            "HealthEnemy": {"Effect": f"{p}/Wound", "Black": [[0.12, 0.12, 0.1, 1]],
+                            "healthEnemeid": f"{p}#HealthEnemeis"},
+            "HeadBar": {"Head": f"{p}/HeadPoint", "Bar": f"{p}/BarCanvas/Bar#UiRect"},
+            "MoveZombei": {"Bady": f"{p}/Body", "Bad2y": f"{p}/Head", "Effect": f"{p}/DeathEffect",
+                           "EffectAttack": f"{p}/AttackEffect", "collider": f"{p}/AttackVolume#BoxCollider"},
+            "NavAgent": {"speed": speed, "acceleration": 10, "angularSpeed": 540, "stoppingDistance": 0,
+                         "radius": 0.4 * min(s, 1.2), "height": 1.9 * s},
+            "Rigidbody": {"isKinematic": True, "useGravity": False},
+        },
+        "children": body + [attack] + effects + [bar],
+    }
+
+
+ZOMBIES = {
+    # name: (attack tag, size, speed, bar maximum, skin, shirt, seconds between blows)
+    "zombie": ("ZombieAttack", 1.0, 2.6, 30, (0.45, 0.6, 0.4, 1), (0.3, 0.35, 0.5, 1), 1.0),
+    "zombie_runner": ("ZombieAttack", 0.9, 3.8, 30, (0.55, 0.62, 0.42, 1), (0.55, 0.25, 0.2, 1), 0.8),
+    "zombie_brute": ("ZombieAttack", 1.25, 2.0, 60, (0.4, 0.5, 0.35, 1), (0.25, 0.25, 0.25, 1), 1.2),
+    "zombie_boss": ("ZombieBoos", 1.8, 1.6, 600, (0.5, 0.35, 0.35, 1), (0.15, 0.1, 0.1, 1), 1.6),
+}
+
+
+def zombie_templates():
+    for file_name, (tag, size, speed, max_health, skin, shirt, period) in ZOMBIES.items():
+        name = "".join(w.capitalize() for w in file_name.split("_"))
+        write_template(file_name, zombie(name, tag, size, speed, max_health, skin, shirt, period))
+
+
+def placed_zombie(kind, index, pos, yaw=180):
+    """A zombie of a level's enemy group, placed in the scene (a direct child of the group)."""
+    return {"template": kind, "name": f"Enemy{index}", "transform": {"position": list(pos), "rotation": [0, yaw, 0]}}
+
+
+# --- The player --------------------------------------------------------------
+
+def hud(p):
+    """The player's own screen: health, blood, aim and fire controls, heat, defeat."""
+    h = f"{p}/Hud"
+    health = {"name": "Health", "components": {**rect((180, -85), (300, 22), anchor=(0, 1)),
+                                               "Image": {"color": [0.15, 0.05, 0.05, 0.8], "raycastTarget": False},
+                                               "Slider": {"minValue": 0, "maxValue": PLAYER_HEALTH,
+                                                          "value": PLAYER_HEALTH, "interactable": False}},
+              "children": [label("Label", "Health", size=(300, 22), font=18)]}
+    flash = image("BloodFlash", (0, 0), (1280, 720), (0.75, 0, 0, 0.35),
+                  extra={"Image": {"color": [0.75, 0, 0, 0.35], "raycastTarget": False, "enabled": False}})
+    low = image("LowHealth", (0, 0), (1280, 720), (0.45, 0, 0, 0.3),
+                extra={"Image": {"color": [0.45, 0, 0, 0.3], "raycastTarget": False, "enabled": False}})
+    touch = image("TouchField", (-140, 0), (1000, 720), (1, 1, 1, 0.02),
+                  extra={"FixedTouchField": {}})
+    fire = button("Fire", "Fire", (-130, 130), (170, 170), anchor=(1, 0), color=(0.7, 0.2, 0.15, 0.85),
+                  extra={"buttenFier": {}})
+    fire["components"]["Button"] = {"onPress": [f"{h}/Controls/Fire#buttenFier.fierStar"],
+                                    "onRelease": [f"{h}/Controls/Fire#buttenFier.fierStop"]}
+    heat = {"name": "Heat", "components": {**rect((-130, 250), (170, 16), anchor=(1, 0)),
+                                           "Image": {"color": [0.2, 0.2, 0.2, 0.8], "raycastTarget": False},
+                                           "Slider": {"minValue": 0, "maxValue": 100, "interactable": False}}}
+    controls = {"name": "Controls", "components": rect((0, 0), (1280, 720)), "children": [touch, heat, fire]}
+    shade = image("DefeatShade", (0, 0), (1280, 720), (0.05, 0, 0, 0.6),
+                  extra={"Image": {"color": [0.05, 0, 0, 0.6], "raycastTarget": False}})
+    defeat = image("DefeatPanel", (0, 0), (640, 360), (0.12, 0.03, 0.03, 0.92), active=False,
+                   extra={"ManegerMin": {}}, children=[
+                       label("Title", "Overrun!", (0, 110), (560, 70), font=52, color=(1, 0.35, 0.3, 1)),
+                       button("TryAgain", "Try again", (-130, -90), (220, 70),
+                              on_click=[f"{h}/DefeatPanel#ManegerMin.Repear"]),
+                       button("MainMenu", "Main menu", (130, -90), (220, 70),
+                              on_click=[f"{h}/DefeatPanel#ManegerMin.quet"])])
+    return {"name": "Hud", "components": {"Canvas": {"referenceResolution": [1280, 720]}},
+            "children": [low, flash, controls, health, shade, defeat]}
+
+
+def player(index, colour):
+    """The player at its gun mount. The aim point is turned onto the nearest
+    zombie in range; the rig with the gun and the camera point follows it, or
+    the touch field while it is dragged."""
+    p = f"Player{index}"
+    mount = {"name": "GunMount", "transform": {"position": [0, 0, 0.45]},
+             "components": {"Turrets1": {"TurFier": [{"template": f"gun{i}"} for i in range(4)],
+                                         "DestryTurFier": [None] * 4,
+                                         "PositonTur": f"{p}/Rig/GunMount/Mount",
+                                         "slider": f"{p}/Hud/Controls/Heat#Slider",
+                                         "somkFier": f"{p}/Rig/GunMount/Smoke"}},
+             "children": [part("Base", (0, 0.5, 0), (0.35, 0.5, 0.35), "cylinder", (0.3, 0.3, 0.3, 1)),
+                          {"name": "Mount", "transform": {"position": [0, 1.25, 0]}},
+                          {"name": "Smoke", "active": False, "transform": {"position": [0, 1.6, 0.7]},
+                           "components": {"ParticleEffect": {"preset": "smoke", "playOnAlive": True}}}]}
+    rig = {"name": "Rig", "children": [
+        mount,
+        {"name": "CameraPoint", "transform": {"position": [0, 2.6, -4.2], "rotation": [14, 0, 0]}}]}
+    aim = {"name": "Aim", "components": {"CameraCantrool": {
+        "PointCamera": f"{p}/Rig/CameraPoint", "pointcamiraRotet": f"{p}/Rig",
+        "TouchField": f"{p}/Hud/Controls/TouchField#FixedTouchField",
+        # The orbit starts behind the gun: the rig faces the orbit's yaw plus 180.
+        "CameraAngleY": 180, "CameraPosY": 2.6, "CameraPosZ": 4.5}}}
+    soldier = [part("Body", (0, 0.9, -0.35), (0.7, 1.8, 0.7), "capsule", colour),
+               part("Helmet", (0, 1.85, -0.35), (0.42, 0.25, 0.42), "sphere", (0.25, 0.3, 0.2, 1))]
+    return {
+        "name": p, "tag": "Player",
+        "components": {
+            "CapsuleCollider": {"radius": 0.45, "height": 1.9, "center": [0, 0.95, 0]},
+            "Herth": {"Haelth": PLAYER_HEALTH, "HaelthSliedr": f"{p}/Hud/Health#Slider",
+                      "Damege": [f"{p}/Hud/DefeatPanel", f"{p}/Hud/Controls", f"{p}/Hud/DefeatShade"],
+                      "EffcetBlood": [f"{p}/Hud/BloodFlash#Image", f"{p}/Hud/LowHealth#Image"],
+                      "time": 0.3},
+            "Rigidbody": {"isKinematic": True, "useGravity": False},
+            # The player's trigger volume, which the zombies' blows enter.
+            "SphereCollider": {"isTrigger": True, "radius": 1.7, "center": [0, 1.0, 0]},
+            "rangeGan": {"partToRotate": f"{p}/Aim", "firePoint": f"{p}/Rig/GunMount/Mount", "turnSpeed": 12},
+        },
+        "children": soldier + [aim, rig, hud(p)],
+    }
+
+
+def player_templates():
+    colours = [(0.2, 0.35, 0.7, 1), (0.7, 0.3, 0.2, 1), (0.25, 0.6, 0.3, 1), (0.6, 0.55, 0.2, 1)]
+    for i, colour in enumerate(colours):
+        write_template(f"player{i}", player(i, colour))
+
+
+# --- Arrangement pieces ------------------------------------------------------
+
+def solid(name, pos, size, mesh_name, colour, yaw=0):
+    """A static piece of cover: drawn and in the navigation mesh."""
+    if mesh_name == "cylinder":
+        collider = {"CapsuleCollider": {"radius": 0.5, "height": 2.0}}
+    else:
+        collider = {"BoxCollider": {"size": [1, 1, 1]}}
+    return {"name": name, "transform": {"position": list(pos), "scale": list(size), "rotation": [0, yaw, 0]},
+            "components": {**mesh(mesh_name, colour), **collider}}
+
+
+def ground(colour, texture="noise"):
+    return {"name": "Ground", "transform": {"scale": [6, 1, 6]},
+            "components": {**mesh("plane", colour, texture=texture, textureScale=8),
+                           "BoxCollider": {"size": [10, 0.2, 10], "center": [0, -0.1, 0]}}}
+
+
+def lamp(name, pos, colour=(1, 0.8, 0.5, 1)):
+    return {"name": name, "transform": {"position": list(pos)}, "children": [
+        part("Post", (0, 1.5, 0), (0.12, 1.5, 0.12), "cylinder", (0.2, 0.2, 0.2, 1)),
+        {"name": "Light", "transform": {"position": [0, 3.2, 0]},
+         "components": {"Light": {"kind": "point", "color": list(colour), "intensity": 1.4, "range": 12}}}]}
