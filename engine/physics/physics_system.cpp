@@ -63,8 +63,7 @@ void PhysicsSystem::componentRemoved(Component& c) {
   if (auto* col = dynamic_cast<Collider*>(&c); col && PhysicsAccess::link(*col) == this) {
     uint32_t slot = PhysicsAccess::slot(*col);
     if (world_ && beingRemoved(c.object(), world_->preciseTime())) endPairsOf(slot, false);
-    pairs_.erase(std::remove_if(pairs_.begin(), pairs_.end(), [&](const Pair& p) { return p.a == slot || p.b == slot; }),
-                 pairs_.end());
+    pairs_.dropAllOf(slot);
     freeRecord(slot);
     PhysicsAccess::unbind(*col);
   } else if (auto* rb = dynamic_cast<Rigidbody*>(&c); rb && PhysicsAccess::link(*rb) == this) {
@@ -237,25 +236,11 @@ void PhysicsSystem::deliverEvents() {
   auto slotOf = [](uint64_t userData) { return static_cast<uint32_t>(userData & 0xffffffffu); };
   for (const auto& e : ev.contactEnd) {
     if (!resolve(e.userDataA) || !resolve(e.userDataB)) continue;
-    uint32_t a = slotOf(e.userDataA), b = slotOf(e.userDataB);
-    auto it = std::find_if(pairs_.begin(), pairs_.end(), [&](const Pair& p) {
-      return !p.trigger && ((p.a == a && p.b == b) || (p.a == b && p.b == a));
-    });
-    if (it == pairs_.end()) continue;
-    Pair pair = *it;
-    pairs_.erase(it);
-    deliverEnd(pair, true, true);
+    if (auto pair = pairs_.take(slotOf(e.userDataA), slotOf(e.userDataB), false)) deliverEnd(*pair, true, true);
   }
   for (const auto& e : ev.triggerExit) {
     if (!resolve(e.triggerUserData) || !resolve(e.otherUserData)) continue;
-    uint32_t a = slotOf(e.triggerUserData), b = slotOf(e.otherUserData);
-    auto it = std::find_if(pairs_.begin(), pairs_.end(), [&](const Pair& p) {
-      return p.trigger && ((p.a == a && p.b == b) || (p.a == b && p.b == a));
-    });
-    if (it == pairs_.end()) continue;
-    Pair pair = *it;
-    pairs_.erase(it);
-    deliverEnd(pair, true, true);
+    if (auto pair = pairs_.take(slotOf(e.triggerUserData), slotOf(e.otherUserData), true)) deliverEnd(*pair, true, true);
   }
   for (const auto& e : ev.contactBegin)
     if (resolve(e.userDataA) && resolve(e.userDataB)) deliverBegin(slotOf(e.userDataA), slotOf(e.userDataB), false, &e);
@@ -274,9 +259,7 @@ void PhysicsSystem::deliverEvents() {
 }
 
 void PhysicsSystem::deliverBegin(uint32_t a, uint32_t b, bool trigger, const physics::ContactEvent* contact) {
-  for (const Pair& p : pairs_)
-    if (p.trigger == trigger && ((p.a == a && p.b == b) || (p.a == b && p.b == a))) return;
-  pairs_.push_back({a, b, trigger});
+  if (!pairs_.add(a, b, trigger)) return;
   Collider* ca = records_[a].collider;
   Collider* cb = records_[b].collider;
   if (trigger) {
@@ -305,18 +288,11 @@ void PhysicsSystem::deliverEnd(const Pair& pair, bool toA, bool toB) {
 }
 
 void PhysicsSystem::endPairsOf(uint32_t slot, bool toSelf) {
-  // Taken out first: handlers may switch other colliders off and end their pairs.
-  for (size_t i = 0; i < pairs_.size();) {
-    if (pairs_[i].a != slot && pairs_[i].b != slot) {
-      ++i;
-      continue;
-    }
-    Pair pair = pairs_[i];
-    pairs_.erase(pairs_.begin() + static_cast<std::ptrdiff_t>(i));
-    uint32_t other = pair.a == slot ? pair.b : pair.a;
+  // Taken out one at a time: handlers may switch other colliders off and end their pairs.
+  while (auto pair = pairs_.takeAnyOf(slot)) {
+    uint32_t other = pair->a == slot ? pair->b : pair->a;
     bool otherHears = world_ && !beingRemoved(records_[other].collider->object(), world_->preciseTime());
-    deliverEnd(pair, pair.a == slot ? toSelf : otherHears, pair.b == slot ? toSelf : otherHears);
-    i = 0;
+    deliverEnd(*pair, pair->a == slot ? toSelf : otherHears, pair->b == slot ? toSelf : otherHears);
   }
 }
 

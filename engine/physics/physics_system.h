@@ -9,6 +9,7 @@
 
 #include "backends/physics/physics_world.h"
 #include "engine/physics/shape_of.h"
+#include "engine/physics/touching_pairs.h"
 #include "engine/system.h"
 #include "platform/physics.h"
 
@@ -75,11 +76,7 @@ class PhysicsSystem final : public EngineSystem, public PhysicsLink {
     Vec3 scale{1, 1, 1};
     BodyKey bodyKey;
   };
-  // Two records touching, as this system has reported them (a lower, b higher index).
-  struct Pair {
-    uint32_t a = 0, b = 0;
-    bool trigger = false;
-  };
+  using Pair = TouchingPairs::Pair;
 
   uint32_t addRecord(Collider& c);
   void freeRecord(uint32_t slot);
@@ -102,7 +99,7 @@ class PhysicsSystem final : public EngineSystem, public PhysicsLink {
   World* world_ = nullptr;
   std::vector<Record> records_;
   std::vector<uint32_t> freeSlots_;
-  std::vector<Pair> pairs_;
+  TouchingPairs pairs_;  // as this system has reported them
   std::vector<PhysicsStepHook*> hooks_;
   mutable std::vector<physics::ColliderId> overlapScratch_;
 };
