@@ -62,6 +62,10 @@ GameHost::GameHost(const AppOptions& options)
   world_->addSystem(*adsSystem_);
   world_->provideService<AdService>(*ads_);
   rendering_.addOverlay(*adsSystem_);
+  // Developer shortcuts are for the headless runner (tests, QA, replays); a
+  // player's window keeps them off unless asked for.
+  developer_.devKeys = options.devKeys.value_or(options.headless);
+  world_->provideService<DeveloperSettings>(developer_);
   world_->inputState().setScreenSize({static_cast<float>(options.width), static_cast<float>(options.height)});
   if (options.level) {
     const GlobalInfo* g = registry_.findGlobal("LevelManeger.LevelF");

@@ -22,6 +22,7 @@
 #include "engine/ui/ui_system.h"
 #include "engine/vehicles/wheel_system.h"
 #include "engine/world.h"
+#include "platform/dev_settings.h"
 #include "platform/registry.h"
 #include "platform/vehicles.h"
 
@@ -62,6 +63,7 @@ class GameHost {
   // The state as the runner writes it, to `file` ("-": standard output); false with a
   // line on standard error when it cannot be written.
   bool writeState(const std::string& file, const StateOptions& options);
+  const DeveloperSettings& developerSettings() const { return developer_; }
 
  private:
   const AppOptions& options_;
@@ -79,6 +81,7 @@ class GameHost {
   LabelList labels_;
   // Drawn whenever the world is: in the window and in a --screenshot.
   UiOverlay uiOverlay_{ui_, labels_};
+  DeveloperSettings developer_;
   std::unique_ptr<SimulatedAdService> ads_;
   std::unique_ptr<AdServiceSystem> adsSystem_;
   std::unique_ptr<World> world_;

@@ -15,6 +15,7 @@
 #include "platform/registry.h"
 #include "platform/ui.h"
 #include "player/player_registry.h"
+#include "shop/shop_registry.h"
 #include "weapons/weapons_registry.h"
 
 namespace ovr {
@@ -31,6 +32,7 @@ void registerGame(Registry& registry) {
   registerPlayer(registry);
   registerAds(registry);
   registerAdvertCard(registry);
+  registerShop(registry);
   registerWeapons(registry);
   registerEnemiesHealth(registry);
   registerEnemies(registry);

@@ -36,7 +36,7 @@ const char* usageText() {
          "               [--script FILE|-] [--store FILE] [--seed N] [--state FILE|-]\n"
          "               [--screenshot FILE.png] [--size WxH] [--record FILE]\n"
          "               [--state-objects TAG...] [--content DIR] [--audio-out FILE]\n"
-         "               [--ads-config FILE] [--ads-fail MESSAGE]\n"
+         "               [--dev-keys|--no-dev-keys] [--ads-config FILE] [--ads-fail MESSAGE]\n"
          "               [--ads-delay S] [--ads-length S]\n";
 }
 
@@ -64,6 +64,8 @@ AppOptions parseOptions(const std::vector<std::string>& args) {
     else if (a == "--input-script") o.inputScript = value();
     else if (a == "--size") parseSize(value(), o.width, o.height);
     else if (a == "--audio-out") o.audioOut = value();
+    else if (a == "--dev-keys") o.devKeys = true;
+    else if (a == "--no-dev-keys") o.devKeys = false;
     else if (a == "--ads-config") o.adsConfig = value();
     else if (a == "--ads-fail") o.adsFail = value();
     else if (a == "--ads-delay") o.adsDelay = secondsArg(a, value());

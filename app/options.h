@@ -25,6 +25,8 @@ struct AppOptions {
   std::string record;           // window: write the session's input as a runner script
   std::string inputScript;      // window, for developers: scripted SDL input events
   std::string audioOut;         // write the mix to this WAV file (game time)
+  // --dev-keys / --no-dev-keys: developer shortcuts; by default on headless, off in the window.
+  std::optional<bool> devKeys;
   std::string adsConfig;        // the advert identifiers; empty: the shipped config/ads.json
   std::optional<std::string> adsFail;  // every advert load fails with this message
   std::optional<float> adsDelay;       // game seconds an advert takes to load

@@ -73,3 +73,30 @@ def write(name, objects):
         f.write("\n")
 
 
+
+
+def toggle(name, text, pos, size, on=False, anchor=(0.5, 0.5), extra=None, color=(0.25, 0.25, 0.3, 0.9), font=20):
+    comps = {**rect(pos, size, anchor), "Image": {"color": list(color)}, "Toggle": {"isOn": on}}
+    if extra:
+        comps.update(extra)
+    return {"name": name, "components": comps, "children": [label("Label", text, size=size, font=font)]}
+
+
+def slider_bar(name, pos, size, color=(0.95, 0.7, 0.15, 1)):
+    """A read-only progress slider."""
+    return {"name": name, "components": {**rect(pos, size), "Image": {"color": list(color)},
+                                         "Slider": {"minValue": 0, "maxValue": 1, "value": 0, "interactable": False}}}
+
+
+def mesh(name, shape, pos, scale, color, rotation=(0, 0, 0), texture=None):
+    mr = {"mesh": shape, "color": list(color)}
+    if texture:
+        mr["texture"] = texture
+    return {"name": name, "transform": {"position": list(pos), "rotation": list(rotation), "scale": list(scale)},
+            "components": {"MeshRenderer": mr}}
+
+
+def write_template(name, obj):
+    with open(os.path.join(SCENES, "templates", name + ".json"), "w") as f:
+        json.dump(obj, f, indent=1)
+        f.write("\n")

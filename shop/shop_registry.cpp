@@ -1,0 +1,112 @@
+#include "shop/shop_registry.h"
+
+#include "platform/registry.h"
+#include "shop/ADDWheel.h"
+#include "shop/CameraGun.h"
+#include "shop/CameraNext.h"
+#include "shop/CameraWheel.h"
+#include "shop/CantrollGun.h"
+#include "shop/MainMenuView.h"
+#include "shop/ManagerCar.h"
+#include "shop/NextWapen.h"
+#include "shop/OpenLeval.h"
+#include "shop/TargetUpdate.h"
+#include "shop/cantrollButten.h"
+#include "shop/updateBullet.h"
+#include "shop/updetaFiergun.h"
+
+namespace ovr {
+
+void registerShop(Registry& r) {
+  r.add<updateBullet>("updateBullet")
+      .field("sliderBullet", &updateBullet::sliderBullet)
+      .field("floatBullet", &updateBullet::floatBullet)
+      .field("onclick", &updateBullet::onclick)
+      .field("cleck", &updateBullet::cleck)
+      .field("CashBullet", &updateBullet::CashBullet)
+      .field("text", &updateBullet::text)
+      .op("Onclicks", &updateBullet::Onclicks)
+      .op("Exitclicks", &updateBullet::Exitclicks)
+      .op("buttensliderBullet", &updateBullet::buttensliderBullet);
+  r.add<updetaFiergun>("updetaFiergun")
+      .field("sliderHotfier", &updetaFiergun::sliderHotfier)
+      .field("floatHotFier", &updetaFiergun::floatHotFier)
+      .field("onclick", &updetaFiergun::onclick)
+      .field("cleck", &updetaFiergun::cleck)
+      .field("CashHotFier", &updetaFiergun::CashHotFier)
+      .field("text", &updetaFiergun::text)
+      .op("Onclicks", &updetaFiergun::Onclicks)
+      .op("Exitclicks", &updetaFiergun::Exitclicks)
+      .op("buttensliderHotfier", &updetaFiergun::buttensliderHotfier);
+  r.add<TargetUpdate>("TargetUpdate")
+      .field("sliderTarget", &TargetUpdate::sliderTarget)
+      .field("floatTarget", &TargetUpdate::floatTarget)
+      .field("onclick", &TargetUpdate::onclick)
+      .field("cleck", &TargetUpdate::cleck)
+      .field("CashTarget", &TargetUpdate::CashTarget)
+      .field("text", &TargetUpdate::text)
+      .field("rangeUpdate", &TargetUpdate::rangeUpdate)
+      .op("Onclicks", &TargetUpdate::Onclicks)
+      .op("Exitclicks", &TargetUpdate::Exitclicks)
+      .op("buttensliderTarget", &TargetUpdate::buttensliderTarget);
+  r.add<CantrollGun>("CantrollGun")
+      .field("sallGun", &CantrollGun::sallGun)
+      .field("text", &CantrollGun::text)
+      .field("ShowAd", &CantrollGun::ShowAd)
+      .op("NextGun", &CantrollGun::NextGun)
+      .op("NextGun1", &CantrollGun::NextGun1)
+      .op("sell", &CantrollGun::sell)
+      .op("Close", &CantrollGun::Close)
+      .op("ExitPont", &CantrollGun::ExitPont);
+  r.add<ManagerCar>("ManagerCar")
+      .field("NumberCarSell", &ManagerCar::NumberCarSell)
+      .field("NumberCar", &ManagerCar::NumberCar)
+      .field("sallCar", &ManagerCar::sallCar)
+      .field("car", &ManagerCar::car)
+      .field("text", &ManagerCar::text)
+      .field("Ads", &ManagerCar::Ads)
+      .op("nextCar", &ManagerCar::nextCar)
+      .op("BackCar1", &ManagerCar::BackCar1)
+      .op("sell", &ManagerCar::sell);
+  r.add<CameraWheel>("CameraWheel")
+      .field("toggle", &CameraWheel::toggle)
+      .field("togglegun", &CameraWheel::togglegun)
+      .field("toggleCar", &CameraWheel::toggleCar)
+      .field("TACHCAMERA", &CameraWheel::TACHCAMERA)
+      .field("CameraNext", &CameraWheel::CameraNext)
+      .field("slider", &CameraWheel::slider)
+      .field("ButtenNext", &CameraWheel::ButtenNext)
+      .field("ButtenBuy", &CameraWheel::ButtenBuy);
+  r.add<cantrollButten>("cantrollButten")
+      .field("toggleGun", &cantrollButten::toggleGun)
+      .field("NextGun", &cantrollButten::NextGun)
+      .field("NextCar", &cantrollButten::NextCar)
+      .field("buttonHadneAndShow", &cantrollButten::buttonHadneAndShow);
+  r.add<CameraGun>("CameraGun").field("toggle", &CameraGun::toggle).field("Cameras", &CameraGun::Cameras);
+  r.add<CameraNext>("CameraNext")
+      .field("Camera", &CameraNext::Camera)
+      .field("Namber", &CameraNext::Namber)
+      .op("Cameranext", &CameraNext::Cameranext);
+  r.add<NextWapen>("NextWapen")
+      .field("Gun", &NextWapen::Gun)
+      .field("Namber", &NextWapen::Namber)
+      .op("GunNext", &NextWapen::GunNext);
+  r.add<MainMenuView>("MainMenuView")
+      .field("carView", &MainMenuView::carView)
+      .field("upgradeView", &MainMenuView::upgradeView)
+      .field("menu", &MainMenuView::menu);
+  r.add<ADDWheel>("ADDWheel")
+      .field("WheelNEW", &ADDWheel::WheelNEW)
+      .field("Buy", &ADDWheel::Buy)
+      .op("WHEELNEW0", &ADDWheel::WHEELNEW0)
+      .op("WHEELB", &ADDWheel::WHEELB);
+  r.add<OpenLeval>("OpenLeval")
+      .field("text", &OpenLeval::text)
+      .field("Close", &OpenLeval::Close)
+      .op("WHEELNEW0", &OpenLeval::WHEELNEW0)
+      .op("WHEELB", &OpenLeval::WHEELB)
+      .op("BuyB", &OpenLeval::BuyB)
+      .op("AllLeval", &OpenLeval::AllLeval);
+}
+
+}  // namespace ovr
