@@ -1,0 +1,76 @@
+// Level 1 played through the real scenes headless: from the opening scene to
+// the level, the fire button held until the level is won through the whole
+// chain (bullets, contacts, health bars, deaths), and a level left unfought
+// until the zombies overrun the player.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "tests/support/overrun_run.h"
+
+namespace ovr::test {
+namespace {
+
+bool shows(const nlohmann::json& state, const std::string& path) {
+  for (const auto& e : state["ui"])
+    if (e["path"] == path) return true;
+  return false;
+}
+
+TEST(LevelPlay, HoldingFireFromAFreshStoreWinsLevelOne) {
+  const std::string inMenu = testFile("_menu.json"), inLevel = testFile("_level.json");
+  RunResult r = runOverrun({GAME_CONTENT_DIR, "--state -"},
+                           "wait 5\nclick Play\nwait 120\nstate " + inMenu + "\nclick 1\nwait 120\nstate " + inLevel +
+                               "\ncall buttenFier.fierStar\nwait-seconds 40\n");
+  ASSERT_EQ(r.status, 0) << r.out;
+  EXPECT_EQ(readState(inMenu)["scene"], "Scene");
+  auto level = readState(inLevel);
+  EXPECT_EQ(level["scene"], "Scene3");
+  EXPECT_EQ(level["globals"]["Scoar.m_Score"], 0);
+  auto s = r.state();
+  const int kills = s["globals"]["Scoar.m_Score"];
+  const int target = s["globals"]["Scoar.Scoer"];
+  EXPECT_EQ(target, 5);
+  EXPECT_GE(kills, target);
+  EXPECT_FLOAT_EQ(s["globals"]["Cash.CashF"].get<float>(), 500 + 100.0f * kills) << "100 a kill, paid once";
+  EXPECT_FLOAT_EQ(s["store"]["CashF"].get<float>(), s["globals"]["Cash.CashF"].get<float>());
+  EXPECT_EQ(s["store"]["LevelF1"], 1);
+  EXPECT_TRUE(shows(s, "Canvas/FinishPanel"));
+  EXPECT_FALSE(shows(s, "Player0/Hud/DefeatPanel"));
+}
+
+TEST(LevelPlay, NeverFiringLetsTheZombiesOverrunThePlayer) {
+  std::string script = "wait 1\n";
+  std::vector<std::string> files;
+  for (int i = 0; i < 60; ++i) {
+    files.push_back(testFile("_" + std::to_string(i) + ".json"));
+    script += "wait 30\nstate " + files.back() + "\n";
+  }
+  RunResult r = runOverrun({GAME_CONTENT_DIR, "--scene Scene3 --level 1"}, script);
+  ASSERT_EQ(r.status, 0) << r.out;
+  float last = 1000;
+  bool hit = false, low = false, defeated = false;
+  for (const auto& f : files) {
+    auto s = readState(f);
+    const float health = s["globals"]["Herth.m_Haelth"];
+    ASSERT_LE(health, last) << f;
+    EXPECT_EQ(static_cast<int>(health) % 50, 0) << "each blow takes 50: " << health;
+    hit = hit || health < 1000;
+    last = health;
+    EXPECT_EQ(shows(s, "Player0/Hud/LowHealth"), health <= 250) << "at " << health;
+    const bool defeat = shows(s, "Player0/Hud/DefeatPanel");
+    EXPECT_EQ(defeat, health <= 0) << "at " << health;
+    if (defeat) {
+      EXPECT_TRUE(shows(s, "Player0/Hud/DefeatShade"));
+      EXPECT_FALSE(shows(s, "Player0/Hud/Controls/Fire")) << "the controls go with the defeat";
+    }
+    low = low || health <= 250;
+    defeated = defeated || defeat;
+  }
+  EXPECT_TRUE(hit);
+  EXPECT_TRUE(low);
+  EXPECT_TRUE(defeated) << "health at the end: " << last;
+}
+
+}  // namespace
+}  // namespace ovr::test
