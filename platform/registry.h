@@ -5,7 +5,7 @@
 //   registry.add<buttenFier>("buttenFier")
 //       .field("FireButte1n", &buttenFier::FireButte1n)
 //       .op("fierStar", &buttenFier::fierStar);
-//   registry.global("buttenFier.FireButten", &buttenFier::FireButten);
+//   registry.global("buttenFier.FireButten", &buttenFier::FireButten, false);
 #pragma once
 
 #include <charconv>
@@ -221,15 +221,23 @@ class Registry {
   }
   const std::vector<std::unique_ptr<ClassInfo>>& classes() const { return classes_; }
 
+  // A global with its value in a fresh process, which resetGlobals() restores.
   template <class M>
-  void global(std::string name, M* address) {
+  void global(std::string name, M* address, M initial) {
     GlobalInfo g;
     g.name = std::move(name);
     g.kind = detail::kindOf<M>();
     g.address = address;
-    if constexpr (std::is_same_v<M, bool> || std::is_same_v<M, int> || std::is_same_v<M, float> ||
-                  std::is_same_v<M, std::string>)
-      g.initial = *address;
+    g.initial = std::move(initial);
+    globals_.push_back(std::move(g));
+  }
+  // A reference global: none in a fresh process.
+  template <class T>
+  void global(std::string name, Ref<T>* address) {
+    GlobalInfo g;
+    g.name = std::move(name);
+    g.kind = detail::kindOf<Ref<T>>();
+    g.address = address;
     globals_.push_back(std::move(g));
   }
   const std::vector<GlobalInfo>& globals() const { return globals_; }

@@ -11,15 +11,15 @@
 #include "cameras/cameratransform.h"
 #include "cameras/moveCamer.h"
 #include "player/FixedTouchField.h"
-#include "tests/level/level_test_world.h"
+#include "tests/support/game_world.h"
 
 namespace ovr::test {
 namespace {
 
 constexpr Vec2 kPress{600, 300};
 
-struct CameraWorld : LevelTestWorld {
-  CameraWorld() : LevelTestWorld(CAMERAS_CONTENT_DIR) {
+struct CameraWorld : GameWorld {
+  CameraWorld() : GameWorld(CAMERAS_CONTENT_DIR) {
     load("cameras");
     frames(1);
   }

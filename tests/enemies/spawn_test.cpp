@@ -8,7 +8,7 @@
 
 #include "enemies/Spwn.h"
 #include "flow/Scoar.h"
-#include "tests/level/level_test_world.h"
+#include "tests/support/game_world.h"
 
 namespace ovr::test {
 namespace {
@@ -30,7 +30,7 @@ class WaveSpawning : public ::testing::TestWithParam<WaveCase> {};
 
 TEST_P(WaveSpawning, CreatesTheTargetAtItsPaceThenStops) {
   const WaveCase& c = GetParam();
-  LevelTestWorld w(ENEMIES_CONTENT_DIR);
+  GameWorld w(ENEMIES_CONTENT_DIR);
   w.load("empty");
   w.frames(c.framesBeforeLoad);
   w.load(c.spawners == 2 ? "two_waves" : "waves");
@@ -72,7 +72,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& p) { return std::string(p.param.name); });
 
 TEST(WaveSpawning, KillingDoesNotBringReplacements) {
-  LevelTestWorld w(ENEMIES_CONTENT_DIR);
+  GameWorld w(ENEMIES_CONTENT_DIR);
   w.load("waves");
   Scoar::Scoer = 2;
   w.component<Spwn>("Waves").time = 0;
@@ -87,7 +87,7 @@ TEST(WaveSpawning, KillingDoesNotBringReplacements) {
 }
 
 TEST(GridSpawner, FillsItsGridInnermostAlongZAsItsChildren) {
-  LevelTestWorld w(ENEMIES_CONTENT_DIR);
+  GameWorld w(ENEMIES_CONTENT_DIR);
   w.load("waves");
   Scoar::Scoer = 0;
   w.frames(2);

@@ -11,13 +11,13 @@
 #include "flow/Cash.h"
 #include "flow/Scoar.h"
 #include "platform/animation.h"
-#include "tests/level/level_test_world.h"
+#include "tests/support/game_world.h"
 
 namespace ovr::test {
 namespace {
 
-struct ZombieWorld : LevelTestWorld {
-  ZombieWorld() : LevelTestWorld(ENEMIES_CONTENT_DIR) {
+struct ZombieWorld : GameWorld {
+  ZombieWorld() : GameWorld(ENEMIES_CONTENT_DIR) {
     load("zombies");
     frames(1);  // everything came alive and ran its first frame
   }

@@ -11,7 +11,7 @@
 #include "flow/haethEnemeyLevel.h"
 #include "platform/render.h"
 #include "platform/ui.h"
-#include "tests/weapons/game_test_world.h"
+#include "tests/support/game_world.h"
 
 namespace ovr::test {
 namespace {
@@ -19,7 +19,7 @@ namespace {
 const std::filesystem::path kContent = ENEMIES_HEALTH_CONTENT_DIR;
 
 struct Yard {
-  GameTestWorld w{kContent, "enemy_yard"};
+  GameWorld w{kContent, "enemy_yard"};
   explicit Yard(float levelHealth = 100) {
     haethEnemeyLevel::m_heathEnemy = levelHealth;
     w.frames(1);

@@ -7,7 +7,7 @@
 
 #include "enemies/Herth.h"
 #include "platform/ui.h"
-#include "tests/weapons/game_test_world.h"
+#include "tests/support/game_world.h"
 #include "weapons/EffectBulletDameg.h"
 
 namespace ovr::test {
@@ -16,7 +16,7 @@ namespace {
 const std::filesystem::path kContent = ENEMIES_HEALTH_CONTENT_DIR;
 
 struct Yard {
-  GameTestWorld w{kContent, "player_yard"};
+  GameWorld w{kContent, "player_yard"};
   Yard() { w.frames(1); }
   Herth& herth() { return w.component<Herth>("Player"); }
   bool imageShown(const std::string& path) { return w.component<Image>(path).enabled(); }

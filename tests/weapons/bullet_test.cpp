@@ -10,7 +10,7 @@
 #include "enemies/HealthEnemeis.h"
 #include "flow/haethEnemeyLevel.h"
 #include "platform/ui.h"
-#include "tests/weapons/game_test_world.h"
+#include "tests/support/game_world.h"
 #include "weapons/BulletPlayer.h"
 
 namespace ovr::test {
@@ -19,7 +19,7 @@ namespace {
 const std::filesystem::path kContent = WEAPONS_CONTENT_DIR;
 
 struct Range {
-  GameTestWorld w{kContent, "bullet_range"};
+  GameWorld w{kContent, "bullet_range"};
   explicit Range(float enemyHealth = 100) {
     haethEnemeyLevel::m_heathEnemy = enemyHealth;
     w.frames(1);

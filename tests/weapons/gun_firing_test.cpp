@@ -8,7 +8,7 @@
 
 #include "flow/manegerComvrs.h"
 #include "shop/CantrollGun.h"
-#include "tests/weapons/game_test_world.h"
+#include "tests/support/game_world.h"
 #include "weapons/FierGan.h"
 #include "weapons/FierOneGun.h"
 #include "weapons/SuondEffcetGun.h"
@@ -22,7 +22,7 @@ const std::filesystem::path kContent = WEAPONS_CONTENT_DIR;
 
 // The mount puts its gun on in its first frame; the gun runs its own first frame next.
 struct MountedGun {
-  GameTestWorld w{kContent, "gun_range"};
+  GameWorld w{kContent, "gun_range"};
   explicit MountedGun(int gunNumber = 0, std::optional<float> storedRate = std::nullopt) {
     CantrollGun::numbreGun = gunNumber;
     if (storedRate) w.store.setFloat("Hotafier211", *storedRate);
@@ -176,7 +176,7 @@ TEST(GunFiring, TwoMuzzlesSpawnFourBulletsAFrameOneMuzzleTwo) {
 }
 
 TEST(GunFiring, KeyQFiresTheMainGunButNotTheSingleMuzzleGun) {
-  GameTestWorld w{kContent, "q_guns"};
+  GameWorld w{kContent, "q_guns"};
   w.frames(1);
   w.world->inputState().setKey(Key::Q, true);
   w.frames(1);

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "platform/animation.h"
-#include "tests/weapons/game_test_world.h"
+#include "tests/support/game_world.h"
 #include "weapons/TurretController.h"
 #include "weapons/rangeGan.h"
 
@@ -18,7 +18,7 @@ namespace {
 const std::filesystem::path kContent = WEAPONS_CONTENT_DIR;
 
 struct Yard {
-  GameTestWorld w{kContent, "turret_yard"};
+  GameWorld w{kContent, "turret_yard"};
   Yard() { w.frames(1); }
   TurretController& turret() { return w.component<TurretController>("Turret"); }
   bool firing() { return w.object("Turret").getComponent<AnimationController>()->getBool("isFiring"); }

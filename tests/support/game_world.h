@@ -1,54 +1,58 @@
-// A world with the game's registry and physics over the real templates, with
-// the scenes of a test's own content folder added to it. Every world starts
-// from the globals of a fresh process.
+// A world with the game's registry, physics and navigation over the real
+// templates, with the scenes of a test's own content folder added to it.
+// Every world starts from the globals of a fresh process and leaves them so.
 #pragma once
 
 #include <filesystem>
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
 #include "app/game_registry.h"
 #include "backends/store/memory_store.h"
 #include "engine/debug_log.h"
+#include "engine/navigation/navigation_system.h"
 #include "engine/physics/physics_system.h"
 #include "engine/world.h"
+#include "platform/navigation.h"
 #include "platform/physics.h"
 #include "platform/registry.h"
 
 namespace ovr::test {
 
-// The registry made by the first world of the process: its globals' initial
-// values are those of a fresh process, whatever later tests leave behind.
-inline const Registry& freshGlobals() {
-  static const Registry* fresh = [] {
-    auto* r = new Registry;
-    registerGame(*r);
-    return r;
-  }();
-  return *fresh;
-}
-
-struct GameTestWorld {
+struct GameWorld {
   Registry registry;
   MemoryStore store;
   MemoryLog log{false};
   // Before the world: the world tells its systems about removals while it goes.
   PhysicsSystem physics{log};
+  NavigationSystem navigation{log};
   std::unique_ptr<World> world;
 
-  GameTestWorld(const std::filesystem::path& contentDir, const std::string& scene) {
-    freshGlobals().resetGlobals();
+  // Every scene file of `contentDir` becomes a scene of the world, by its file name.
+  explicit GameWorld(const std::filesystem::path& contentDir) {
     registerGame(registry);
+    registry.resetGlobals();
     SceneCatalog catalog(GAME_CONTENT_DIR);
-    catalog.addScene(scene, contentDir / (scene + ".json"));
+    for (const auto& e : std::filesystem::directory_iterator(contentDir))
+      if (e.path().extension() == ".json" && e.path().stem() != "index")
+        catalog.addScene(e.path().stem().string(), e.path());
     world = std::make_unique<World>(registry, store, log, std::move(catalog));
     world->addSystem(physics);
     world->provideService<PhysicsQueries>(physics);
-    world->loadSceneNow(scene);
+    world->addSystem(navigation);
+    world->provideService<NavigationQueries>(navigation);
   }
-  ~GameTestWorld() { freshGlobals().resetGlobals(); }
+  GameWorld(const std::filesystem::path& contentDir, const std::string& scene) : GameWorld(contentDir) {
+    load(scene);
+  }
+  ~GameWorld() {
+    world.reset();
+    registry.resetGlobals();
+  }
 
+  void load(const std::string& scene) { world->loadSceneNow(scene); }
   // Frames of dt seconds; the input given before a frame is seen in it.
   void frames(int n, float dt = 1.0f / 60) {
     for (int i = 0; i < n; ++i) {
