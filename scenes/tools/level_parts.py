@@ -176,8 +176,10 @@ def player(index, colour):
         "TouchField": f"{p}/Hud/Controls/TouchField#FixedTouchField",
         # The orbit starts behind the gun: the rig faces the orbit's yaw plus 180.
         "CameraAngleY": 180, "CameraPosY": 2.6, "CameraPosZ": 4.5}}}
-    soldier = [part("Body", (0, 0.9, -0.35), (0.7, 1.8, 0.7), "capsule", colour),
-               part("Helmet", (0, 1.85, -0.35), (0.42, 0.25, 0.42), "sphere", (0.25, 0.3, 0.2, 1))]
+    # The capsule mesh is two units tall: half scale makes a soldier of 1.8 m, who
+    # stands beside the gun so the camera behind the mount looks past him.
+    soldier = [part("Body", (-0.6, 0.9, -0.35), (0.6, 0.9, 0.6), "capsule", colour),
+               part("Helmet", (-0.6, 1.85, -0.35), (0.36, 0.22, 0.36), "sphere", (0.25, 0.3, 0.2, 1))]
     return {
         "name": p, "tag": "Player",
         "components": {
