@@ -62,7 +62,8 @@ def canvas(children):
 
 
 def wallet():
-    return {"name": "Wallet", "components": {**rect((-40, -30), (240, 44), anchor=(1, 1)),
+    # Anchored at the top-right corner, its centre far enough in for the whole amount to show.
+    return {"name": "Wallet", "components": {**rect((-150, -30), (240, 44), anchor=(1, 1)),
                                                "Text": {"text": "$500", "fontSize": 30, "color": [1, 0.85, 0.2, 1]},
                                                "Cash": {}}}
 
