@@ -6,6 +6,7 @@
 #include "app/game_registry.h"
 #include "backends/ads/ad_service_setup.h"
 #include "backends/store/store_path.h"
+#include "engine/input_config.h"
 #include "vehicles/CantrollMobeli.h"
 
 #ifndef OVERRUN_CONTENT_DIR
@@ -66,6 +67,11 @@ GameHost::GameHost(const AppOptions& options)
   // player's window keeps them off unless asked for.
   developer_.devKeys = options.devKeys.value_or(options.headless);
   world_->provideService<DeveloperSettings>(developer_);
+  try {
+    world_->inputState().configure(inputConfigForRun(options.inputConfig, log_));
+  } catch (const InputConfigError& e) {
+    throw HostError(std::string("overrun: --input-config: ") + e.what(), 2);
+  }
   world_->inputState().setScreenSize({static_cast<float>(options.width), static_cast<float>(options.height)});
   if (options.level) {
     const GlobalInfo* g = registry_.findGlobal("LevelManeger.LevelF");

@@ -31,6 +31,7 @@ struct AppOptions {
   std::optional<std::string> adsFail;  // every advert load fails with this message
   std::optional<float> adsDelay;       // game seconds an advert takes to load
   std::optional<float> adsLength;      // game seconds a full-screen advert runs
+  std::string inputConfig;      // the input settings; empty: the shipped config/input.json
 };
 
 class UsageError : public std::runtime_error {

@@ -56,16 +56,16 @@ SDL_Scancode scancodeOf(Key k) {
   return SDL_SCANCODE_UNKNOWN;
 }
 
-std::optional<Key> keyOf(SDL_GameControllerButton b) {
-  switch (b) {
-    case SDL_CONTROLLER_BUTTON_A: return Key::Space;
-    case SDL_CONTROLLER_BUTTON_B: return Key::LeftControl;
-    case SDL_CONTROLLER_BUTTON_X: return Key::R;
-    case SDL_CONTROLLER_BUTTON_Y: return Key::E;
-    case SDL_CONTROLLER_BUTTON_RIGHTSHOULDER: return Key::Mouse0;
-    case SDL_CONTROLLER_BUTTON_LEFTSHOULDER: return Key::Mouse1;
-    case SDL_CONTROLLER_BUTTON_START: return Key::Return;
-    default: return std::nullopt;
+// SDL's controller axes as the input settings name them; SDL's Y reads +1 pulled down.
+ControllerStick stickOf(Uint8 axis) {
+  switch (axis) {
+    case SDL_CONTROLLER_AXIS_LEFTX: return ControllerStick::LeftX;
+    case SDL_CONTROLLER_AXIS_LEFTY: return ControllerStick::LeftY;
+    case SDL_CONTROLLER_AXIS_RIGHTX: return ControllerStick::RightX;
+    case SDL_CONTROLLER_AXIS_RIGHTY: return ControllerStick::RightY;
+    case SDL_CONTROLLER_AXIS_TRIGGERLEFT: return ControllerStick::LeftTrigger;
+    case SDL_CONTROLLER_AXIS_TRIGGERRIGHT: return ControllerStick::RightTrigger;
+    default: return ControllerStick::None;
   }
 }
 
@@ -184,10 +184,9 @@ struct WindowInput {
     std::snprintf(line, sizeof line, "touch %s %d %.1f %.1f", how, id, p.x, p.y);
     recorder.event(line);
   }
-  void axis(const char* name, float value) {
-    input.setAxisValue(name, value);
-    char line[64];
-    std::snprintf(line, sizeof line, "axis \"%s\" %.3f", name, value);
+  void record(std::string_view name, float value) {
+    char line[96];
+    std::snprintf(line, sizeof line, "axis \"%.*s\" %.3f", static_cast<int>(name.size()), name.data(), value);
     recorder.event(line);
   }
 
@@ -246,16 +245,20 @@ struct WindowInput {
       case SDL_CONTROLLERDEVICEADDED: SDL_GameControllerOpen(e.cdevice.which); break;
       case SDL_CONTROLLERBUTTONDOWN:
       case SDL_CONTROLLERBUTTONUP:
-        if (auto k = keyOf(static_cast<SDL_GameControllerButton>(e.cbutton.button)))
-          key(*k, e.type == SDL_CONTROLLERBUTTONDOWN);
+        // The input settings say which key each button presses.
+        if (e.cbutton.button < static_cast<Uint8>(ControllerButton::Count))
+          if (Key k = input.controllerButtonKey(static_cast<ControllerButton>(e.cbutton.button)); k != Key::None)
+            key(k, e.type == SDL_CONTROLLERBUTTONDOWN);
         break;
       case SDL_CONTROLLERAXISMOTION: {
-        float v = static_cast<float>(e.caxis.value) / 32767.0f;
-        if (std::fabs(v) < 0.15f) v = 0;  // the stick's dead zone
-        if (e.caxis.axis == SDL_CONTROLLER_AXIS_LEFTX) axis("Horizontal", v);
-        else if (e.caxis.axis == SDL_CONTROLLER_AXIS_LEFTY) axis("Vertical", -v);
-        else if (e.caxis.axis == SDL_CONTROLLER_AXIS_RIGHTX) axis("Mouse X", v);
-        else if (e.caxis.axis == SDL_CONTROLLER_AXIS_RIGHTY) axis("Mouse Y", -v);
+        ControllerStick stick = stickOf(e.caxis.axis);
+        if (stick == ControllerStick::None) break;
+        float v = std::clamp(static_cast<float>(e.caxis.value) / 32767.0f, -1.0f, 1.0f);
+        if (stick == ControllerStick::LeftY || stick == ControllerStick::RightY) v = -v;
+        input.setStick(stick, v);
+        // The runner has no sticks: a recording holds what the stick gives each axis on it.
+        if (recorder.recording())
+          input.forEachAxisOn(stick, [&](std::string_view name) { record(name, input.stickReading(name)); });
         break;
       }
       default: break;

@@ -1,21 +1,18 @@
 #include "engine/input_state.h"
 
 #include <algorithm>
+#include <cmath>
+
+#include "engine/input_config.h"
 
 namespace ovr {
 
-InputState::InputState() {
-  using S = AxisDefinition::Source;
-  defineAxis("Horizontal", {S::Keys, Key::D, Key::Right, Key::A, Key::Left, 1});
-  defineAxis("Vertical", {S::Keys, Key::W, Key::Up, Key::S, Key::Down, 1});
-  defineAxis("Mouse X", {S::MouseX, Key::None, Key::None, Key::None, Key::None, 0.1f});
-  defineAxis("Mouse Y", {S::MouseY, Key::None, Key::None, Key::None, Key::None, 0.1f});
-  defineAxis("RightHorizontal", {S::Keys, Key::L, Key::None, Key::J, Key::None, 1});
-  defineAxis("RightVertical", {S::Keys, Key::I, Key::None, Key::K, Key::None, 1});
-  defineAxis("Fire1", {S::Keys, Key::LeftControl, Key::Mouse0, Key::None, Key::None, 1});
-  defineAxis("Fire2", {S::Keys, Key::LeftAlt, Key::Mouse1, Key::None, Key::None, 1});
-  defineAxis("Fire3", {S::Keys, Key::LeftShift, Key::Mouse2, Key::None, Key::None, 1});
-  // "Yaw" is left undefined on purpose: it reads 0 until an input settings file maps it.
+InputState::InputState() { configure(shippedInputConfig()); }
+
+void InputState::configure(const InputConfig& config) {
+  axes_.clear();
+  for (const auto& [name, def] : config.axes) axes_[name] = def;
+  buttonKeys_ = config.controllerButtons;
 }
 
 void InputState::beginFrame() {
@@ -83,15 +80,29 @@ float InputState::axis(std::string_view name) const {
   auto it = axes_.find(name);
   if (it == axes_.end()) return 0;
   const AxisDefinition& d = it->second;
-  switch (d.source) {
-    case AxisDefinition::Source::MouseX: return mouseDelta_.x * d.sensitivity;
-    case AxisDefinition::Source::MouseY: return mouseDelta_.y * d.sensitivity;
-    case AxisDefinition::Source::Keys: break;
-  }
   float v = 0;
-  if (key(d.positive) || key(d.altPositive)) v += 1;
-  if (key(d.negative) || key(d.altNegative)) v -= 1;
-  return v * d.sensitivity;
+  switch (d.source) {
+    case AxisDefinition::Source::MouseX: v = mouseDelta_.x * d.sensitivity; break;
+    case AxisDefinition::Source::MouseY: v = mouseDelta_.y * d.sensitivity; break;
+    case AxisDefinition::Source::Keys:
+      if (key(d.positive) || key(d.altPositive)) v += 1;
+      if (key(d.negative) || key(d.altNegative)) v -= 1;
+      v *= d.sensitivity;
+      break;
+  }
+  float s = stickReading(d);
+  return std::fabs(s) > std::fabs(v) ? s : v;
+}
+
+float InputState::stickReading(const AxisDefinition& d) const {
+  if (d.stick == ControllerStick::None) return 0;
+  float raw = sticks_[static_cast<size_t>(d.stick)];
+  return std::fabs(raw) < d.deadZone ? 0.0f : raw * d.stickSensitivity;
+}
+
+float InputState::stickReading(std::string_view name) const {
+  auto it = axes_.find(name);
+  return it == axes_.end() ? 0.0f : stickReading(it->second);
 }
 
 bool InputState::hasAxis(std::string_view name) const {

@@ -11,13 +11,27 @@
 
 namespace ovr {
 
+// A game controller's sticks and triggers; Y reads +1 pushed up.
+enum class ControllerStick : uint8_t { None, LeftX, LeftY, RightX, RightY, LeftTrigger, RightTrigger, Count };
+// A game controller's buttons, in the order SDL numbers them.
+enum class ControllerButton : uint8_t {
+  A, B, X, Y, Back, Guide, Start, LeftStick, RightStick, LeftShoulder, RightShoulder,
+  DPadUp, DPadDown, DPadLeft, DPadRight, Count
+};
+
 struct AxisDefinition {
   enum class Source { Keys, MouseX, MouseY };
   Source source = Source::Keys;
   Key positive = Key::None, altPositive = Key::None;
   Key negative = Key::None, altNegative = Key::None;
   float sensitivity = 1;
+  // A stick read beside the keys or the mouse: the larger reading wins.
+  ControllerStick stick = ControllerStick::None;
+  float stickSensitivity = 1;
+  float deadZone = 0;  // stick deflections below this read 0
 };
+
+struct InputConfig;
 
 // Heterogeneous look-up so a string_view name costs no allocation per frame.
 struct NameHash {
@@ -29,7 +43,11 @@ using NameMap = std::unordered_map<std::string, V, NameHash, std::equal_to<>>;
 
 class InputState final : public Input {
  public:
+  // The mapping compiled into the build (config/input.json as shipped).
   InputState();
+
+  // Replaces every axis definition and the controller's button keys.
+  void configure(const InputConfig& config);
 
   // Frame feeding, in this order: beginFrame, then events.
   void beginFrame();
@@ -44,6 +62,18 @@ class InputState final : public Input {
   void setScreenSize(Vec2 size) { screen_ = size; }
   void defineAxis(std::string name, AxisDefinition def) { axes_[std::move(name)] = def; }
   void removeAxis(std::string_view name);
+  // A stick's raw deflection, -1..1; the axes on it apply their dead zones.
+  void setStick(ControllerStick stick, float value) { sticks_[static_cast<size_t>(stick)] = value; }
+  // The key a controller button presses; Key::None when it presses none.
+  Key controllerButtonKey(ControllerButton b) const { return buttonKeys_[static_cast<size_t>(b)]; }
+  // What the axis's stick alone gives it now, after its dead zone; 0 without a stick.
+  float stickReading(std::string_view axis) const;
+  // Calls f(name) for every axis that reads `stick`.
+  template <class F>
+  void forEachAxisOn(ControllerStick stick, F&& f) const {
+    for (const auto& [name, def] : axes_)
+      if (def.stick == stick) f(std::string_view(name));
+  }
 
   bool key(Key key) const override { return held_[index(key)]; }
   bool keyDown(Key key) const override { return down_[index(key)]; }
@@ -60,6 +90,7 @@ class InputState final : public Input {
 
  private:
   static size_t index(Key k) { return static_cast<size_t>(k) < kKeys ? static_cast<size_t>(k) : 0; }
+  float stickReading(const AxisDefinition& d) const;
   template <class Test>
   bool anyAxisKey(std::string_view name, Test test) const;
 
@@ -67,6 +98,8 @@ class InputState final : public Input {
   std::array<bool, kKeys> held_{}, down_{}, up_{};
   NameMap<AxisDefinition> axes_;
   NameMap<float> axisValues_;
+  std::array<float, static_cast<size_t>(ControllerStick::Count)> sticks_{};
+  std::array<Key, static_cast<size_t>(ControllerButton::Count)> buttonKeys_{};
   Vec2 pointer_, mouseDelta_, screen_{1280, 720};
   std::vector<Touch> touches_;
 };
