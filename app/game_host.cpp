@@ -59,6 +59,7 @@ GameHost::GameHost(const AppOptions& options)
   world_->addSystem(labels_);
   world_->provideService<ImmediateLabels>(labels_);
   rendering_.addOverlay(uiOverlay_);
+  debugDraw_.setEnabled(options.debugDraw);
   // After the user interface: a press on a control that shows an advert is delivered the same frame.
   world_->addSystem(*adsSystem_);
   world_->provideService<AdService>(*ads_);

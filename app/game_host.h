@@ -12,6 +12,7 @@
 #include "backends/ads/ad_service_system.h"
 #include "backends/store/sqlite_store.h"
 #include "engine/audio/audio_system.h"
+#include "engine/debug_draw/debug_draw.h"
 #include "engine/debug_log.h"
 #include "engine/navigation/navigation_system.h"
 #include "engine/physics/physics_system.h"
@@ -59,6 +60,7 @@ class GameHost {
   UiSystem& ui() { return ui_; }
   SimulatedAdService& ads() { return *ads_; }
   LabelList& labels() { return labels_; }
+  DebugDraw& debugDraw() { return debugDraw_; }
 
   // The state as the runner writes it, to `file` ("-": standard output); false with a
   // line on standard error when it cannot be written.
@@ -74,6 +76,7 @@ class GameHost {
   PhysicsSystem physics_;
   NavigationSystem navigation_;
   WheelSystem wheels_;
+  DebugDraw debugDraw_{rendering_, physics_, navigation_};
   // The car screen's joystick relay, added to the player's arcade vehicle.
   ArcadeExtraInput vehicleRelay_;
   AudioSystem audio_;

@@ -37,7 +37,7 @@ const char* usageText() {
          "               [--screenshot FILE.png] [--size WxH] [--record FILE]\n"
          "               [--state-objects TAG...] [--content DIR] [--audio-out FILE]\n"
          "               [--dev-keys|--no-dev-keys] [--ads-config FILE] [--ads-fail MESSAGE]\n"
-         "               [--ads-delay S] [--ads-length S] [--input-config FILE]\n";
+         "               [--ads-delay S] [--ads-length S] [--input-config FILE] [--debug-draw]\n";
 }
 
 AppOptions parseOptions(const std::vector<std::string>& args) {
@@ -71,6 +71,7 @@ AppOptions parseOptions(const std::vector<std::string>& args) {
     else if (a == "--ads-delay") o.adsDelay = secondsArg(a, value());
     else if (a == "--ads-length") o.adsLength = secondsArg(a, value());
     else if (a == "--input-config") o.inputConfig = value();
+    else if (a == "--debug-draw") o.debugDraw = true;
     else if (a == "--state-objects") {
       while (i + 1 < args.size() && args[i + 1].rfind("--", 0) != 0) o.stateObjects.push_back(args[++i]);
       if (o.stateObjects.empty()) throw UsageError("--state-objects needs at least one tag");

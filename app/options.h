@@ -32,6 +32,7 @@ struct AppOptions {
   std::optional<float> adsDelay;       // game seconds an advert takes to load
   std::optional<float> adsLength;      // game seconds a full-screen advert runs
   std::string inputConfig;      // the input settings; empty: the shipped config/input.json
+  bool debugDraw = false;       // colliders, the frame's rays and the navigation mesh as lines (F4 in the window)
 };
 
 class UsageError : public std::runtime_error {

@@ -162,11 +162,12 @@ class TouchIds {
 };
 
 struct WindowInput {
-  WindowInput(InputState& in, SessionRecorder& rec, FrameTimeOverlay& frameCounter)
-      : input(in), recorder(rec), counter(frameCounter) {}
+  WindowInput(InputState& in, SessionRecorder& rec, FrameTimeOverlay& frameCounter, DebugDraw& debugDraw)
+      : input(in), recorder(rec), counter(frameCounter), debug(debugDraw) {}
   InputState& input;
   SessionRecorder& recorder;
   FrameTimeOverlay& counter;
+  DebugDraw& debug;
   TouchIds touches;
   Vec2 pixelsPerPoint{1, 1};
   Vec2 drawable{1280, 720};
@@ -199,6 +200,7 @@ struct WindowInput {
         bool down = e.type == SDL_KEYDOWN;
         if (down && e.key.keysym.scancode == SDL_SCANCODE_ESCAPE) quit = true;
         if (down && e.key.keysym.scancode == SDL_SCANCODE_F3) counter.visible = !counter.visible;
+        if (down && e.key.keysym.scancode == SDL_SCANCODE_F4) debug.toggle();
         if (auto k = keyOf(e.key.keysym.scancode)) key(*k, down);
         break;
       }
@@ -316,7 +318,7 @@ int runWindow(const AppOptions& options) {
   World* world = &host->world();
   SqliteStore* store = &host->store();
 
-  WindowInput input{world->inputState(), recorder, counter};
+  WindowInput input{world->inputState(), recorder, counter, host->debugDraw()};
   const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
   // Without vsync (refused by the display) the loop paces itself to 60 frames a second.
   const bool paced = window->info().note.find("vsync") != std::string::npos;

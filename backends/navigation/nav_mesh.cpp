@@ -121,4 +121,26 @@ std::span<const std::uint8_t> NavMesh::detourData() const {
   return {tile->data, std::size_t(tile->dataSize)};
 }
 
+void NavMesh::polygonEdges(std::vector<Vec3>& out) const {
+  out.clear();
+  const dtNavMesh& mesh = *mesh_;
+  for (int t = 0; t < mesh.getMaxTiles(); ++t) {
+    const dtMeshTile* tile = mesh.getTile(t);
+    if (!tile || !tile->header) continue;
+    for (int p = 0; p < tile->header->polyCount; ++p) {
+      const dtPoly& poly = tile->polys[p];
+      if (poly.getType() == DT_POLYTYPE_OFFMESH_CONNECTION) continue;
+      for (int k = 0; k < poly.vertCount; ++k) {
+        // An inner edge is shared with a later polygon of the tile: drawn once, by the lower.
+        unsigned short next = poly.neis[k];
+        if (next != 0 && !(next & DT_EXT_LINK) && next - 1 < p) continue;
+        const float* a = &tile->verts[poly.verts[k] * 3];
+        const float* b = &tile->verts[poly.verts[(k + 1) % poly.vertCount] * 3];
+        out.push_back({a[0], a[1], a[2]});
+        out.push_back({b[0], b[1], b[2]});
+      }
+    }
+  }
+}
+
 }  // namespace ovr::nav

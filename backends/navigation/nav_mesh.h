@@ -54,6 +54,9 @@ class NavMesh {
   Vec3 boundsMin() const;
   Vec3 boundsMax() const;
 
+  // Every polygon edge once, as pairs of points (from, to), for drawing the mesh.
+  void polygonEdges(std::vector<Vec3>& out) const;
+
   // The Detour tile blob, as saved in a baked file.
   std::span<const std::uint8_t> detourData() const;
   // For the crowd, which drives Detour directly.

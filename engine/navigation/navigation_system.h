@@ -49,6 +49,8 @@ class NavigationSystem final : public EngineSystem, public NavLink, public Navig
   // Bakes the current scene's static colliders into its baked file, for tools.
   // Empty on success, otherwise "NAV: ..." naming the file.
   std::string bakeCurrentScene();
+  // The current scene's mesh if it has been made; unlike mesh() this never makes one.
+  const nav::NavMesh* currentMesh() const { return mesh_.get(); }
   // Whether the current mesh came from a baked file.
   bool meshFromFile() const { return fromFile_; }
 

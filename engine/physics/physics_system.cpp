@@ -10,6 +10,10 @@
 namespace ovr {
 namespace {
 
+// Rays kept for drawing in one frame, and how far an endless one is drawn.
+constexpr size_t kMaxRecordedRays = 4096;
+constexpr float kLongestDrawnRay = 100.0f;
+
 physics::WorldSettings settingsWith(DebugLog& log) {
   physics::WorldSettings s;
   s.log = &log;
@@ -298,11 +302,24 @@ void PhysicsSystem::endPairsOf(uint32_t slot, bool toSelf) {
 
 // --- Queries ----------------------------------------------------------------
 
+void PhysicsSystem::recordRays(bool on) {
+  recordRays_ = on;
+  if (!on) rays_.clear();
+}
+
+void PhysicsSystem::frameBegin(World&) {
+  if (!rays_.empty()) rays_.clear();
+}
+
 bool PhysicsSystem::raycast(Vec3 origin, Vec3 direction, float maxDistance, uint32_t layerMask,
                             RaycastHit& hit) const {
   auto found = backend_.raycast(origin, direction, maxDistance, layerMask, physics::TriggerQuery::Ignore);
-  if (!found) return false;
-  const Record* r = const_cast<PhysicsSystem*>(this)->resolve(found->userData);
+  const Record* r = found ? const_cast<PhysicsSystem*>(this)->resolve(found->userData) : nullptr;
+  if (recordRays_ && rays_.size() < kMaxRecordedRays) {
+    // An endless ray is drawn as far as anyone would look.
+    float length = r ? found->distance : std::min(maxDistance, kLongestDrawnRay);
+    rays_.push_back({origin, r ? found->point : origin + direction.normalized() * length, r != nullptr});
+  }
   if (!r) return false;
   hit = {r->collider, &r->collider->object(), found->point, found->normal, found->distance};
   return true;

@@ -40,7 +40,23 @@ class PhysicsSystem final : public EngineSystem, public PhysicsLink {
   // The backend collider a body drives; none (invalid) while it drives none.
   physics::ColliderId bodyCollider(const Rigidbody& rb) const;
 
+  // A ray cast through the queries, for drawing: from its origin to its hit, or to its full length.
+  struct CastRay {
+    Vec3 from, to;
+    bool hit = false;
+  };
+  // While on, the rays cast since the frame began are kept (off: none are, at no cost).
+  void recordRays(bool on);
+  const std::vector<CastRay>& raysThisFrame() const { return rays_; }
+  // Calls f(collider) for every collider in the backend world.
+  template <class F>
+  void forEachCollider(F&& f) const {
+    for (const Record& r : records_)
+      if (r.collider && r.inWorld) f(static_cast<const Collider&>(*r.collider));
+  }
+
   // EngineSystem
+  void frameBegin(World& world) override;
   void physicsStep(World& world, float dt) override;
   void componentAlive(Component& c) override;
   void componentRemoved(Component& c) override;
@@ -102,6 +118,8 @@ class PhysicsSystem final : public EngineSystem, public PhysicsLink {
   TouchingPairs pairs_;  // as this system has reported them
   std::vector<PhysicsStepHook*> hooks_;
   mutable std::vector<physics::ColliderId> overlapScratch_;
+  bool recordRays_ = false;
+  mutable std::vector<CastRay> rays_;
 };
 
 }  // namespace ovr

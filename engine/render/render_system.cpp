@@ -51,6 +51,10 @@ void RenderSystem::removeOverlay(OverlayLayer& layer) {
   overlays_.erase(std::remove(overlays_.begin(), overlays_.end(), &layer), overlays_.end());
 }
 
+void RenderSystem::removeLineLayer(LineLayer& layer) {
+  lineLayers_.erase(std::remove(lineLayers_.begin(), lineLayers_.end(), &layer), lineLayers_.end());
+}
+
 void RenderSystem::setRenderer(render::Renderer* renderer) {
   if (renderer_)
     for (render::TextureId& t : textures_)
@@ -120,6 +124,7 @@ void RenderSystem::draw(Vec2 screen) {
     r.drawMesh(meshKindOf(m->shape()), m->transform().localToWorld(), material);
   }
   drawLines(r);
+  for (LineLayer* layer : lineLayers_) layer->drawLines(r);
   for (const ParticleEffect* e : effects_) {
     if (!e->object().activeInHierarchy()) continue;
     for (const Particle& p : e->particles()) r.drawParticle(p.position, e->sizeAt(p), e->colourAt(p));

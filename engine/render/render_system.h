@@ -16,6 +16,13 @@
 
 namespace ovr {
 
+// World-space lines drawn after the scene's own, before the overlays (the debug drawing).
+class LineLayer {
+ public:
+  virtual ~LineLayer() = default;
+  virtual void drawLines(render::Renderer& renderer) = 0;
+};
+
 class RenderSystem final : public EngineSystem {
  public:
   void componentAlive(Component& c) override;
@@ -25,6 +32,8 @@ class RenderSystem final : public EngineSystem {
   void setRenderer(render::Renderer* renderer);
   void addOverlay(OverlayLayer& layer) { overlays_.push_back(&layer); }
   void removeOverlay(OverlayLayer& layer);
+  void addLineLayer(LineLayer& layer) { lineLayers_.push_back(&layer); }
+  void removeLineLayer(LineLayer& layer);
 
   // The camera the frame is drawn from: the first active, enabled one tagged "MainCamera",
   // else the first active, enabled one; none when there is no such camera.
@@ -45,6 +54,7 @@ class RenderSystem final : public EngineSystem {
   std::vector<LineRenderer*> lines_;
   std::vector<ParticleEffect*> effects_;
   std::vector<OverlayLayer*> overlays_;
+  std::vector<LineLayer*> lineLayers_;
   std::vector<Vec3> linePoints_;  // reused for lines given in object space
   render::Renderer* renderer_ = nullptr;
   render::SceneLighting baseLighting_;
