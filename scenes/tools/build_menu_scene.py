@@ -61,7 +61,7 @@ def menu_stage():
     return {"name": "MenuStage", "transform": {"position": [0, 0, 2]}, "children": [
         mesh("Podium", "cylinder", (0, 0.1, 0), (7, 0.1, 7), (0.4, 0.4, 0.45, 1)),
         {"template": "shop_car0", "name": "Car", "transform": {"position": [-1.5, 0.2, 0], "rotation": [0, -30, 0]}},
-        {"template": "shop_gun3", "name": "Gun", "transform": {"position": [2.2, 1.2, -0.5], "rotation": [0, 70, 0],
+        {"template": "shop_gun3", "name": "Gun", "tag": "Untagged", "transform": {"position": [2.2, 1.2, -0.5], "rotation": [0, 70, 0],
                                                                "scale": [1.6, 1.6, 1.6]}}]}
 
 
@@ -78,13 +78,20 @@ def car_stage():
 
 def gun_stage():
     x, y, z = GUN_STAGE
-    guns = [{"template": f"shop_gun{i}", "name": f"Gun{i}", "active": i == 0,
-             "transform": {"position": [0, 1.45, 0], "rotation": [0, 60, 0]}} for i in range(2)]
+    # The stand is a gun mount: it carries the gun the carousel shows and swaps
+    # the model once whenever the carousel moves on. The shop shows no heat, so
+    # its gauge is a hidden slider.
+    stand = {"name": "Stand", "components": {"Turrets1": {
+        "TurFier": [{"template": f"shop_gun{i}"} for i in range(4)], "DestryTurFier": [None] * 4,
+        "PositonTur": "GunStage/Stand/Mount", "slider": "GunStage/Stand/Heat#Slider"}},
+        "children": [{"name": "Mount", "transform": {"position": [0, 1.45, 0], "rotation": [0, 60, 0]}},
+                     {"name": "Heat", "active": False,
+                      "components": {"Slider": {"minValue": 0, "maxValue": 1, "value": 0, "interactable": False}}}]}
     return {"name": "GunStage", "transform": {"position": [x, y, z]}, "children": [
         mesh("Floor", "plane", (0, 0, 0), (1, 1, 1), (0.22, 0.2, 0.2, 1), texture="checker"),
         mesh("Pedestal", "cylinder", (0, 0.6, 0), (1.4, 0.6, 1.4), (0.45, 0.45, 0.5, 1)),
         mesh("Backdrop", "box", (0, 2, 3), (8, 4, 0.2), (0.3, 0.32, 0.38, 1)),
-        {"name": "Weapons", "children": guns}]}
+        stand]}
 
 
 def upgrade_panel(i, name, cls, slider_field, buy_op, buy_text):
@@ -123,7 +130,6 @@ def browse():
         {"name": "GunBuy", "components": rect((0, 0), (400, 200)), "children": [
             label("Price", "$0", (0, 50), (300, 44), font=34, color=(1, 0.85, 0.2, 1)),
             button("Buy", "Buy", (0, -15), (200, 60), on_click=[f"{SHOP}/Browse#CantrollGun.sell"], color=(0.15, 0.5, 0.2, 1)),
-            button("Swap", "Swap", (0, -80), (140, 44), on_click=[f"{SHOP}/Browse#NextWapen.GunNext"]),
             cash_panel("CashPanel", f"{SHOP}/Browse#CantrollGun.Close")]},
         toggle("Guns", "Guns", (-330, -15), (130, 56), extra={"CameraGun": {
             "Cameras": ["MainCameraRig", "CarCamera", "UpgradeCamera"]}})]}
@@ -141,8 +147,7 @@ def shop():
     browsing = {"name": "Browse", "components": {
         **rect((0, 0), (1280, 720)),
         "ManagerCar": {"car": cars, "text": f"{SHOP}/Browse/Buy/CarBuy/Price", "Ads": f"{SHOP}/Browse/Buy/CarBuy/CashPanel"},
-        "CantrollGun": {"text": f"{SHOP}/Browse/Buy/GunBuy/Price", "ShowAd": f"{SHOP}/Browse/Buy/GunBuy/CashPanel"},
-        "NextWapen": {"Gun": ["GunStage/Weapons/Gun0", "GunStage/Weapons/Gun1"]}},
+        "CantrollGun": {"text": f"{SHOP}/Browse/Buy/GunBuy/Price", "ShowAd": f"{SHOP}/Browse/Buy/GunBuy/CashPanel"}},
         "children": browse()}
     upgrades_toggle = toggle("Upgrades", "Upgrades", (75, 10), (130, 50), anchor=(0, 0.5))
     panels = {"name": "UpgradePanels", "components": rect((0, 0), (1280, 720)),

@@ -54,7 +54,8 @@ def gun_model(name, length, colour, barrels=1, magazine=True, scope=False):
         parts.append(mesh("Magazine", "box", (0, -0.3, 0.15), (0.12, 0.35, 0.18), (0.2, 0.2, 0.2, 1)))
     if scope:
         parts.append(mesh("Scope", "cylinder", (0, 0.22, 0.05), (0.09, 0.25, 0.09), (0.05, 0.05, 0.05, 1), rotation=(90, 0, 0)))
-    return {"name": name, "children": parts}
+    # Tagged so a run can tell which gun the shop's stand carries.
+    return {"name": name, "tag": "ShopGun", "children": parts}
 
 
 SHOP_GUNS = [dict(length=0.6, colour=(0.35, 0.3, 0.25)),

@@ -1,5 +1,6 @@
 // The gun and car carousels of the shop in "Scene": wrap-around, prices, buy
-// once, the cash panel when short, and the choices the levels read.
+// once, the cash panel when short, the gun on the shop's stand, and the choices
+// the levels read.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -31,12 +32,14 @@ void PrintTo(const BrowseCase& c, std::ostream* os) { *os << c.name; }
 
 class GunCarousel : public ::testing::TestWithParam<BrowseCase> {};
 
-TEST_P(GunCarousel, ArrowsWrapRoundAndShowThePrice) {
-  RunResult run = playScene("Scene", std::string(kOpenGuns) + GetParam().steps + "wait 1\n");
+TEST_P(GunCarousel, ArrowsWrapRoundShowThePriceAndPutTheGunOnTheStand) {
+  RunResult run = playScene("Scene", std::string(kOpenGuns) + GetParam().steps + "wait 1\n", "--state-objects ShopGun");
   ASSERT_EQ(run.status, 0) << run.out;
   auto s = run.state();
   EXPECT_EQ(s["globals"]["CantrollGun.numbreGun"], GetParam().shown);
   EXPECT_EQ(shownText(s, kGunPrice), GetParam().price);
+  ASSERT_EQ(s["objects"].size(), 1u) << "one model on the stand: " << s["objects"].dump();
+  EXPECT_EQ(s["objects"][0]["path"], "GunStage/Stand/Mount/ShopGun" + std::to_string(GetParam().shown));
 }
 
 INSTANTIATE_TEST_SUITE_P(
