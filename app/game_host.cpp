@@ -63,6 +63,8 @@ GameHost::GameHost(const AppOptions& options)
   // After the user interface: a press on a control that shows an advert is delivered the same frame.
   world_->addSystem(*adsSystem_);
   world_->provideService<AdService>(*ads_);
+  // The open card covers the controls: presses go to it, not to the game underneath.
+  ui_.setPointerBlocker(adsSystem_.get());
   rendering_.addOverlay(*adsSystem_);
   // Developer shortcuts are for the headless runner (tests, QA, replays); a
   // player's window keeps them off unless asked for.

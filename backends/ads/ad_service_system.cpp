@@ -33,7 +33,6 @@ ScreenRect AdServiceSystem::closeControl(Vec2 screen) {
 }
 
 void AdServiceSystem::frameBegin(World& world) {
-  pointerOnCard(world);
   if (reportingTo_ != &world) {
     reportingTo_ = &world;
     service_.setFaultReport([&world](std::exception_ptr fault) {
@@ -44,15 +43,8 @@ void AdServiceSystem::frameBegin(World& world) {
   syncCardObject(world);
 }
 
-void AdServiceSystem::pointerOnCard(World& world) {
-  if (!service_.card().open) return;
-  const Input& in = world.input();
-  std::optional<Vec2> at;
-  if (in.keyDown(Key::Mouse0)) at = in.pointer();
-  for (int i = 0; i < in.touchCount() && !at; ++i)
-    if (in.touch(i).phase == TouchPhase::Began) at = in.touch(i).position;
-  if (!at) return;
-  if (closeControl(in.screenSize()).contains(*at)) service_.closeCard();
+void AdServiceSystem::pointerPressed(Vec2 position, Vec2 screen) {
+  if (closeControl(screen).contains(position)) service_.closeCard();
   else service_.tapCard();
 }
 

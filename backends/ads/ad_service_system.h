@@ -4,17 +4,20 @@
 // before the new components' first frames) it hands the service the frame's
 // game time before the time scale, so adverts load and run on while the game is
 // paused, and the service delivers its events. It then keeps the card's scene
-// object in step with the card. In the window a press on the card's close
-// control closes it and a press elsewhere on it is a tap on the advert.
+// object in step with the card. The open card covers the on-screen controls:
+// the user interface hands it every press instead, and a press on the card's
+// close control closes it while a press elsewhere on it is a tap on the advert.
 //
 //   AdServiceSystem adsSystem(ads);   // outlives the world, like every system
 //   world.addSystem(adsSystem);       // after the user interface
+//   ui.setPointerBlocker(&adsSystem); // the card takes the presses while open
 //   rendering.addOverlay(adsSystem);  // draws the banners and the card
 #pragma once
 
 #include "backends/ads/simulated_ad_service.h"
 #include "engine/render/overlay_layer.h"
 #include "engine/system.h"
+#include "engine/ui/pointer_blocker.h"
 #include "platform/ref.h"
 
 namespace ovr {
@@ -22,7 +25,7 @@ namespace ovr {
 class Object;
 struct ScreenRect;
 
-class AdServiceSystem final : public EngineSystem, public OverlayLayer {
+class AdServiceSystem final : public EngineSystem, public OverlayLayer, public PointerBlocker {
  public:
   explicit AdServiceSystem(SimulatedAdService& service) : service_(service) {}
 
@@ -31,9 +34,10 @@ class AdServiceSystem final : public EngineSystem, public OverlayLayer {
 
   void frameBegin(World& world) override;
   void drawOverlay(render::Renderer& renderer, Vec2 screen) override;
+  bool blocksPointer() const override { return service_.card().open; }
+  void pointerPressed(Vec2 position, Vec2 screen) override;
 
  private:
-  void pointerOnCard(World& world);
   void syncCardObject(World& world);
 
   SimulatedAdService& service_;

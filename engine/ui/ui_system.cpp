@@ -123,9 +123,16 @@ UiSystem::Press* UiSystem::pressOf(int id) {
   return nullptr;
 }
 
+bool UiSystem::handedToBlocker(Vec2 position) {
+  if (!blocked()) return false;
+  blocker_->pointerPressed(position, world_->input().screenSize());
+  return true;
+}
+
 void UiSystem::pointerDown(int id, Vec2 position) {
   // A pointer that goes down again without an up seen lets go of what it held.
   if (Press* old = pressOf(id)) releaseOf(static_cast<size_t>(old - presses_.data()), position, false);
+  if (handedToBlocker(position)) return;
   Object* receiver = receiverAt(position);
   if (!receiver) return;
   if (const UiNode* node = nodeOf(*receiver)) pressOn(*receiver, *node, id, position);
@@ -166,7 +173,7 @@ void UiSystem::drag(Object& receiver, const Press& press, Vec2 position) {
   }
 }
 
-void UiSystem::releaseOf(size_t pressIndex, Vec2 position, bool overReceiver) {
+void UiSystem::releaseOf(size_t pressIndex, Vec2 position, bool overReceiver, bool byLabel) {
   const Press press = presses_[pressIndex];
   presses_.erase(presses_.begin() + static_cast<std::ptrdiff_t>(pressIndex));
   Object* receiver = press.receiver.get();
@@ -180,7 +187,8 @@ void UiSystem::releaseOf(size_t pressIndex, Vec2 position, bool overReceiver) {
   eachEnabledComponent(*world_, *receiver, [&](Component& c) { c.onPointerUp(e); });
   Button* b = enabledComponent<Button>(*receiver);
   if (b && b->interactable()) runBindings(*b, "onRelease", b->onRelease());
-  if (!overReceiver) return;
+  // Let go of, but not clicked, once something covers the control.
+  if (!overReceiver || (blocked() && !byLabel)) return;
   eachEnabledComponent(*world_, *receiver, [&](Component& c) { c.onPointerClick(e); });
   if (b && b->interactable()) runBindings(*b, "onClick", b->onClick());
   if (Toggle* t = enabledComponent<Toggle>(*receiver); t && t->interactable())
@@ -201,6 +209,8 @@ void UiSystem::runBindings(Component& owner, const char* field, const List<Bindi
   }
 }
 
+// The runner's actions by label name the control itself: they reach it whatever
+// covers it, so scripts need not wait out every advert.
 bool UiSystem::pointerOnText(std::string_view text, PointerAction action) {
   if (!world_) return false;
   layoutNow();
@@ -225,13 +235,13 @@ bool UiSystem::pointerOnText(std::string_view text, PointerAction action) {
       bool same = held && held->receiver.get() == &receiver;
       // A release with nothing held still lets go of this control (a held-button's up).
       if (!held) presses_.push_back({kRunnerPointer, Ref<Object>(&receiver), node->rect, node->scale});
-      releaseOf(static_cast<size_t>(pressOf(kRunnerPointer) - presses_.data()), centre, same);
+      releaseOf(static_cast<size_t>(pressOf(kRunnerPointer) - presses_.data()), centre, same, true);
       break;
     }
     case PointerAction::Click:
       if (held) releaseOf(static_cast<size_t>(held - presses_.data()), centre, false);
       pressOn(receiver, *node, kRunnerPointer, centre);
-      releaseOf(presses_.size() - 1, centre, true);
+      releaseOf(presses_.size() - 1, centre, true, true);
       break;
   }
   return true;

@@ -11,12 +11,17 @@
 // Joystick, or an Image that is a raycast target. A hit on an object that is no
 // control itself goes to the nearest control above it (a button's icon presses
 // the button), else to the object hit.
+//
+// A pointer blocker (an open full-screen advert) is asked first: while it blocks,
+// new presses of the pointer and of touches go to it; the runner's actions by
+// label still reach the control they name.
 #pragma once
 
 #include <string_view>
 #include <vector>
 
 #include "engine/pointer_targets.h"
+#include "engine/ui/pointer_blocker.h"
 #include "engine/system.h"
 #include "engine/ui/ui_layout.h"
 #include "platform/ref.h"
@@ -44,6 +49,8 @@ class UiSystem final : public EngineSystem, public PointerTargets {
   Object* receiverAt(Vec2 position);
   // Whether a pointer, a touch or the runner holds `control` down now.
   bool held(const Object& control) const;
+  // Asked before every press; none: the controls take every press.
+  void setPointerBlocker(PointerBlocker* blocker) { blocker_ = blocker; }
 
  private:
   struct Press {
@@ -57,12 +64,14 @@ class UiSystem final : public EngineSystem, public PointerTargets {
   void pointerMove(int id, Vec2 position);
   void pointerUp(int id, Vec2 position);
   void pressOn(Object& receiver, const UiNode& node, int id, Vec2 position);
-  void releaseOf(size_t pressIndex, Vec2 position, bool overReceiver);
+  void releaseOf(size_t pressIndex, Vec2 position, bool overReceiver, bool byLabel = false);
   void drag(Object& receiver, const Press& press, Vec2 position);
   void runBindings(Component& owner, const char* field, const List<Binding>& bindings);
   const UiNode* nodeOf(const Object& o) const;
   Press* pressOf(int id);
   void ensureLayout();
+  bool handedToBlocker(Vec2 position);
+  bool blocked() const { return blocker_ && blocker_->blocksPointer(); }
 
   World* world_ = nullptr;
   std::vector<Canvas*> canvases_;  // every live canvas, in the order they came alive
@@ -70,6 +79,7 @@ class UiSystem final : public EngineSystem, public PointerTargets {
   std::vector<UiNode> nodes_;
   bool laidOut_ = false;
   std::vector<Press> presses_;
+  PointerBlocker* blocker_ = nullptr;
 };
 
 }  // namespace ovr
