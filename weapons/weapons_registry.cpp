@@ -8,6 +8,7 @@
 #include "weapons/BulletPlayer.h"
 #include "weapons/EffectBulletDameg.h"
 #include "weapons/FierGan.h"
+#include "weapons/GunTrigger.h"
 #include "weapons/FierOneGun.h"
 #include "weapons/FierShoot.h"
 #include "weapons/NewBehaviourScript.h"
@@ -81,6 +82,7 @@ ClassBuilder<T> seekerFields(Registry& r, const char* name) {
 }  // namespace
 
 void registerWeapons(Registry& r) {
+  r.add<GunTrigger>("GunTrigger").field("mount", &GunTrigger::mount).op("pull", &GunTrigger::pull).op("letGo", &GunTrigger::letGo);
   r.add<buttenFier>("buttenFier")
       .field("FireButte1n", &buttenFier::FireButte1n)
       .op("fierStar", &buttenFier::fierStar)

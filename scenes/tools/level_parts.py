@@ -133,9 +133,12 @@ def hud(p):
     touch = image("TouchField", (-140, 0), (1000, 720), (1, 1, 1, 0.02),
                   extra={"FixedTouchField": {}})
     fire = button("Fire", "Fire", (-130, 130), (170, 170), anchor=(1, 0), color=(0.7, 0.2, 0.15, 0.85),
-                  extra={"buttenFier": {}})
-    fire["components"]["Button"] = {"onPress": [f"{h}/Controls/Fire#buttenFier.fierStar"],
-                                    "onRelease": [f"{h}/Controls/Fire#buttenFier.fierStop"]}
+                  extra={"buttenFier": {}, "GunTrigger": {"mount": f"{p}/Rig/GunMount/Mount"}})
+    # The press fires every gun and holds the mounted gun's trigger, so it heats and spins up.
+    fire["components"]["Button"] = {"onPress": [f"{h}/Controls/Fire#buttenFier.fierStar",
+                                                f"{h}/Controls/Fire#GunTrigger.pull"],
+                                    "onRelease": [f"{h}/Controls/Fire#buttenFier.fierStop",
+                                                  f"{h}/Controls/Fire#GunTrigger.letGo"]}
     heat = {"name": "Heat", "components": {**rect((-130, 250), (170, 16), anchor=(1, 0)),
                                            "Image": {"color": [0.2, 0.2, 0.2, 0.8], "raycastTarget": False},
                                            "Slider": {"minValue": 0, "maxValue": 100, "interactable": False}}}
