@@ -89,13 +89,7 @@ GameHost::~GameHost() {
 }
 
 bool GameHost::writeState(const std::string& file, const StateOptions& options) {
-  const std::string text = worldState(*world_, log_, options).dump(2) + "\n";
-  if (file == "-") {
-    std::cout << text;
-    return true;
-  }
-  std::ofstream out(file);
-  if (out << text) return true;
+  if (writeWorldState(*world_, log_, options, file)) return true;
   std::cerr << "cannot write the state to " << file << "\n";
   return false;
 }

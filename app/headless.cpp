@@ -18,20 +18,6 @@ std::vector<ScriptLine> readScript(const std::string& file, const std::string& n
   return parseScript(in, name);
 }
 
-bool writeState(const std::string& file, const std::string& text) {
-  if (file == "-") {
-    std::cout << text;
-    return true;
-  }
-  std::ofstream out(file);
-  if (!out) {
-    std::cerr << "cannot write the state to " << file << "\n";
-    return false;
-  }
-  out << text;
-  return true;
-}
-
 }  // namespace
 
 int runHeadless(const AppOptions& options) {
@@ -77,8 +63,7 @@ int runHeadless(const AppOptions& options) {
       return 1;
     }
   }
-  if (!options.state.empty() && !writeState(options.state, worldState(world, host->log(), settings.state).dump(2) + "\n"))
-    return 1;
+  if (!options.state.empty() && !host->writeState(options.state, settings.state)) return 1;
   return 0;
 }
 

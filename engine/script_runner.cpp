@@ -103,14 +103,7 @@ void ScriptRunner::run(const std::vector<ScriptLine>& script, const std::string&
 }
 
 void ScriptRunner::writeState(const std::string& file) {
-  std::string text = worldState(world_, log_, settings_.state).dump(2) + "\n";
-  if (file == "-") {
-    std::cout << text << std::flush;
-    return;
-  }
-  std::ofstream out(file);
-  if (!out) throw ScriptError("cannot write the state to " + file, 1);
-  out << text;
+  if (!writeWorldState(world_, log_, settings_.state, file)) throw ScriptError("cannot write the state to " + file, 1);
 }
 
 void ScriptRunner::execute(const ScriptLine& l, const std::string& where) {

@@ -1,5 +1,8 @@
 #include "engine/state_dump.h"
 
+#include <fstream>
+#include <iostream>
+
 #include "engine/debug_log.h"
 #include "engine/ui/immediate_labels.h"
 #include "engine/ui/ui_state.h"
@@ -60,6 +63,16 @@ json worldState(World& world, const MemoryLog& log, const StateOptions& options)
   s["labels"] = labelState(world);
   s["log"] = log.lines();
   return s;
+}
+
+bool writeWorldState(World& world, const MemoryLog& log, const StateOptions& options, const std::string& file) {
+  const std::string text = worldState(world, log, options).dump(2) + "\n";
+  if (file == "-") {
+    std::cout << text << std::flush;
+    return true;
+  }
+  std::ofstream out(file);
+  return static_cast<bool>(out << text);
 }
 
 }  // namespace ovr

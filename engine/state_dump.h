@@ -18,6 +18,8 @@ struct StateOptions {
 };
 
 nlohmann::json worldState(World& world, const MemoryLog& log, const StateOptions& options = {});
+// Writes the state to `file` ("-": standard output); false when the file cannot be written.
+bool writeWorldState(World& world, const MemoryLog& log, const StateOptions& options, const std::string& file);
 // The value of a global as the state shows it ("Cash.CashF": 500).
 nlohmann::json globalValue(const struct GlobalInfo& global);
 
