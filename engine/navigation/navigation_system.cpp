@@ -7,6 +7,7 @@
 #include "engine/navigation/navigation_access.h"
 #include "engine/navigation/scene_geometry.h"
 #include "engine/world.h"
+#include "platform/physics.h"
 
 namespace ovr {
 namespace {
@@ -50,11 +51,14 @@ const nav::NavMesh* NavigationSystem::mesh() {
   return mesh_.get();
 }
 
-void NavigationSystem::ensureMesh() {
+void NavigationSystem::ensureMesh(bool mayLoadFile) {
   if (meshTried_ || !world_) return;
   meshTried_ = true;
+  // What the mesh is made of, to see later changes against.
+  staticsAddedOrRemoved_ = false;
+  for (StaticCollider& s : statics_) s.inMesh = shapesWalkableGeometry(*s.collider);
   std::error_code ec;
-  if (auto file = bakedFilePath(); file && std::filesystem::exists(*file, ec)) {
+  if (auto file = bakedFilePath(); mayLoadFile && file && std::filesystem::exists(*file, ec)) {
     nav::NavMeshResult loaded = nav::loadNavMesh(*file);
     if (loaded.ok()) {
       mesh_ = std::move(loaded.mesh);
@@ -83,6 +87,43 @@ void NavigationSystem::ensureMesh() {
   }
 }
 
+bool NavigationSystem::staticCollidersChanged() const {
+  if (staticsAddedOrRemoved_) return true;
+  for (const StaticCollider& s : statics_)
+    if (shapesWalkableGeometry(*s.collider) != s.inMesh) return true;
+  return false;
+}
+
+void NavigationSystem::rebuildMesh() {
+  // The agents keep their destinations; they rejoin the new crowd where they stand.
+  for (Record& r : records_) {
+    r.handle = {};
+    r.reportedOffMesh = false;
+  }
+  crowd_.reset();
+  mesh_.reset();
+  meshTried_ = false;
+  fromFile_ = false;
+  // The baked file holds the colliders as they were: the change is baked from the scene.
+  ensureMesh(false);
+  ++rebuilds_;
+}
+
+void NavigationSystem::trackStaticCollider(Collider& c) {
+  statics_.push_back({&c, false});
+  if (meshTried_ && shapesWalkableGeometry(c)) staticsAddedOrRemoved_ = true;
+}
+
+void NavigationSystem::untrackCollider(const Collider& c) {
+  for (size_t i = 0; i < statics_.size(); ++i) {
+    if (statics_[i].collider != &c) continue;
+    if (statics_[i].inMesh) staticsAddedOrRemoved_ = true;
+    statics_[i] = statics_.back();
+    statics_.pop_back();
+    return;
+  }
+}
+
 void NavigationSystem::dropMesh() {
   for (Record& r : records_) {
     r.handle = {};
@@ -93,6 +134,7 @@ void NavigationSystem::dropMesh() {
   mesh_.reset();
   meshTried_ = false;
   fromFile_ = false;
+  rebuilds_ = 0;
 }
 
 std::string NavigationSystem::bakeCurrentScene() {
@@ -106,6 +148,16 @@ std::string NavigationSystem::bakeCurrentScene() {
 // --- Lifecycle --------------------------------------------------------------
 
 void NavigationSystem::componentAlive(Component& c) {
+  if (auto* collider = dynamic_cast<Collider*>(&c)) {
+    if (!collider->getComponent<Rigidbody>()) trackStaticCollider(*collider);
+    return;
+  }
+  // A body makes its object's colliders move with it: they leave the walkable geometry.
+  if (dynamic_cast<Rigidbody*>(&c)) {
+    for (const auto& other : c.object().components())
+      if (auto* collider = dynamic_cast<Collider*>(other.get())) untrackCollider(*collider);
+    return;
+  }
   auto* agent = dynamic_cast<NavAgent*>(&c);
   if (!agent) return;
   if (!world_) world_ = dynamic_cast<World*>(&c.engine());
@@ -123,6 +175,10 @@ void NavigationSystem::componentAlive(Component& c) {
 }
 
 void NavigationSystem::componentRemoved(Component& c) {
+  if (auto* collider = dynamic_cast<Collider*>(&c)) {
+    untrackCollider(*collider);
+    return;
+  }
   auto* agent = dynamic_cast<NavAgent*>(&c);
   if (!agent || NavigationAccess::link(*agent) != this) return;
   uint32_t slot = NavigationAccess::slot(*agent);
@@ -141,6 +197,7 @@ void NavigationSystem::sceneChanged(World& world) {
 
 void NavigationSystem::frameBegin(World& world) {
   world_ = &world;
+  if (meshTried_ && staticCollidersChanged()) rebuildMesh();
   if (records_.size() == freeSlots_.size()) return;
   ensureMesh();
   if (!crowd_) return;

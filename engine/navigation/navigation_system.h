@@ -9,6 +9,13 @@
 // drops the mesh; agents kept across scenes join the next scene's mesh where
 // they stand.
 //
+// Once made, the mesh follows the scene's static colliders: one coming alive
+// or being removed marks it out of date, and a check at each frame's start
+// (one look at each static collider) sees those switched on or off. An
+// out-of-date mesh is baked again from the colliders, at most once a frame,
+// before the crowd moves; the agents are put back on the new mesh where they
+// stand and walk on to the destinations they had.
+//
 // The crowd moves once per frame, at the start of the frame (frameBegin),
 // by the frame's scaled time: destinations set during a frame are walked from
 // the next one, and agents' moved objects reach the physics world in the same
@@ -31,6 +38,7 @@
 
 namespace ovr {
 
+class Collider;
 class World;
 
 class NavigationSystem final : public EngineSystem, public NavLink, public NavigationQueries {
@@ -53,6 +61,8 @@ class NavigationSystem final : public EngineSystem, public NavLink, public Navig
   const nav::NavMesh* currentMesh() const { return mesh_.get(); }
   // Whether the current mesh came from a baked file.
   bool meshFromFile() const { return fromFile_; }
+  // How many times the current scene's mesh was baked again after its static colliders changed.
+  int rebuildCount() const { return rebuilds_; }
 
   // EngineSystem
   void frameBegin(World& world) override;
@@ -88,8 +98,18 @@ class NavigationSystem final : public EngineSystem, public NavLink, public Navig
     float stoppedRemaining = 0;  // what remainingDistance reads while stopped
   };
 
-  void ensureMesh();
+  // A static collider, and whether it is in the current mesh.
+  struct StaticCollider {
+    Collider* collider = nullptr;
+    bool inMesh = false;
+  };
+
+  void ensureMesh(bool mayLoadFile = true);
   void dropMesh();
+  bool staticCollidersChanged() const;
+  void rebuildMesh();
+  void trackStaticCollider(Collider& c);
+  void untrackCollider(const Collider& c);
   Record* recordOf(const NavAgent& agent);
   const Record* recordOf(const NavAgent& agent) const;
   bool join(Record& r);
@@ -107,6 +127,9 @@ class NavigationSystem final : public EngineSystem, public NavLink, public Navig
   std::unique_ptr<nav::NavCrowd> crowd_;
   std::vector<Record> records_;
   std::vector<uint32_t> freeSlots_;
+  std::vector<StaticCollider> statics_;
+  bool staticsAddedOrRemoved_ = false;  // since the mesh was made
+  int rebuilds_ = 0;
 };
 
 }  // namespace ovr

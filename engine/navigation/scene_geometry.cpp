@@ -40,11 +40,15 @@ void appendCollider(nav::WalkableGeometry& g, const Collider& c) {
 
 }  // namespace
 
+bool shapesWalkableGeometry(const Collider& staticCollider) {
+  return staticCollider.isActiveAndEnabled() && !staticCollider.isTrigger;
+}
+
 nav::WalkableGeometry sceneWalkableGeometry(const Engine& world) {
   nav::WalkableGeometry g;
   world.forEachComponent([&](Component& comp) {
     auto* c = dynamic_cast<Collider*>(&comp);
-    if (c && c->enabled() && !c->isTrigger && !c->getComponent<Rigidbody>()) appendCollider(g, *c);
+    if (c && !c->getComponent<Rigidbody>() && shapesWalkableGeometry(*c)) appendCollider(g, *c);
     return true;
   });
   return g;

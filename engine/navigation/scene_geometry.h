@@ -12,8 +12,12 @@
 
 namespace ovr {
 
+class Collider;
 class Engine;
 
 nav::WalkableGeometry sceneWalkableGeometry(const Engine& world);
+// Whether a static collider (one whose object has no Rigidbody) is in the
+// walkable geometry now: switched on, on an active object, and solid.
+bool shapesWalkableGeometry(const Collider& staticCollider);
 
 }  // namespace ovr

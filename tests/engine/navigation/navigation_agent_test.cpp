@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "platform/physics.h"
 #include "tests/engine/navigation/navigation_test_world.h"
 #include "tests/support/overrun_run.h"
 
@@ -128,6 +129,89 @@ TEST(NavigationQueries, SampleAndPathOverTheSceneMesh) {
   EXPECT_GT(path.length, 13.0f) << "round the wall, not through it";
   EXPECT_GE(path.corners.size(), 3u);
 }
+
+// The scene's static colliders change after the mesh was made (a level shows
+// its next arrangement): the mesh is made again before the agents move on.
+
+// gate.json's wall, switched off from the start (so not found by its path).
+Object& gateWall(NavigationTestWorld& t) { return t.object("Gate").transform().children()[0]->object(); }
+
+TEST(NavMeshRebuild, AWallSwitchedOnInFrontOfAWalkingAgentIsWalkedRound) {
+  NavigationTestWorld t;
+  t.load("gate");
+  NavAgent& agent = t.agent("Walker");
+  Transform& body = t.object("Walker").transform();
+  t.frames(1);
+  ASSERT_TRUE(agent.setDestination(kGoal));
+  t.frames(10);
+  ASSERT_LT(body.position().z, -1.5f) << "still short of where the wall goes";
+  ASSERT_LT(std::abs(body.position().x), 0.5f) << "walking straight at it";
+
+  gateWall(t).setActive(true);
+  bool crossed = false;
+  for (int i = 0; i < 400 && !agent.hasArrived(); ++i) {
+    t.frames(1);
+    EXPECT_FALSE(insideWall(body.position())) << "frame " << i << " at x " << body.position().x;
+    crossed = crossed || body.position().z > 0;
+  }
+  EXPECT_TRUE(agent.hasArrived()) << "the destination was kept";
+  EXPECT_TRUE(crossed);
+  EXPECT_EQ(t.navigation.rebuildCount(), 1);
+}
+
+struct RebuildCase {
+  const char* name;
+  const char* scene;
+  void (*change)(NavigationTestWorld&);
+  bool wallAfter;  // whether the path has to go round the wall afterwards
+};
+
+void PrintTo(const RebuildCase& c, std::ostream* os) { *os << c.name; }
+
+class NavMeshRebuildOn : public ::testing::TestWithParam<RebuildCase> {};
+
+TEST_P(NavMeshRebuildOn, TheNextPathSeesTheChangeAndTheMeshIsMadeOnce) {
+  NavigationTestWorld t;
+  t.load(GetParam().scene);
+  t.frames(1);
+  auto* queries = t.world->service<NavigationQueries>();
+  NavMeshPath before, after;
+  ASSERT_TRUE(queries->calculatePath(kStart, kGoal, before));
+  GetParam().change(t);
+  t.frames(2);
+  ASSERT_TRUE(queries->calculatePath(kStart, kGoal, after));
+  if (GetParam().wallAfter) {
+    EXPECT_LT(before.length, 10.5f);
+    EXPECT_GT(after.length, 13.0f) << "round the wall";
+  } else {
+    EXPECT_GT(before.length, 13.0f);
+    EXPECT_LT(after.length, 10.5f) << "straight through where the wall was";
+  }
+  t.frames(5);
+  EXPECT_EQ(t.navigation.rebuildCount(), 1) << "once for the change, not on every frame";
+  EXPECT_TRUE(t.agent("Walker").isOnNavMesh());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Changes, NavMeshRebuildOn,
+    ::testing::Values(
+        RebuildCase{"ObjectSwitchedOn", "gate", [](NavigationTestWorld& w) { gateWall(w).setActive(true); }, true},
+        RebuildCase{"ObjectSwitchedOff", "wall", [](NavigationTestWorld& w) { w.object("Wall").setActive(false); },
+                    false},
+        RebuildCase{"ColliderSwitchedOff", "wall",
+                    [](NavigationTestWorld& w) { w.object("Wall").getComponent<BoxCollider>()->setEnabled(false); },
+                    false},
+        RebuildCase{"ObjectRemoved", "wall", [](NavigationTestWorld& w) { w.world->remove(w.object("Wall")); }, false},
+        // Several changes in one frame make the mesh once.
+        RebuildCase{"ThreeChangesInOneFrame", "gate",
+                    [](NavigationTestWorld& w) {
+                      Object& wall = gateWall(w);
+                      wall.setActive(true);
+                      wall.getComponent<BoxCollider>()->setEnabled(false);
+                      wall.getComponent<BoxCollider>()->setEnabled(true);
+                    },
+                    true}),
+    [](const auto& p) { return std::string(p.param.name); });
 
 // A level whose scene file sits in a temporary folder, so a baked file can lie beside it.
 struct BakedWorld : NavigationTestWorld {
