@@ -37,6 +37,8 @@ struct BadLine {
   const char* message;
 };
 
+void PrintTo(const BadLine& c, std::ostream* os) { *os << c.name; }
+
 class RunnerErrors : public ::testing::TestWithParam<BadLine> {};
 
 TEST_P(RunnerErrors, StopWithStatusTwoAndTheLineNumber) {

@@ -52,6 +52,8 @@ struct RemovalCase {
   int framesUntilGone;        // at 10 frames a second
 };
 
+void PrintTo(const RemovalCase& c, std::ostream* os) { *os << c.name; }
+
 class Removal : public ::testing::TestWithParam<RemovalCase> {};
 
 TEST_P(Removal, HappensAtTheEarliestRequestAndNeverLater) {
