@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "backends/physics/physics_world.h"
+#include "bench/ratio_reporter.h"
 
 namespace {
 
@@ -128,26 +129,12 @@ void Bare(benchmark::State& state) {
 BENCHMARK(Ours)->Arg(500)->Arg(1000)->Arg(2000)->Arg(4000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(Bare)->Arg(500)->Arg(1000)->Arg(2000)->Arg(4000)->Unit(benchmark::kMicrosecond);
 
-// Prints as usual and keeps each run's time per frame for the ratio table.
-class RatioReporter final : public benchmark::ConsoleReporter {
- public:
-  void ReportRuns(const std::vector<Run>& runs) override {
-    ConsoleReporter::ReportRuns(runs);
-    for (const Run& r : runs) {
-      const std::string name = r.benchmark_name();
-      const auto slash = name.find('/');
-      if (slash == std::string::npos || r.run_type != Run::RT_Iteration) continue;
-      times[std::stoi(name.substr(slash + 1))][name.substr(0, slash)] = r.GetAdjustedRealTime();
-    }
-  }
-  std::map<int, std::map<std::string, double>> times;
-};
 
 }  // namespace
 
 int main(int argc, char** argv) {
   benchmark::Initialize(&argc, argv);
-  RatioReporter reporter;
+  ovr::bench::RatioReporter reporter;
   benchmark::RunSpecifiedBenchmarks(&reporter);
   std::printf("\n%8s %14s %14s %8s\n", "spheres", "ours us/step", "bare us/step", "ratio");
   for (const auto& [n, byName] : reporter.times) {
