@@ -100,7 +100,9 @@ void World::componentAttached(Object& object, Component& component, const std::t
 
 void World::runFirstFrames() {
   if (pendingStart_.empty()) return;
-  std::vector<Component*> due;
+  // Swapped with a kept buffer, so a frame of new bullets allocates nothing here.
+  std::vector<Component*>& due = startScratch_;
+  due.clear();
   due.swap(pendingStart_);
   for (Component* c : due) {
     if (!c) continue;

@@ -161,6 +161,8 @@ class World final : public Engine {
 
   std::vector<Component*> alive_;  // every live component, in the order they came alive
   std::vector<Component*> frameList_, physicsList_, afterList_, pendingStart_;
+  std::vector<Component*> startScratch_;  // reused by every frame's first frames
+  std::vector<Object*> removalScratch_, removalSorted_;  // reused by every frame's removals
   bool listsNeedCompaction_ = false;
   std::vector<Ref<Object>> removals_;
   std::vector<PendingRoutine> routines_;

@@ -179,24 +179,31 @@ void World::remove(Object& object, float delaySeconds) {
 
 void World::processRemovals() {
   if (removals_.empty()) return;
-  std::vector<Object*> due;
+  std::vector<Object*>& due = removalScratch_;
+  due.clear();
   size_t keep = 0;
   for (size_t i = 0; i < removals_.size(); ++i) {
     Object* o = removals_[i].get();
     if (!o) continue;
     if (ObjectAccess::removalDue(*o) <= now_ + 1e-5) {
-      if (std::find(due.begin(), due.end(), o) == due.end()) due.push_back(o);
+      due.push_back(o);
     } else {
       removals_[keep++] = removals_[i];
     }
   }
   removals_.resize(keep);
   if (due.empty()) return;
+  // Looked up in a sorted copy, so a thousand removals in a frame cost no search
+  // of each against all; removed in the order asked, so every run removes alike.
+  std::vector<Object*>& sorted = removalSorted_;
+  sorted.assign(due.begin(), due.end());
+  std::sort(sorted.begin(), sorted.end());
   // A child and its parent may both be due: remove each tree once, from its top.
   for (Object* o : due) {
+    if (!o->slotTable()) continue;  // asked twice, or gone with its parent already
     bool ancestorDue = false;
-    for (Object* p = o->parent(); p; p = p->parent())
-      if (std::find(due.begin(), due.end(), p) != due.end()) ancestorDue = true;
+    for (Object* p = o->parent(); p && !ancestorDue; p = p->parent())
+      ancestorDue = std::binary_search(sorted.begin(), sorted.end(), p);
     if (!ancestorDue) destroyTree(*o);
   }
   purgeDestroyed();
