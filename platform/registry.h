@@ -153,8 +153,10 @@ class ClassBuilder {
  public:
   explicit ClassBuilder(ClassInfo& info) : info_(info) {}
 
-  template <class M>
-  ClassBuilder& field(std::string name, M T::*member) {
+  // A field of T, or of a base of T that it shares with other classes.
+  template <class M, class C>
+    requires std::is_base_of_v<C, T>
+  ClassBuilder& field(std::string name, M C::*member) {
     FieldInfo f;
     f.name = std::move(name);
     f.address = [member](Component& c) -> void* { return &(static_cast<T&>(c).*member); };
