@@ -27,34 +27,15 @@
 #include "platform/navigation.h"
 #include "platform/physics.h"
 #include "bench/ratio_reporter.h"
+#include "bench/sphere_tracks.h"
 
 namespace {
 
 using namespace ovr;
+using namespace ovr::bench;
 
-constexpr float kArea = 100.0f;
-constexpr float kRadius = 0.5f;
 constexpr int kAgents = 200;
 constexpr float kStep = 0.02f;
-
-struct Track {
-  float x, z, dx, dz;
-  void advance() {
-    x = std::fmod(x + dx + kArea, kArea);
-    z = std::fmod(z + dz + kArea, kArea);
-  }
-};
-
-std::vector<Track> makeTracks(int n) {
-  std::mt19937 rng(7);
-  std::uniform_real_distribution<float> pos(0, kArea), angle(0, 2 * kPi);
-  std::vector<Track> m(static_cast<size_t>(n));
-  for (Track& v : m) {
-    float a = angle(rng);
-    v = {pos(rng), pos(rng), std::cos(a), std::sin(a)};
-  }
-  return m;
-}
 
 // Agents walk back and forth between two points of their own.
 struct Errand {
@@ -216,7 +197,6 @@ void Bare(benchmark::State& state) {
 
 BENCHMARK(Engine)->Arg(500)->Arg(1000)->Arg(2000)->Arg(4000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(Bare)->Arg(500)->Arg(1000)->Arg(2000)->Arg(4000)->Unit(benchmark::kMicrosecond);
-
 
 }  // namespace
 

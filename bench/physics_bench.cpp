@@ -16,33 +16,13 @@
 
 #include "backends/physics/physics_world.h"
 #include "bench/ratio_reporter.h"
+#include "bench/sphere_tracks.h"
 
 namespace {
 
 using namespace ovr;
 using namespace ovr::physics;
-
-constexpr float kArea = 100.0f;
-constexpr float kRadius = 0.5f;
-
-struct Mover {
-  float x, z, dx, dz;
-  void advance() {
-    x = std::fmod(x + dx + kArea, kArea);
-    z = std::fmod(z + dz + kArea, kArea);
-  }
-};
-
-std::vector<Mover> makeMovers(int n) {
-  std::mt19937 rng(7);
-  std::uniform_real_distribution<float> pos(0, kArea), angle(0, 2 * kPi);
-  std::vector<Mover> m(static_cast<size_t>(n));
-  for (Mover& v : m) {
-    float a = angle(rng);
-    v = {pos(rng), pos(rng), std::cos(a), std::sin(a)};
-  }
-  return m;
-}
+using namespace ovr::bench;
 
 void Ours(benchmark::State& state) {
   const int n = int(state.range(0));
@@ -51,9 +31,9 @@ void Ours(benchmark::State& state) {
   ground.shape = ShapeDesc::box({kArea, 0.5f, kArea});
   ground.pose.position = {kArea / 2, -0.5f, kArea / 2};
   world.createCollider(ground);
-  std::vector<Mover> movers = makeMovers(n);
+  std::vector<Track> movers = makeTracks(n);
   std::vector<ColliderId> ids;
-  for (const Mover& m : movers) {
+  for (const Track& m : movers) {
     ColliderDesc d;
     d.shape = ShapeDesc::sphere(kRadius);
     d.pose.position = {m.x, kRadius, m.z};
@@ -68,7 +48,7 @@ void Ours(benchmark::State& state) {
     }
     world.step();
     int hits = 0;
-    for (const Mover& m : movers) hits += world.raycast({m.x, 3, m.z}, {0, -1, 0}, 10).has_value();
+    for (const Track& m : movers) hits += world.raycast({m.x, 3, m.z}, {0, -1, 0}, 10).has_value();
     return hits + int(world.events().contactBegin.size());
   };
   for (int i = 0; i < 5; ++i) frame();
@@ -90,10 +70,10 @@ void Bare(benchmark::State& state) {
   // All-to-all groups: Bullet's defaults would skip the kinematic pairs we report.
   world.addRigidBody(&ground, btBroadphaseProxy::AllFilter, btBroadphaseProxy::AllFilter);
 
-  std::vector<Mover> movers = makeMovers(n);
+  std::vector<Track> movers = makeTracks(n);
   std::vector<std::unique_ptr<btSphereShape>> shapes;
   std::vector<std::unique_ptr<btRigidBody>> bodies;
-  for (const Mover& m : movers) {
+  for (const Track& m : movers) {
     shapes.push_back(std::make_unique<btSphereShape>(kRadius));
     auto b = std::make_unique<btRigidBody>(btRigidBody::btRigidBodyConstructionInfo(0, nullptr, shapes.back().get()));
     b->setCollisionFlags(b->getCollisionFlags() | btCollisionObject::CF_KINEMATIC_OBJECT);
@@ -112,7 +92,7 @@ void Bare(benchmark::State& state) {
     for (int i = 0, m = dispatcher.getNumManifolds(); i < m; ++i)
       touching += dispatcher.getManifoldByIndexInternal(i)->getNumContacts() > 0;
     int hits = 0;
-    for (const Mover& m : movers) {
+    for (const Track& m : movers) {
       btVector3 from(m.x, 3, m.z), to(m.x, -7, m.z);
       btCollisionWorld::ClosestRayResultCallback ray(from, to);
       world.rayTest(from, to, ray);
@@ -128,7 +108,6 @@ void Bare(benchmark::State& state) {
 
 BENCHMARK(Ours)->Arg(500)->Arg(1000)->Arg(2000)->Arg(4000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(Bare)->Arg(500)->Arg(1000)->Arg(2000)->Arg(4000)->Unit(benchmark::kMicrosecond);
-
 
 }  // namespace
 
