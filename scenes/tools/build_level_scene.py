@@ -4,6 +4,7 @@ import os
 
 from scene_parts import *
 from level_parts import player_templates, zombie_templates, placed_zombie, solid, ground, lamp
+from set_pieces import set_pieces, write_templates as write_set_piece_templates
 
 
 # Ten arrangements, each its own ground, walls, cover and props. Every solid
@@ -41,8 +42,9 @@ def arrangement(slot):
     parts = [ground((r, g, b, 1), texture="checker" if slot in (2, 7) else "noise")]
     wall_colour = (r * 0.7, g * 0.7, b * 0.7, 1)
     # Walls round the arena.
+    # Tagged "tovu": short-lived shots that reach them are gone at once.
     for i, (x, z, sx, sz) in enumerate([(0, 30, 60, 1), (0, -30, 60, 1), (30, 0, 1, 60), (-30, 0, 1, 60)]):
-        parts.append(solid(f"Wall{i}", (x, 1.5, z), (sx, 3, sz), "box", wall_colour))
+        parts.append({**solid(f"Wall{i}", (x, 1.5, z), (sx, 3, sz), "box", wall_colour), "tag": "tovu"})
     colours = [CRATE, CONCRETE, RUST]
     for i, (shape, x, z, sx, sy, sz, yaw) in enumerate(cover_layout(slot)):
         y = sy if shape == "cylinder" else sy / 2
@@ -52,6 +54,7 @@ def arrangement(slot):
     parts.append(lamp("LampRight", (18, 0, -6)))
     for i in range(slot % 4 + 1):
         parts.append(solid(f"Crate{i}", (-24 + i * 3.2, 0.6, 27), (1.2, 1.2, 1.2), "box", CRATE, 15 * i))
+    parts += set_pieces(slot)
     # Tagged so a run can tell which arrangement is shown.
     return {"name": f"Slot{slot}", "tag": "Arrangement", "active": False, "children": parts}
 
@@ -126,5 +129,6 @@ def level_scene():
 
 if __name__ == "__main__":
     zombie_templates()
+    write_set_piece_templates()
     player_templates()
     level_scene()

@@ -135,6 +135,8 @@ def hud(p):
     fire = button("Fire", "Fire", (-130, 130), (170, 170), anchor=(1, 0), color=(0.7, 0.2, 0.15, 0.85),
                   extra={"buttenFier": {}, "GunTrigger": {"mount": f"{p}/Rig/GunMount/Mount"}})
     # The press fires every gun and holds the mounted gun's trigger, so it heats and spins up.
+    from set_pieces import player_extras
+    extra_controls = player_extras(p)[4]
     fire["components"]["Button"] = {"onPress": [f"{h}/Controls/Fire#buttenFier.fierStar",
                                                 f"{h}/Controls/Fire#GunTrigger.pull"],
                                     "onRelease": [f"{h}/Controls/Fire#buttenFier.fierStop",
@@ -142,7 +144,7 @@ def hud(p):
     heat = {"name": "Heat", "components": {**rect((-130, 250), (170, 16), anchor=(1, 0)),
                                            "Image": {"color": [0.2, 0.2, 0.2, 0.8], "raycastTarget": False},
                                            "Slider": {"minValue": 0, "maxValue": 100, "interactable": False}}}
-    controls = {"name": "Controls", "components": rect((0, 0), (1280, 720)), "children": [touch, heat, fire]}
+    controls = {"name": "Controls", "components": rect((0, 0), (1280, 720)), "children": [touch, heat, fire] + extra_controls}
     shade = image("DefeatShade", (0, 0), (1280, 720), (0.05, 0, 0, 0.6),
                   extra={"Image": {"color": [0.05, 0, 0, 0.6], "raycastTarget": False}})
     defeat = image("DefeatPanel", (0, 0), (640, 360), (0.12, 0.03, 0.03, 0.92), active=False,
@@ -161,6 +163,8 @@ def player(index, colour):
     zombie in range; the rig with the gun and the camera point follows it, or
     the touch field while it is dragged."""
     p = f"Player{index}"
+    from set_pieces import player_extras
+    extra_components, extra_children, mount_children, rig_children, _ = player_extras(p)
     mount = {"name": "GunMount", "transform": {"position": [0, 0, 0.45]},
              "components": {"Turrets1": {"TurFier": [{"template": f"gun{i}"} for i in range(4)],
                                          "DestryTurFier": [None] * 4,
@@ -170,10 +174,10 @@ def player(index, colour):
              "children": [part("Base", (0, 0.5, 0), (0.35, 0.5, 0.35), "cylinder", (0.3, 0.3, 0.3, 1)),
                           {"name": "Mount", "transform": {"position": [0, 1.25, 0]}},
                           {"name": "Smoke", "active": False, "transform": {"position": [0, 1.6, 0.7]},
-                           "components": {"ParticleEffect": {"preset": "smoke", "playOnAlive": True}}}]}
+                           "components": {"ParticleEffect": {"preset": "smoke", "playOnAlive": True}}}] + mount_children}
     rig = {"name": "Rig", "children": [
         mount,
-        {"name": "CameraPoint", "transform": {"position": [0, 2.6, -4.2], "rotation": [14, 0, 0]}}]}
+        {"name": "CameraPoint", "transform": {"position": [0, 2.6, -4.2], "rotation": [14, 0, 0]}}] + rig_children}
     aim = {"name": "Aim", "components": {"CameraCantrool": {
         "PointCamera": f"{p}/Rig/CameraPoint", "pointcamiraRotet": f"{p}/Rig",
         "TouchField": f"{p}/Hud/Controls/TouchField#FixedTouchField",
@@ -195,8 +199,9 @@ def player(index, colour):
             # The player's trigger volume, which the zombies' blows enter.
             "SphereCollider": {"isTrigger": True, "radius": 1.7, "center": [0, 1.0, 0]},
             "rangeGan": {"partToRotate": f"{p}/Aim", "firePoint": f"{p}/Rig/GunMount/Mount", "turnSpeed": 12},
+            **extra_components,
         },
-        "children": soldier + [aim, rig, hud(p)],
+        "children": soldier + [aim, rig, hud(p)] + extra_children,
     }
 
 
