@@ -37,9 +37,10 @@ def grenade():
 
 
 def crate_block():
-    """One crate of a stacked barricade; static, so the zombies walk round the stack."""
-    return {"name": "CrateBlock", "components": {"BoxCollider": {"size": [1.2, 1.2, 1.2]}},
-            "children": [part("Box", (0, 0, 0), (1.2, 1.2, 1.2), "box", (0.5, 0.4, 0.28, 1))]}
+    """One crate of a stacked barricade, standing on its spawn point; static, so
+    the zombies walk round the stack."""
+    return {"name": "CrateBlock", "components": {"BoxCollider": {"size": [1.2, 1.2, 1.2], "center": [0, 0.6, 0]}},
+            "children": [part("Box", (0, 0.6, 0), (1.2, 1.2, 1.2), "box", (0.5, 0.4, 0.28, 1))]}
 
 
 def write_templates():
@@ -132,17 +133,23 @@ def laser_tower(slot, pos):
     return {"name": "LaserTower", "transform": {"position": list(pos)},
             "components": {"NewBehaviourScript": {"range": 14, "useLaser": True, "partToRotate": f"{t}/Head",
                                                   "firePoint": f"{t}/Head/Lens", "turnSpeed": 6,
-                                                  "lineRenderer": f"{t}/Head/Lens#LineRenderer"}},
+                                                  "lineRenderer": f"{t}/Head/Lens#LineRenderer",
+                                                  "impactEffect": f"{t}/Impact#ParticleEffect",
+                                                  "impactLight": f"{t}/Impact#Light"}},
             "children": [part("Base", (0, 1, 0), (0.7, 1, 0.7), "cylinder", STEEL),
                          {"name": "Head", "transform": {"position": [0, 2.3, 0]}, "children": [
                              part("Housing", (0, 0, 0), (0.6, 0.4, 0.9), "box", (0.35, 0.2, 0.2, 1)),
                              {"name": "Lens", "transform": {"position": [0, 0, 0.5]},
                               "components": {"LineRenderer": {"width": 0.06, "color": [1, 0.1, 0.1, 1],
-                                                              "useWorldSpace": True}}}]}]}
+                                                              "useWorldSpace": True}}}]},
+                         {"name": "Impact", "components": {
+                             "ParticleEffect": {"preset": "fire"},
+                             "Light": {"kind": "point", "color": [1, 0.3, 0.2, 1], "intensity": 1.5, "range": 4}}}]}
 
 
 def barricade(slot, pos):
-    """A stack of crates, filled in by the grid spawner when the arrangement opens."""
+    """A stack of crates, filled in by the grid spawner when the arrangement
+    opens. The grid starts at the world's origin, whatever the spawner's place."""
     return {"name": "Barricade", "transform": {"position": list(pos)},
             "components": {"spawner": {"Prefab": {"template": "crate_block"}, "x": 4, "y": 2, "z": 1, "span": 1.25}}}
 
@@ -188,7 +195,7 @@ def set_pieces(slot):
     if slot in (3, 6):
         pieces.append(laser_tower(slot, (8, 0, -5)))
     if slot in (4, 7):
-        pieces.append(barricade(slot, (-16, 0.6, 4)))
+        pieces.append(barricade(slot, (0, 0, 0)))
     if slot >= 6:
         pieces += [medkit(name, pos, path) for name, pos in (("MedkitLeft", (-12, 0, 0)), ("MedkitRight", (12, 0, 0)))]
     if slot in (7, 9):

@@ -19,6 +19,10 @@ using nlohmann::json;
 
 // Classes a player cannot meet in a scene, each with the reason.
 const std::map<std::string, std::string> kNotPlaced = {
+    {"FixedButton", "the on-foot soldier's hold buttons, which are not built yet"},
+    {"Shootable", "what the on-foot soldier's shots push, which is not built yet"},
+    {"SwitchWeapon", "the on-foot soldier's weapon-set key, which is not built yet"},
+    {"HealthSolder", "the armed soldiers' health, which are not built yet"},
 };
 
 // The component classes and the templates an object tree names.
