@@ -33,7 +33,9 @@ struct AppOptions {
   std::optional<float> adsDelay;       // game seconds an advert takes to load
   std::optional<float> adsLength;      // game seconds a full-screen advert runs
   std::string inputConfig;      // the input settings; empty: the shipped config/input.json
-  bool debugDraw = false;       // colliders, the frame's rays and the navigation mesh as lines (F4 in the window)
+  bool debugDraw = false;
+  std::string campaign;         // headless: play the levels in order as this kind of player
+  int firstLevel = 1, lastLevel = 20;  // --levels A-B of the campaign       // colliders, the frame's rays and the navigation mesh as lines (F4 in the window)
 };
 
 class UsageError : public std::runtime_error {
