@@ -28,7 +28,7 @@ std::unique_ptr<SqliteStore> openStore(const std::string& path) {
 
 }  // namespace
 
-GameHost::GameHost(const AppOptions& options)
+GameHost::GameHost(const AppOptions& options, std::uint64_t seedWhenNotGiven)
     : options_(options), store_(openStore(options.store)), physics_(log_), navigation_(log_), wheels_(physics_, log_),
       vehicleRelay_{&CantrollMobeli::Up, &CantrollMobeli::Lift}, audio_(log_) {
   registerGame(registry_);
@@ -45,7 +45,7 @@ GameHost::GameHost(const AppOptions& options)
   try {
     SceneCatalog catalog(options.content.empty() ? OVERRUN_CONTENT_DIR : options.content);
     WorldOptions wo;
-    wo.seed = options.seed;
+    wo.seed = options.seed.value_or(seedWhenNotGiven);
     world_ = std::make_unique<World>(registry_, *store_, log_, std::move(catalog), wo);
   } catch (const std::exception& e) {
     throw HostError(e.what(), 2);
@@ -95,6 +95,14 @@ bool GameHost::writeState(const std::string& file, const StateOptions& options) 
   if (writeWorldState(*world_, log_, options, file)) return true;
   std::cerr << "cannot write the state to " << file << "\n";
   return false;
+}
+
+StateOptions GameHost::stateOptions() {
+  StateOptions s;
+  s.objectTags = options_.stateObjects;
+  s.componentClasses = options_.stateComponents;
+  s.storeCommits = [store = store_.get()] { return store->commitCount(); };
+  return s;
 }
 
 void GameHost::loadFirstScene() {

@@ -4,6 +4,7 @@
 // the world tells them of every component it removes, up to its own end.
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -42,8 +43,9 @@ class HostError : public std::runtime_error {
 class GameHost {
  public:
   // Opens the store, builds the systems and the world and applies --level;
-  // the first scene is loaded by loadFirstScene. Throws HostError.
-  explicit GameHost(const AppOptions& options);
+  // the first scene is loaded by loadFirstScene. The shared generator starts
+  // from --seed, else from `seedWhenNotGiven`. Throws HostError.
+  explicit GameHost(const AppOptions& options, std::uint64_t seedWhenNotGiven = kHeadlessSeed);
   ~GameHost();
   GameHost(const GameHost&) = delete;
   GameHost& operator=(const GameHost&) = delete;
@@ -65,6 +67,8 @@ class GameHost {
   // The state as the runner writes it, to `file` ("-": standard output); false with a
   // line on standard error when it cannot be written.
   bool writeState(const std::string& file, const StateOptions& options);
+  // What the state lists for this run: the objects of --state-objects and the store's commits.
+  StateOptions stateOptions();
   const DeveloperSettings& developerSettings() const { return developer_; }
 
  private:

@@ -33,8 +33,7 @@ int runHeadless(const AppOptions& options) {
   RunnerSettings settings;
   settings.fps = options.fps;
   settings.maxFrames = options.frames;
-  settings.state.objectTags = options.stateObjects;
-  settings.state.componentClasses = options.stateComponents;
+  settings.state = host->stateOptions();
   ScriptRunner runner(world, host->log(), settings, [&] { host->store().commitFrame(); });
   runner.setPointerTargets(&host->ui());
 
