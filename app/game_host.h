@@ -9,6 +9,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "app/content_folder.h"
 #include "app/options.h"
 #include "backends/ads/ad_service_system.h"
 #include "backends/store/sqlite_store.h"
@@ -70,9 +71,13 @@ class GameHost {
   // What the state lists for this run: the objects of --state-objects and the store's commits.
   StateOptions stateOptions();
   const DeveloperSettings& developerSettings() const { return developer_; }
+  const ContentFolder& content() const { return content_; }
+  // The labels' font: fonts/DejaVuSans.ttf of the content when it has one, else the system's.
+  std::string fontPath() const;
 
  private:
   const AppOptions& options_;
+  ContentFolder content_;
   Registry registry_;
   std::unique_ptr<SqliteStore> store_;
   MemoryLog log_;

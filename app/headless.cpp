@@ -57,8 +57,8 @@ int runHeadless(const AppOptions& options) {
   host->store().commitFrame();
   if (!options.screenshot.empty()) {
     std::string shotError;
-    if (!writeScreenshot(host->rendering(), {options.width, options.height}, options.screenshot, &host->log(),
-                         shotError)) {
+    if (!writeScreenshot(host->rendering(), {options.width, options.height}, {host->fontPath()}, options.screenshot,
+                         &host->log(), shotError)) {
       std::cerr << shotError << "\n";
       return 1;
     }

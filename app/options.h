@@ -13,6 +13,7 @@ inline constexpr unsigned long long kHeadlessSeed = 1;
 
 struct AppOptions {
   bool headless = false;
+  bool version = false;         // --version: print the version and the content folder, and stop
   std::string scene;            // first scene; empty: the build's first
   std::optional<int> level;     // --level N: the level index becomes N - 1
   int fps = 60;

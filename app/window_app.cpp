@@ -294,7 +294,7 @@ int runWindow(const AppOptions& options) {
     std::cerr << e.what() << "\n";
     return e.status();
   }
-  auto renderer = render::Renderer::create(*window, {}, &host->log(), error);
+  auto renderer = render::Renderer::create(*window, {host->fontPath()}, &host->log(), error);
   if (!renderer) {
     std::cerr << error << "\n";
     return 1;

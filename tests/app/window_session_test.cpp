@@ -1,11 +1,8 @@
 // A session played in a real window under Xvfb, driven by scripted SDL events
 // (--input-script), recorded with --record and replayed headless to the same state.
-#include <sys/wait.h>
-
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
-#include <array>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
@@ -22,22 +19,12 @@ using nlohmann::json;
 using ovr::test::onPath;
 using ovr::test::XServer;
 
-struct WindowRun {
-  int status = -1;
-  std::string out;
-};
+using WindowRun = ovr::test::RunResult;
 
 WindowRun runWindow(const std::string& display, const std::string& args) {
   // `timeout` ends a window that never quits, so a broken build fails instead of hanging.
-  std::string cmd = "DISPLAY=" + display + " timeout 30 " + std::string(OVERRUN_EXE) + " --content " +
-                    WINDOW_SESSION_CONTENT_DIR + " --scene session " + args + " 2>&1";
-  WindowRun r;
-  FILE* p = popen(cmd.c_str(), "r");
-  std::array<char, 4096> buf{};
-  while (size_t n = fread(buf.data(), 1, buf.size(), p)) r.out.append(buf.data(), n);
-  int st = pclose(p);
-  r.status = WIFEXITED(st) ? WEXITSTATUS(st) : -1;
-  return r;
+  return ovr::test::runCommand("DISPLAY=" + display + " timeout 30 " + std::string(OVERRUN_EXE) + " --content " +
+                               WINDOW_SESSION_CONTENT_DIR + " --scene session " + args);
 }
 
 std::string readFile(const std::string& path) {
