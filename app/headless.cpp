@@ -34,8 +34,7 @@ int runHeadless(const AppOptions& options) {
   RunnerSettings settings;
   settings.fps = options.fps;
   settings.maxFrames = options.frames;
-  settings.state.objectTags = options.stateObjects;
-  settings.state.componentClasses = options.stateComponents;
+  settings.state = host->stateOptions();
   ScriptRunner runner(world, host->log(), settings, [&] { host->store().commitFrame(); });
   runner.setPointerTargets(&host->ui());
 
@@ -69,8 +68,8 @@ int runHeadless(const AppOptions& options) {
   host->store().commitFrame();
   if (!options.screenshot.empty()) {
     std::string shotError;
-    if (!writeScreenshot(host->rendering(), {options.width, options.height}, options.screenshot, &host->log(),
-                         shotError)) {
+    if (!writeScreenshot(host->rendering(), {options.width, options.height}, {host->fontPath()}, options.screenshot,
+                         &host->log(), shotError)) {
       std::cerr << shotError << "\n";
       return 1;
     }

@@ -40,7 +40,7 @@ void parseLevelRange(const std::string& text, int& first, int& last) {
 }  // namespace
 
 const char* usageText() {
-  return "usage: overrun [--headless] [--scene NAME] [--level N] [--fps N] [--frames N]\n"
+  return "usage: overrun [--version] [--headless] [--scene NAME] [--level N] [--fps N] [--frames N]\n"
          "               [--script FILE|-] [--store FILE] [--seed N] [--state FILE|-]\n"
          "               [--screenshot FILE.png] [--size WxH] [--record FILE]\n"
          "               [--state-objects TAG...] [--state-components TYPE...] [--content DIR] [--audio-out FILE]\n"
@@ -58,6 +58,7 @@ AppOptions parseOptions(const std::vector<std::string>& args) {
       return args[++i];
     };
     if (a == "--headless") o.headless = true;
+    else if (a == "--version") o.version = true;
     else if (a == "--scene") o.scene = value();
     else if (a == "--level") o.level = integerArg<int>(a, value(), 1);
     else if (a == "--fps") o.fps = integerArg<int>(a, value(), 1);
