@@ -73,6 +73,10 @@ struct ClassInfo {
   uint32_t steps = 0;
   std::vector<FieldInfo> fields;
   std::vector<OperationInfo> operations;
+  // What the scene loader refuses in a component whose fields are all set (a
+  // designer's slip such as a car with too few wheels): the fault, naming the
+  // field, or empty when there is none.
+  std::function<std::string(const Component&)> check;
 
   const FieldInfo* field(std::string_view fieldName) const {
     for (const auto& f : fields)
@@ -176,6 +180,12 @@ class ClassBuilder {
       f.accepts = &detail::acceptsTarget<M>;
     }
     info_.fields.push_back(std::move(f));
+    return *this;
+  }
+
+  // A rule the loaded fields must keep; `fn` returns the fault ("field 'wc': ...") or "".
+  ClassBuilder& check(std::string (*fn)(const T&)) {
+    info_.check = [fn](const Component& c) { return fn(static_cast<const T&>(c)); };
     return *this;
   }
 

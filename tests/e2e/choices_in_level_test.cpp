@@ -32,7 +32,7 @@ TEST_P(GunInLevel, TheGunBoughtInTheShopSitsOnTheMount) {
   EXPECT_EQ(s["globals"]["CantrollGun.numbreGunChange"], gun);
   // Each gun model makes its own first fire point: one gun, and it is number `gun`.
   EXPECT_EQ(objectPaths(s, "forwardBullet"),
-            std::vector<std::string>{"Player0/Rig/GunMount/Mount/Gun" + std::to_string(gun) + "/pointfier"});
+            std::vector<std::string>{"Player0/Roof/Aim/GunMount/Mount/Gun" + std::to_string(gun) + "/pointfier"});
 }
 
 INSTANTIATE_TEST_SUITE_P(Guns, GunInLevel, ::testing::Values(0, 1, 2, 3),
@@ -50,8 +50,8 @@ TEST_P(CarInLevel, TheCarBoughtInTheShopIsThePlayerTheLevelSpawns) {
   ASSERT_EQ(s["scene"], "Scene3");
   EXPECT_EQ(s["globals"]["playerLevel.NumberPlayer"], car);
   EXPECT_EQ(objectPaths(s, "Player"), std::vector<std::string>{"Player" + std::to_string(car)});
-  // The spawned player carries its own gun mount and controls.
-  EXPECT_EQ(s["globals"]["Turrets1.m_somkFier"], "Player" + std::to_string(car) + "/Rig/GunMount/Smoke");
+  // The spawned car carries its own gun mount on the roof and its controls.
+  EXPECT_EQ(s["globals"]["Turrets1.m_somkFier"], "Player" + std::to_string(car) + "/Roof/Aim/GunMount/Smoke");
   EXPECT_TRUE(shown(s, "Player" + std::to_string(car) + "/Hud/Controls/Fire", "button"));
 }
 
