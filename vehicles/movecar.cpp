@@ -11,6 +11,12 @@ float movecar::speedRotrt() const { return wc[1]->radius * kPi * wc[1]->rpm() * 
 
 float movecar::SpeedSound() const { return wc[1]->radius * kPi * wc[1]->rpm() * 60 / 34000; }
 
+float movecar::enginePitch(float pitchValue) {
+  if (pitchValue >= 2) return 2;
+  if (pitchValue <= -1) return 1;
+  return pitchValue;
+}
+
 void movecar::updatesteer() {
   for (size_t i = 0; i < wc.size(); ++i) {
     Vec3 position;
@@ -25,11 +31,7 @@ void movecar::onPhysicsStep() {
   turnWheelModels(engine().time().fixedDeltaTime);
   const float v = speedRotrt();
   showSpeed(v);
-  float pitch = v / 34;
-  if (pitch >= 2) pitch = 2;
-  // A fast reverse sounds as a pitch of one, not a negative one.
-  if (pitch <= -1) pitch = 1;
-  audioSource->setPitch(pitch);
+  audioSource->setPitch(enginePitch(v / 34));
   brake();
 }
 

@@ -62,6 +62,9 @@ class movecar : public Component {
   float speedRotrt() const;
   // The engine sound's pitch value: the speed value / 34.
   float SpeedSound() const;
+  // The engine sound's pitch for a pitch value: 2 at most, and a value of -1
+  // or less (a fast reverse) sounds as +1.
+  static float enginePitch(float pitchValue);
   // Every wheel model exactly on its physics wheel; nothing in the car calls it.
   void updatesteer();
 
