@@ -236,9 +236,14 @@ def pursuer(name, at, look, pos, yaw):
 
 def enemy_car(name, at, look, pos, yaw, max_health=30):
     """A parked car that the player's gun can destroy: it burns, turns black and
-    is gone 15 seconds later. It pays nothing and counts as no kill."""
-    car = car_shell(name, at, look, pos, yaw, mass=1200)
-    car["tag"] = "Enemy"
+    is gone 15 seconds later. It pays nothing and counts as no kill. Its body is
+    kinematic, so the bullets that hit it do not shove it away."""
+    spots = wheel_spots(look.get("length", 4.0), 1.8)
+    models = {"name": "WheelModels", "children": [wheel_model(w, (x, RADIUS, z)) for w, (x, z) in spots.items()]}
+    car = {"name": name, "tag": "Enemy", "transform": {"position": list(pos), "rotation": [0, yaw, 0]},
+           "components": {"Rigidbody": {"isKinematic": True, "useGravity": False},
+                          "BoxCollider": {"size": [1.8, 0.9, look.get("length", 4.0)], "center": [0, 0.75, 0]}},
+           "children": body_parts(look) + [models]}
     car["children"] += [
         {"name": "Fire", "active": False, "transform": {"position": [0, 1.2, 0]},
          "components": {"ParticleEffect": {"preset": "fire", "playOnAlive": True}}},

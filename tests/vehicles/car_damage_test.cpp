@@ -6,6 +6,8 @@
 #include <vector>
 
 #include "enemies/HealthEnemeis.h"
+#include "flow/Cash.h"
+#include "flow/Scoar.h"
 #include "flow/haethEnemeyLevel.h"
 #include "platform/ui.h"
 #include "tests/support/game_world.h"
@@ -71,6 +73,24 @@ TEST(CarDamage, TheSoundRepeatsAtItsSpacingUntilTheCarGoes15SecondsAfterItsHealt
     EXPECT_GT(starts[i] - starts[i - 1], 2.0f) << "start " << i;
     EXPECT_LT(starts[i] - starts[i - 1], 2.05f) << "start " << i;
   }
+}
+
+TEST(CarDamage, ThePlayersBulletsWreckTheCarWhichPaysAndCountsNothing) {
+  WreckYard y;
+  const float cash = Cash::CashF;
+  Object* bullet = y.w.world->templateObject("bullet");
+  ASSERT_NE(bullet, nullptr);
+  // A gun 12 m off the car's side, firing two bullets a frame at its body.
+  for (int i = 0; i < 240 && !y.wrecked(); ++i) {
+    for (float dy : {0.6f, 0.9f}) y.w.world->spawn(*bullet, {-12, dy, 0}, Quat::euler(0, 90, 0));
+    y.w.frames(1);
+  }
+  EXPECT_TRUE(y.wrecked());
+  EXPECT_LE(y.health->health, 0);
+  y.w.seconds(DamegeCar::kRemovedAfter + 0.5f);
+  EXPECT_FALSE(y.there());
+  EXPECT_EQ(Scoar::m_Score, 0);
+  EXPECT_EQ(Cash::CashF, cash);
 }
 
 }  // namespace

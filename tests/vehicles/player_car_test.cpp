@@ -6,9 +6,14 @@
 #include <cmath>
 #include <ostream>
 
+#include "enemies/MoveZombei.h"
+#include "flow/Cash.h"
+#include "flow/Scoar.h"
+#include "flow/haethEnemeyLevel.h"
 #include "platform/audio.h"
 #include "platform/render.h"
 #include "platform/ui.h"
+#include "enemies/HealthEnemeis.h"
 #include "tests/support/game_world.h"
 #include "vehicles/movecar.h"
 
@@ -203,6 +208,24 @@ TEST(PlayerCar, WheelModelsRollWithTheirWheelsAndSteerWithTheFrontOnes) {
   Quat q;
   y.car.wc[2]->getWorldPose(p, q);
   EXPECT_NEAR(distance(y.car.wct[2]->transform().position(), p), 0, 1e-4f);
+}
+
+TEST(PlayerCar, DrivingIntoAZombieDoesNotKillIt) {
+  GameWorld w{kContent, "zombie_yard"};
+  haethEnemeyLevel::m_heathEnemy = 30;
+  movecar& car = w.component<movecar>("Player0");
+  car.UpMove();
+  const float cash = Cash::CashF;
+  bool met = false;
+  for (int i = 0; i < 240 && w.world->find("Zombie"); ++i) {
+    w.frames(1);
+    met = met || distance(car.transform().position(), w.object("Zombie").transform().position()) < 3;
+  }
+  EXPECT_TRUE(met) << "the car reached the zombie";
+  ASSERT_NE(w.world->find("Zombie"), nullptr);
+  EXPECT_GT(w.component<HealthEnemeis>("Zombie").health, 0);
+  EXPECT_EQ(Scoar::m_Score, 0);
+  EXPECT_EQ(Cash::CashF, cash);
 }
 
 }  // namespace

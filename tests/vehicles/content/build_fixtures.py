@@ -25,6 +25,10 @@ def write(name, objects):
 # The player's car 0 on open ground, with the scene's camera.
 write("drive_yard", [ground(), camera([0, 5, -10], [15, 0, 0]), {"template": "player0", "name": "Player0"}])
 
+# The same car with a zombie standing in its way.
+write("zombie_yard", [ground(60), camera([0, 5, -10], [15, 0, 0]), {"template": "player0", "name": "Player0"},
+                      {"template": "zombie", "name": "Zombie", "transform": {"position": [0, 0, 12], "rotation": [0, 180, 0]}}])
+
 # A traffic car and its route; the tests move the waypoints. Node1 has a child
 # of its own, which the route takes too, after its parent.
 route = {"name": "Route", "components": {"Path": {}}, "children": [
