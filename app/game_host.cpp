@@ -6,6 +6,7 @@
 #include "app/game_registry.h"
 #include "backends/ads/ad_service_setup.h"
 #include "backends/store/store_path.h"
+#include "engine/component_state.h"
 #include "engine/input_config.h"
 #include "vehicles/CantrollMobeli.h"
 
@@ -31,6 +32,8 @@ GameHost::GameHost(const AppOptions& options)
     : options_(options), store_(openStore(options.store)), physics_(log_), navigation_(log_), wheels_(physics_, log_),
       vehicleRelay_{&CantrollMobeli::Up, &CantrollMobeli::Lift}, audio_(log_) {
   registerGame(registry_);
+  if (const std::string* unknown = unknownComponentClass(registry_, options.stateComponents))
+    throw HostError("overrun: --state-components: no component class '" + *unknown + "'", 2);
   if (!options.audioOut.empty() && !audio_.recordTo(options.audioOut))
     throw HostError("overrun: --audio-out: cannot write " + options.audioOut, 1);
   try {

@@ -21,18 +21,22 @@
 
 namespace ovr {
 
-void registerGame(Registry& registry) {
+void registerEngineComponents(Registry& registry) {
   registerRenderComponents(registry);
   registerAudio(registry);
   registerUi(registry);
   registerPhysicsComponents(registry);
   registerNavigation(registry);
   registerVehicles(registry);
+  registerAdvertCard(registry);
+}
+
+void registerGame(Registry& registry) {
+  registerEngineComponents(registry);
   registerGlobals(registry);
   registerFlow(registry);
   registerPlayer(registry);
   registerAds(registry);
-  registerAdvertCard(registry);
   registerShop(registry);
   registerWeapons(registry);
   registerEnemiesHealth(registry);

@@ -34,6 +34,7 @@ int runHeadless(const AppOptions& options) {
   settings.fps = options.fps;
   settings.maxFrames = options.frames;
   settings.state.objectTags = options.stateObjects;
+  settings.state.componentClasses = options.stateComponents;
   ScriptRunner runner(world, host->log(), settings, [&] { host->store().commitFrame(); });
   runner.setPointerTargets(&host->ui());
 

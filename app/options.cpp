@@ -35,7 +35,7 @@ const char* usageText() {
   return "usage: overrun [--headless] [--scene NAME] [--level N] [--fps N] [--frames N]\n"
          "               [--script FILE|-] [--store FILE] [--seed N] [--state FILE|-]\n"
          "               [--screenshot FILE.png] [--size WxH] [--record FILE]\n"
-         "               [--state-objects TAG...] [--content DIR] [--audio-out FILE]\n"
+         "               [--state-objects TAG...] [--state-components TYPE...] [--content DIR] [--audio-out FILE]\n"
          "               [--dev-keys|--no-dev-keys] [--ads-config FILE] [--ads-fail MESSAGE]\n"
          "               [--ads-delay S] [--ads-length S] [--input-config FILE] [--debug-draw]\n";
 }
@@ -75,6 +75,9 @@ AppOptions parseOptions(const std::vector<std::string>& args) {
     else if (a == "--state-objects") {
       while (i + 1 < args.size() && args[i + 1].rfind("--", 0) != 0) o.stateObjects.push_back(args[++i]);
       if (o.stateObjects.empty()) throw UsageError("--state-objects needs at least one tag");
+    } else if (a == "--state-components") {
+      while (i + 1 < args.size() && args[i + 1].rfind("--", 0) != 0) o.stateComponents.push_back(args[++i]);
+      if (o.stateComponents.empty()) throw UsageError("--state-components needs at least one class");
     } else if (a == "--help" || a == "-h") throw UsageError("");
     else throw UsageError("unknown option '" + a + "'");
   }

@@ -19,6 +19,7 @@ struct AppOptions {
   unsigned long long seed = 1;
   std::string state;            // write the state at exit; "-" for standard output
   std::vector<std::string> stateObjects;
+  std::vector<std::string> stateComponents;
   std::string content;          // folder with index.json and the scenes
   std::string screenshot;       // headless: draw the last frame offscreen into this PNG
   int width = 1280, height = 720;  // --size WxH of the screenshot

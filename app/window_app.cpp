@@ -368,6 +368,7 @@ int runWindow(const AppOptions& options) {
   rendering.setRenderer(nullptr);
   StateOptions stateOptions;
   stateOptions.objectTags = options.stateObjects;
+  stateOptions.componentClasses = options.stateComponents;
   if (!options.state.empty() && !host->writeState(options.state, stateOptions)) return 1;
   return 0;
 }

@@ -5,6 +5,7 @@
 #include <fstream>
 #include <iostream>
 
+#include "engine/component_state.h"
 #include "engine/debug_log.h"
 #include "engine/pointer_targets.h"
 #include "engine/ui/ui_state.h"
@@ -222,6 +223,12 @@ void ScriptRunner::execute(const ScriptLine& l, const std::string& where) {
   } else if (cmd == "state") {
     arity(where, l, 1, 1);
     writeState(l.words[1]);
+  } else if (cmd == "state-components") {
+    std::vector<std::string> classes(l.words.begin() + 1, l.words.end());
+    if (const std::string* unknown = unknownComponentClass(world_.registry(), classes))
+      bad(where, "no component class '" + *unknown + "'");
+    // An empty line leaves components out of the state from here on.
+    settings_.state.componentClasses = std::move(classes);
   } else {
     bad(where, "unknown command '" + cmd + "'");
   }

@@ -3,6 +3,7 @@
 //   touch down|move|up ID X Y | press|release|click TEXT | call TYPE.OPERATION [ARGS...]
 //   set GLOBAL VALUE | store int|float KEY VALUE | store delete KEY | store clear
 //   spawn TEMPLATE X Y Z [YAW] | load SCENE | state FILE | expect-text TEXT
+//   state-components [TYPE...]
 // A line that does not parse, or names no control, class, global or template,
 // stops the run with exit status 2 and the line number; an expect-text that no
 // active control shows stops it with exit status 3.

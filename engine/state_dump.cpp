@@ -3,6 +3,7 @@
 #include <fstream>
 #include <iostream>
 
+#include "engine/component_state.h"
 #include "engine/debug_log.h"
 #include "engine/ui/immediate_labels.h"
 #include "engine/ui/ui_state.h"
@@ -19,12 +20,7 @@ json globalValue(const GlobalInfo& g) {
     case FieldKind::Float: return *static_cast<const float*>(g.address);
     case FieldKind::String: return *static_cast<const std::string*>(g.address);
     case FieldKind::ObjectRef:
-    case FieldKind::ComponentRef: {
-      EngineObject* t = static_cast<const RefBase*>(g.address)->target();
-      if (auto* o = dynamic_cast<Object*>(t)) return o->path();
-      if (auto* c = dynamic_cast<Component*>(t)) return c->object().path();
-      return nullptr;
-    }
+    case FieldKind::ComponentRef: return referencePath(*static_cast<const RefBase*>(g.address));
     default: return nullptr;
   }
 }
@@ -59,6 +55,7 @@ json worldState(World& world, const MemoryLog& log, const StateOptions& options)
     }
     s["objects"] = objects;
   }
+  if (!options.componentClasses.empty()) s["components"] = componentState(world, options.componentClasses);
   s["ui"] = uiState(world);
   s["labels"] = labelState(world);
   s["log"] = log.lines();

@@ -1,7 +1,8 @@
 // The runner's state: one JSON object with the frame, time, scene, globals,
 // stored keys, active objects per tag, the on-screen controls (`ui`, in
 // drawing order), the immediate-mode labels of the last frame (`labels`) and
-// the log of the run.
+// the log of the run; and on request the objects of chosen tags (`objects`)
+// and the components of chosen classes with their fields (`components`).
 #pragma once
 
 #include <nlohmann/json.hpp>
@@ -14,7 +15,8 @@ class World;
 class MemoryLog;
 
 struct StateOptions {
-  std::vector<std::string> objectTags;  // objects to list with their poses
+  std::vector<std::string> objectTags;        // objects to list with their poses
+  std::vector<std::string> componentClasses;  // component classes to list with their fields
 };
 
 nlohmann::json worldState(World& world, const MemoryLog& log, const StateOptions& options = {});

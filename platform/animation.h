@@ -3,6 +3,7 @@
 // character's poses, and weapon sets chosen by name.
 #pragma once
 
+#include <functional>
 #include <string_view>
 
 #include "platform/component.h"
@@ -16,6 +17,10 @@ class AnimationController : public Component {
   virtual void setFloat(std::string_view name, float value) = 0;
   virtual float getFloat(std::string_view name) const = 0;
   virtual void setTrigger(std::string_view name) = 0;
+  // Every parameter set so far, in the order first set; bools (and triggers)
+  // report whether they are on.
+  using ParameterVisitor = std::function<void(std::string_view name, float value, bool isBool)>;
+  virtual void visitParameters(const ParameterVisitor& visit) const = 0;
 };
 
 class CharacterAnimation : public Component {

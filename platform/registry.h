@@ -56,6 +56,19 @@ struct FieldInfo {
   std::function<size_t(void*)> listSize;
   std::function<void(void*, size_t)> listResize;
   std::function<void*(void*, size_t)> listElement;
+  // An output field: one the component writes as it plays, shown in the
+  // runner's state beside the designer fields.
+  bool output = false;
+};
+
+// A value a component works out rather than stores (a wheel's rpm), shown in
+// the runner's state with the fields.
+using ReadingValue = std::variant<bool, int, float, std::string, Vec2, Vec3, Color>;
+using ReadingVisitor = std::function<void(std::string_view name, const ReadingValue& value)>;
+
+struct ReadingInfo {
+  std::string name;
+  std::function<ReadingValue(const Component&)> read;
 };
 
 struct OperationInfo {
@@ -73,6 +86,10 @@ struct ClassInfo {
   uint32_t steps = 0;
   std::vector<FieldInfo> fields;
   std::vector<OperationInfo> operations;
+  std::vector<ReadingInfo> readings;
+  // Readings whose names the component itself holds (an animation
+  // controller's parameters); empty for most classes.
+  std::function<void(const Component&, const ReadingVisitor&)> namedReadings;
   // What the scene loader refuses in a component whose fields are all set (a
   // designer's slip such as a car with too few wheels): the fault, naming the
   // field, or empty when there is none.
@@ -159,7 +176,7 @@ class ClassBuilder {
 
   // A field of T, or of a base of T that it shares with other classes.
   template <class M, class C>
-    requires std::is_base_of_v<C, T>
+    requires(std::is_base_of_v<C, T> && !std::is_function_v<M>)
   ClassBuilder& field(std::string name, M C::*member) {
     FieldInfo f;
     f.name = std::move(name);
@@ -180,6 +197,31 @@ class ClassBuilder {
       f.accepts = &detail::acceptsTarget<M>;
     }
     info_.fields.push_back(std::move(f));
+    return *this;
+  }
+
+  // A field the component writes as it plays; scene files may still set its
+  // starting value.
+  template <class M, class C>
+    requires(std::is_base_of_v<C, T> && !std::is_function_v<M>)
+  ClassBuilder& output(std::string name, M C::*member) {
+    field(std::move(name), member);
+    info_.fields.back().output = true;
+    return *this;
+  }
+  // A value read through a const getter of T or of a base of T.
+  template <class R, class C>
+    requires std::is_base_of_v<C, T>
+  ClassBuilder& output(std::string name, R (C::*getter)() const) {
+    info_.readings.push_back({std::move(name), [getter](const Component& c) -> ReadingValue {
+                                return (static_cast<const T&>(c).*getter)();
+                              }});
+    return *this;
+  }
+  ClassBuilder& outputs(void (*each)(const T&, const ReadingVisitor&)) {
+    info_.namedReadings = [each](const Component& c, const ReadingVisitor& visit) {
+      each(static_cast<const T&>(c), visit);
+    };
     return *this;
   }
 

@@ -149,6 +149,7 @@ class AnimatorPose : public AnimationController {
   float getFloat(std::string_view name) const override;
   // A trigger holds its bool for one frame.
   void setTrigger(std::string_view name) override;
+  void visitParameters(const ParameterVisitor& visit) const override;
 
  private:
   struct Part {
@@ -159,6 +160,7 @@ class AnimatorPose : public AnimationController {
     std::string name;
     float value = 0;
     bool trigger = false;
+    bool isBool = false;
   };
   Parameter* parameter(std::string_view name);
   const Parameter* parameter(std::string_view name) const;

@@ -33,6 +33,8 @@ void registerPhysicsComponents(Registry& registry) {
       .field("freezeRotationX", &Rigidbody::freezeRotationX)
       .field("freezeRotationY", &Rigidbody::freezeRotationY)
       .field("freezeRotationZ", &Rigidbody::freezeRotationZ)
+      .output("velocity", &Rigidbody::velocity)
+      .output("angularVelocity", &Rigidbody::angularVelocity)
       .op("wakeUp", &Rigidbody::wakeUp);
 }
 

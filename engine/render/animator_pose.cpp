@@ -72,9 +72,10 @@ const AnimatorPose::Parameter* AnimatorPose::parameter(std::string_view name) co
 
 void AnimatorPose::setFloat(std::string_view name, float value) {
   Parameter* p = parameter(name);
-  if (!p) p = &parameters_.emplace_back(Parameter{std::string(name), 0, false});
+  if (!p) p = &parameters_.emplace_back(Parameter{std::string(name), 0, false, false});
   p->value = value;
   p->trigger = false;
+  p->isBool = false;
 }
 
 float AnimatorPose::getFloat(std::string_view name) const {
@@ -82,12 +83,21 @@ float AnimatorPose::getFloat(std::string_view name) const {
   return p ? p->value : 0;
 }
 
-void AnimatorPose::setBool(std::string_view name, bool value) { setFloat(name, value ? 1.0f : 0.0f); }
+void AnimatorPose::setBool(std::string_view name, bool value) {
+  setFloat(name, value ? 1.0f : 0.0f);
+  parameter(name)->isBool = true;
+}
 bool AnimatorPose::getBool(std::string_view name) const { return getFloat(name) != 0; }
 
 void AnimatorPose::setTrigger(std::string_view name) {
   setFloat(name, 1);
-  parameter(name)->trigger = true;
+  Parameter* p = parameter(name);
+  p->trigger = true;
+  p->isBool = true;
+}
+
+void AnimatorPose::visitParameters(const ParameterVisitor& visit) const {
+  for (const Parameter& p : parameters_) visit(p.name, p.value, p.isBool);
 }
 
 }  // namespace ovr

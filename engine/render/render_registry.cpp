@@ -31,6 +31,7 @@ void registerRenderComponents(Registry& registry) {
   registry.add<ParticleEffect>("ParticleEffect")
       .field("preset", &ParticleEffect::preset)
       .field("playOnAlive", &ParticleEffect::playOnAlive)
+      .output("isPlaying", &ParticleEffect::isPlaying)
       .op("play", &ParticleEffect::play)
       .op("stop", &ParticleEffect::stop);
   registry.add<AnimatorPose>("AnimatorPose")
@@ -39,7 +40,8 @@ void registerRenderComponents(Registry& registry) {
       .field("leftArm", &AnimatorPose::leftArm)
       .field("rightArm", &AnimatorPose::rightArm)
       .field("body", &AnimatorPose::body)
-      .field("stepsPerSecond", &AnimatorPose::stepsPerSecond);
+      .field("stepsPerSecond", &AnimatorPose::stepsPerSecond)
+      .outputs(&animationParameterReadings<AnimatorPose>);
 }
 
 }  // namespace ovr

@@ -23,6 +23,7 @@ void registerUi(Registry& registry) {
       .field("color", &Image::color_)
       .field("fillAmount", &Image::fill_)
       .field("raycastTarget", &Image::raycastTarget_)
+      .output("fill", &Image::fillAmount)
       .op("setFillAmount", &Image::setFillAmount);
   registry.add<Button>("Button")
       .field("interactable", &Button::interactable_)

@@ -16,7 +16,9 @@ void registerVehicles(Registry& registry) {
       .field("center", &WheelCollider::center)
       .field("motorTorque", &WheelCollider::motorTorque)
       .field("brakeTorque", &WheelCollider::brakeTorque)
-      .field("steerAngle", &WheelCollider::steerAngle);
+      .field("steerAngle", &WheelCollider::steerAngle)
+      .output("rpm", &WheelCollider::rpm)
+      .output("isGrounded", &WheelCollider::isGrounded);
   registry.add<CarDrive>("CarDrive")
       .field("maxMotorTorque", &CarDrive::maxMotorTorque)
       .field("maxBrakeTorque", &CarDrive::maxBrakeTorque)

@@ -5,6 +5,7 @@ import os
 from scene_parts import *
 from level_parts import write_template, zombie_templates, placed_zombie, solid, ground, lamp
 from car_parts import player_car_templates, traffic
+from set_pieces import set_pieces, write_templates as write_set_piece_templates
 
 
 # Ten arrangements, each its own ground, walls, cover and props. Every solid
@@ -42,8 +43,9 @@ def arrangement(slot):
     parts = [ground((r, g, b, 1), texture="checker" if slot in (2, 7) else "noise")]
     wall_colour = (r * 0.7, g * 0.7, b * 0.7, 1)
     # Walls round the arena.
+    # Tagged "tovu": short-lived shots that reach them are gone at once.
     for i, (x, z, sx, sz) in enumerate([(0, 30, 60, 1), (0, -30, 60, 1), (30, 0, 1, 60), (-30, 0, 1, 60)]):
-        parts.append(solid(f"Wall{i}", (x, 1.5, z), (sx, 3, sz), "box", wall_colour))
+        parts.append({**solid(f"Wall{i}", (x, 1.5, z), (sx, 3, sz), "box", wall_colour), "tag": "tovu"})
     colours = [CRATE, CONCRETE, RUST]
     for i, (shape, x, z, sx, sy, sz, yaw) in enumerate(cover_layout(slot)):
         y = sy if shape == "cylinder" else sy / 2
@@ -53,6 +55,7 @@ def arrangement(slot):
     parts.append(lamp("LampRight", (18, 0, -6)))
     for i in range(slot % 4 + 1):
         parts.append(solid(f"Crate{i}", (-24 + i * 3.2, 0.6, 27), (1.2, 1.2, 1.2), "box", CRATE, 15 * i))
+    parts += set_pieces(slot)
     # Levels 1 to 5 have a road with computer cars.
     parts += traffic(slot, f"Arrangements/Slot{slot}")
     # Tagged so a run can tell which arrangement is shown.
@@ -129,5 +132,6 @@ def level_scene():
 
 if __name__ == "__main__":
     zombie_templates()
+    write_set_piece_templates()
     player_car_templates(write_template)
     level_scene()

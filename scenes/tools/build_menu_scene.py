@@ -49,10 +49,16 @@ def cameras():
     # The view cameras come alive before the menu camera, so whichever of them is
     # on is the one drawn; the menu camera's mount carries the main-camera tag.
     upgrade = view_camera("UpgradeCamera", (GUN_STAGE[0], 1.9, -3.4), (12, 0, 0))
+    upgrade["components"]["colorSlid"] = {}
     car = view_camera("CarCamera", (CAR_STAGE[0], 2.6, -7.5), (14, 0, 0))
+    # Dragging on the car view orbits the car on the turntable (the car stage carries the player tag).
+    car["components"]["cameratransform"] = {"distance": 7.5}
+    car["components"]["ww"] = {}
+    # Dragging anywhere on the menu orbits its camera round the podium.
     menu = {"name": "MainCameraRig", "tag": "MainCamera", "transform": {"position": [0, 3, -9], "rotation": [15, 0, 0]},
+            "components": {"moveCamer": {"lookAt": "MenuStage", "distance": 11.4, "currentY": 15}},
             "children": [{"name": "Main Camera", "components": {
-                "Camera": {"fieldOfView": 60, "clearColor": [0.45, 0.6, 0.8, 1]}, "AudioListener": {}}}]}
+                "Camera": {"fieldOfView": 60, "clearColor": [0.45, 0.6, 0.8, 1]}, "AudioListener": {}, "cmaera": {}}}]}
     return [upgrade, car, menu]
 
 
@@ -73,7 +79,7 @@ def car_stage():
     return {"name": "CarStage", "transform": {"position": [x, y, z]}, "children": [
         mesh("Floor", "plane", (0, 0, 0), (2, 1, 2), (0.25, 0.25, 0.28, 1), texture="checker"),
         mesh("Turntable", "cylinder", (0, 0.1, 0), (6.5, 0.1, 6.5), (0.5, 0.5, 0.55, 1)),
-        {"name": "Cars", "children": cars}]}
+        {"name": "Cars", "tag": "Player", "children": cars}]}
 
 
 def gun_stage():
@@ -87,11 +93,21 @@ def gun_stage():
         "children": [{"name": "Mount", "transform": {"position": [0, 1.45, 0], "rotation": [0, 60, 0]}},
                      {"name": "Heat", "active": False,
                       "components": {"Slider": {"minValue": 0, "maxValue": 1, "value": 0, "interactable": False}}}]}
+    # Beside the gun: the two side arms of the rocket pod, one shown at a time.
+    side_arms = {"name": "SideArms", "transform": {"position": [1.6, 0.9, 0.4], "rotation": [0, -25, 0]},
+                 "components": {"NextWapen": {"Gun": ["GunStage/SideArms/RocketPod", "GunStage/SideArms/GrenadeLauncher"]}},
+                 "children": [
+                     {"name": "RocketPod", "children": [
+                         mesh("Case", "box", (0, 0, 0), (0.35, 0.35, 0.8), (0.3, 0.35, 0.22, 1)),
+                         mesh("Rocket", "cylinder", (0, 0, 0.45), (0.1, 0.2, 0.1), (0.8, 0.8, 0.75, 1), rotation=(90, 0, 0))]},
+                     {"name": "GrenadeLauncher", "active": False, "children": [
+                         mesh("Tube", "cylinder", (0, 0, 0.2), (0.14, 0.4, 0.14), (0.25, 0.25, 0.25, 1), rotation=(90, 0, 0)),
+                         mesh("Grenade", "sphere", (0, 0, 0.65), (0.16, 0.16, 0.16), (0.25, 0.3, 0.18, 1))]}]}
     return {"name": "GunStage", "transform": {"position": [x, y, z]}, "children": [
         mesh("Floor", "plane", (0, 0, 0), (1, 1, 1), (0.22, 0.2, 0.2, 1), texture="checker"),
         mesh("Pedestal", "cylinder", (0, 0.6, 0), (1.4, 0.6, 1.4), (0.45, 0.45, 0.5, 1)),
         mesh("Backdrop", "box", (0, 2, 3), (8, 4, 0.2), (0.3, 0.32, 0.38, 1)),
-        stand]}
+        stand, side_arms]}
 
 
 def upgrade_panel(i, name, cls, slider_field, buy_op, buy_text):
@@ -144,14 +160,19 @@ def shop():
         "TACHCAMERA": ["MenuStage"], "CameraNext": ["MainCameraRig", "CarCamera", "UpgradeCamera"],
         "slider": [f"{SHOP}/UpgradePanels/{u[0]}" for u in UPGRADES],
         "ButtenNext": [f"{SHOP}/Browse/Back", f"{SHOP}/Browse/Next"], "ButtenBuy": f"{SHOP}/Browse/Buy"}}
+    orbit = image("Orbit", (0, 40), (760, 300), (1, 1, 1, 0.01),
+                  extra={"Button": {"onPress": ["CarCamera#cameratransform.moust"],
+                                    "onRelease": ["CarCamera#cameratransform.moustUp"]}})
     browsing = {"name": "Browse", "components": {
         **rect((0, 0), (1280, 720)),
         "ManagerCar": {"car": cars, "text": f"{SHOP}/Browse/Buy/CarBuy/Price", "Ads": f"{SHOP}/Browse/Buy/CarBuy/CashPanel"},
         "CantrollGun": {"text": f"{SHOP}/Browse/Buy/GunBuy/Price", "ShowAd": f"{SHOP}/Browse/Buy/GunBuy/CashPanel"}},
-        "children": browse()}
+        "children": [orbit] + browse()}
     upgrades_toggle = toggle("Upgrades", "Upgrades", (75, 10), (130, 50), anchor=(0, 0.5))
+    other_weapon = button("OtherWeapon", "Side arm", (0, 40), (180, 56), color=(0.3, 0.35, 0.2, 1),
+                          on_click=["GunStage/SideArms#NextWapen.GunNext"])
     panels = {"name": "UpgradePanels", "components": rect((0, 0), (1280, 720)),
-              "children": [upgrade_panel(i, *u) for i, u in enumerate(UPGRADES)]}
+              "children": [upgrade_panel(i, *u) for i, u in enumerate(UPGRADES)] + [other_weapon]}
     garage = {"name": "Garage", "components": {**rect((75, -50), (130, 50), anchor=(0, 0.5)), "Toggle": {}},
               "children": [button("Open", "Garage", (0, 0), (130, 50), color=(0.35, 0.2, 0.45, 1),
                                   on_click=[f"{SHOP}/Garage/Open#LoadingBarScript.StartLoading"],
@@ -194,7 +215,11 @@ def menu_scene():
                            "buttonHadneAndShow": [f"{SHOP}/Browse/Buy/GunBuy", f"{SHOP}/Browse/Buy/CarBuy"]},
         "CameraNext": {"Camera": ["MainCameraRig"]},
         "MainMenuView": {"carView": f"{SHOP}/Cars", "upgradeView": f"{SHOP}/Upgrades", "menu": ["Canvas/MainMenu"]}}}
-    write("Scene", cameras() + [sun(),
+    # The banner and interstitial keeper: it stays from here on, its banner with
+    # it, and pokes its own banner every frame.
+    keeper = {"name": "AdKeeper", "components": {"ADbanrScript": {}, "banreAD": {"ADbanrScript": "AdKeeper#ADbanrScript"},
+                                                 "ADinstetionScript": {}}}
+    write("Scene", cameras() + [keeper, sun(),
                                 {"name": "Ground", "transform": {"scale": [3, 1, 3]},
                                  "components": {"MeshRenderer": {"mesh": "plane", "color": [0.3, 0.32, 0.35, 1], "texture": "checker"}}},
                                 menu_stage(), car_stage(), gun_stage(), controls,

@@ -36,10 +36,21 @@ def race_car():
     car["components"]["ArcadeVehicle"] = {"maxSteeringAngle": 28, "motorTorque": 1400, "brakeTorque": 2600,
                                           "playerCar": True}
     car["components"]["AudioSource"] = {"clip": "engine", "loop": True, "volume": 0.4}
+    # The chase camera: pulled behind the car and turning with it; a drag on the
+    # screen orbits it round the car instead.
+    car["children"] += [
+        {"name": "CameraPoint", "transform": {"position": [0, 3.2, -8.5], "rotation": [12, 0, 0]}},
+        {"name": "Heading"},
+        {"name": "CameraRig", "components": {"CameraCantrool": {
+            "PointCamera": "RaceCar/CameraPoint", "pointcamiraRotet": "RaceCar/Heading",
+            "TouchField": "Canvas/TouchField#FixedTouchField", "CameraAngleY": 180, "CameraPosY": 3,
+            "CameraPosZ": 8.5}}}]
     return car
 
 
 def screen():
+    touch = {"name": "TouchField", "components": {**rect((0, 0), (1280, 720)),
+                                                  "Image": {"color": [1, 1, 1, 0.01]}, "FixedTouchField": {}}}
     stick = {"name": "Stick", "components": {**rect((170, 170), (220, 220), anchor=(0, 0)),
                                              "Image": {"color": [0.15, 0.15, 0.2, 0.55]},
                                              "Joystick": {"radius": 70, "knob": "Canvas/Stick/Knob#UiRect"},
@@ -54,12 +65,11 @@ def screen():
                  font=18, anchor=(0.5, 0))
     menu = button("Menu", "Menu", (90, -40), (150, 56), anchor=(0, 1), on_click=["Canvas/Menu#MiniMian.Mian"],
                   extra={"MiniMian": {}})
-    return canvas([board, hint, menu, stick])
+    return canvas([touch, board, hint, menu, stick])
 
 
 def race_scene():
-    cam = camera([0, 6, -50], [20, 0, 0])
-    cam["components"]["cameratransform"] = {"distance": 11, "currentY": 18}
+    cam = camera([15, 4, -40], [12, 0, 0])
     ground = {"name": "Ground", "transform": {"scale": [12, 1, 12]},
               "components": {"MeshRenderer": {"mesh": "plane", "color": [0.3, 0.45, 0.28, 1], "texture": "noise",
                                               "textureScale": 10},

@@ -12,6 +12,7 @@ import math
 
 from level_parts import PLAYER_HEALTH, hud, mesh, part
 from scene_parts import button, image, label, rect
+from set_pieces import player_extras
 from shop_models import SHOP_CARS, WHEEL_COLOUR, car_model
 
 RADIUS = 0.35
@@ -88,20 +89,39 @@ def speed_gauge():
     return [tint, gauge]
 
 
+def repath(obj, p):
+    """The soldier's paths of the shared player pieces as the car has them: the
+    gun mount on the roof's aim, the drone's anchor on the car, the hurt sound
+    on an object of its own (the car's own source is the engine)."""
+    moves = [(f"{p}/Rig/GunMount", f"{p}/Roof/Aim/GunMount"), (f"{p}/Rig/DroneAnchor", f"{p}/DroneAnchor"),
+             (f"{p}#AudioSource", f"{p}/HurtSound#AudioSource")]
+    if isinstance(obj, str):
+        for old, new in moves:
+            if obj == old or obj.startswith(old + "/") or obj.startswith(old + "#"):
+                return new + obj[len(old):]
+        return obj
+    if isinstance(obj, (list, tuple)):
+        return type(obj)(repath(e, p) for e in obj)
+    if isinstance(obj, dict):
+        return {k: repath(v, p) for k, v in obj.items()}
+    return obj
+
+
 def car_hud(p):
-    h = hud(p)
+    h = repath(hud(p), p)
     controls = next(c for c in h["children"] if c["name"] == "Controls")
     controls["children"] += car_controls(p)
-    # The fire button holds the trigger of the gun on the roof.
-    fire = next(c for c in controls["children"] if c["name"] == "Fire")
-    fire["components"]["GunTrigger"]["mount"] = f"{p}/Roof/Aim/GunMount/Mount"
+    # The rocket button goes above the heat gauge, clear of the pedals.
+    rockets = next((c for c in controls["children"] if c["name"] == "Rockets"), None)
+    if rockets:
+        rockets["components"]["UiRect"].update({"position": [-130, 335], "size": [150, 64]})
     health = next(c for c in h["children"] if c["name"] == "Health")
     health["components"]["poweCar"] = {"slider": f"{p}/Hud/Health#Slider"}
     h["children"] += speed_gauge()
     return h
 
 
-def gun_turret(p, roof_y):
+def gun_turret(p, roof_y, mount_extras):
     """The level's gun mount on the roof; the target-seeking range turns the aim it sits on."""
     aim = f"{p}/Roof/Aim"
     mount = {"name": "GunMount",
@@ -113,7 +133,7 @@ def gun_turret(p, roof_y):
              "children": [part("Base", (0, 0.2, 0), (0.35, 0.2, 0.35), "cylinder", (0.3, 0.3, 0.3, 1)),
                           {"name": "Mount", "transform": {"position": [0, 0.55, 0]}},
                           {"name": "Smoke", "active": False, "transform": {"position": [0, 0.9, 0.7]},
-                           "components": {"ParticleEffect": {"preset": "smoke", "playOnAlive": True}}}]}
+                           "components": {"ParticleEffect": {"preset": "smoke", "playOnAlive": True}}}] + mount_extras}
     return {"name": "Roof", "transform": {"position": [0, roof_y, -0.15]},
             "children": [{"name": "Aim", "children": [mount]}]}
 
@@ -125,6 +145,12 @@ def player_car(index):
     spots = wheel_spots(length, width)
     roof_y = 0.8 + look.get("cabin", 0.45)
     models = {"name": "WheelModels", "children": [wheel_model(w, (x, RADIUS, z)) for w, (x, z) in spots.items()]}
+    # The pieces every player carries: the hurt sound, the laser sight, the camera
+    # drone and its anchor, the rocket pod on the mount (its button is on the screen).
+    sound, (sight, drone), (pod,), (anchor,), _ = repath(player_extras(p), p)
+    sight["transform"]["position"] = [0, roof_y + 0.55, 0.3]
+    pod["transform"]["position"] = [0.45, 0.65, 0.1]
+    extras = [{"name": "HurtSound", "components": sound}, sight, drone, anchor]
     # The player's trigger volume, which the zombies' blows enter, reaches past the bumpers.
     hit = {"name": "HitVolume", "components": {
         "SphereCollider": {"isTrigger": True, "radius": length / 2 + 0.3, "center": [0, 0.9, 0]},
@@ -149,7 +175,8 @@ def player_car(index):
                          "turnSpeed": 12},
         },
         "children": body_parts(look) + [physics_wheels(spots, drive["friction"], drive["spring"]), models,
-                                        gun_turret(p, roof_y), {"name": "CameraHeading"}, hit, car_hud(p)],
+                                        gun_turret(p, roof_y, [pod]), {"name": "CameraHeading"}, hit, car_hud(p)]
+                    + extras,
     }
 
 

@@ -135,6 +135,8 @@ def hud(p):
     fire = button("Fire", "Fire", (-130, 130), (170, 170), anchor=(1, 0), color=(0.7, 0.2, 0.15, 0.85),
                   extra={"buttenFier": {}, "GunTrigger": {"mount": f"{p}/Rig/GunMount/Mount"}})
     # The press fires every gun and holds the mounted gun's trigger, so it heats and spins up.
+    from set_pieces import player_extras
+    extra_controls = player_extras(p)[4]
     fire["components"]["Button"] = {"onPress": [f"{h}/Controls/Fire#buttenFier.fierStar",
                                                 f"{h}/Controls/Fire#GunTrigger.pull"],
                                     "onRelease": [f"{h}/Controls/Fire#buttenFier.fierStop",
@@ -142,7 +144,7 @@ def hud(p):
     heat = {"name": "Heat", "components": {**rect((-130, 250), (170, 16), anchor=(1, 0)),
                                            "Image": {"color": [0.2, 0.2, 0.2, 0.8], "raycastTarget": False},
                                            "Slider": {"minValue": 0, "maxValue": 100, "interactable": False}}}
-    controls = {"name": "Controls", "components": rect((0, 0), (1280, 720)), "children": [touch, heat, fire]}
+    controls = {"name": "Controls", "components": rect((0, 0), (1280, 720)), "children": [touch, heat, fire] + extra_controls}
     shade = image("DefeatShade", (0, 0), (1280, 720), (0.05, 0, 0, 0.6),
                   extra={"Image": {"color": [0.05, 0, 0, 0.6], "raycastTarget": False}})
     defeat = image("DefeatPanel", (0, 0), (640, 360), (0.12, 0.03, 0.03, 0.92), active=False,
