@@ -66,11 +66,11 @@ def body_parts(look):
 def car_controls(p):
     """The five hold buttons, bound to the car's press and release operations."""
     car = f"{p}#movecar"
-    spots = [("Left", "<", "LeftMove", "StopLeftMove", (100, 100), (0, 0)),
-             ("Right", ">", "RightMone", "stopRightMove", (260, 100), (0, 0)),
-             ("Gas", "Gas", "UpMove", "stopUpMove", (-320, 100), (1, 0)),
-             ("Brake", "Brake", "BreakMove", "StopBreakMove", (-320, 250), (1, 0)),
-             ("Reverse", "Reverse", "DownMove", "StopDownMove", (-480, 100), (1, 0))]
+    spots = [("Left", "<", "LeftMove", "StopLeftMove", (100, 135), (0, 0)),
+             ("Right", ">", "RightMone", "stopRightMove", (260, 135), (0, 0)),
+             ("Gas", "Gas", "UpMove", "stopUpMove", (-320, 135), (1, 0)),
+             ("Brake", "Brake", "BreakMove", "StopBreakMove", (-320, 285), (1, 0)),
+             ("Reverse", "Reverse", "DownMove", "StopDownMove", (-480, 135), (1, 0))]
     out = []
     for name, text, press, release, pos, anchor in spots:
         b = button(name, text, pos, (140, 130), anchor=anchor, color=(0.2, 0.25, 0.3, 0.8))
@@ -114,7 +114,7 @@ def car_hud(p):
     # The rocket button goes above the heat gauge, clear of the pedals.
     rockets = next((c for c in controls["children"] if c["name"] == "Rockets"), None)
     if rockets:
-        rockets["components"]["UiRect"].update({"position": [-130, 335], "size": [150, 64]})
+        rockets["components"]["UiRect"].update({"position": [-130, 345], "size": [150, 64]})
     health = next(c for c in h["children"] if c["name"] == "Health")
     health["components"]["poweCar"] = {"slider": f"{p}/Hud/Health#Slider"}
     h["children"] += speed_gauge()
