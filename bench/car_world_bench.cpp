@@ -19,6 +19,7 @@
 
 #include "app/game_host.h"
 #include "backends/store/memory_store.h"
+#include "bench/bare_bullet_world.h"
 #include "bench/ratio_reporter.h"
 #include "bench/sphere_tracks.h"
 #include "engine/debug_log.h"
@@ -191,12 +192,8 @@ void EngineCars(benchmark::State& state) {
 // --- Bare Bullet ----------------------------------------------------------------
 
 void BareCars(benchmark::State& state) {
-  btDefaultCollisionConfiguration config;
-  btCollisionDispatcher dispatcher(&config);
-  btDbvtBroadphase broadphase;
-  btSequentialImpulseConstraintSolver solver;
-  btDiscreteDynamicsWorld world(&dispatcher, &broadphase, &solver, &config);
-  world.setGravity(btVector3(0, -9.81f, 0));
+  BareBulletWorld bare;
+  btDiscreteDynamicsWorld& world = bare.world;
   btBoxShape groundShape(btVector3(kArea / 2, 0.5f, kArea / 2));
   btRigidBody ground(btRigidBody::btRigidBodyConstructionInfo(0, nullptr, &groundShape));
   ground.getWorldTransform().setOrigin(btVector3(kArea / 2, -0.5f, kArea / 2));
