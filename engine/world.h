@@ -51,6 +51,8 @@ class World final : public Engine {
   const SceneCatalog& catalog() const { return catalog_; }
   bool quitRequested() const { return quitRequested_; }
   double preciseTime() const { return now_; }
+  // The seed the shared generator started from: with the script and the frame rate it replays the run.
+  uint64_t seed() const { return options_.seed; }
   size_t objectCount() const { return objects_.size(); }
   const std::vector<std::unique_ptr<Object>>& objects() const { return objects_; }
   // Active objects per tag, for the runner's state.

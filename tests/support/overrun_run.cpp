@@ -45,10 +45,13 @@ RunResult runOverrun(const RunOptions& options, const std::string& script) {
   if (options.freshStore) {
     for (const char* extra : {"", "-wal", "-shm"}) std::remove((store + extra).c_str());
   }
-  std::string cmd = std::string(OVERRUN_EXE) + " --headless --content " + options.content + " --store " + store +
-                    " --script " + scriptPath + " " + options.args + " 2>&1";
+  return runCommand(std::string(OVERRUN_EXE) + " --headless --content " + options.content + " --store " + store +
+                    " --script " + scriptPath + " " + options.args);
+}
+
+RunResult runCommand(const std::string& command) {
   RunResult r;
-  FILE* p = popen(cmd.c_str(), "r");
+  FILE* p = popen((command + " 2>&1").c_str(), "r");
   std::array<char, 4096> buf{};
   while (size_t n = fread(buf.data(), 1, buf.size(), p)) r.out.append(buf.data(), n);
   int st = pclose(p);
