@@ -210,11 +210,18 @@ def road_loop(name, cx, half_straight, radius, width=3.5):
     """An oval road, drawn only (the navigation mesh ignores it), and its waypoints."""
     colour = (0.16, 0.16, 0.17, 1)
     nodes = oval_nodes(cx, half_straight, radius)
-    tarmac = []
+    # One strip of tarmac per run of waypoints in a straight line.
+    runs = []
     for i, (x, z) in enumerate(nodes):
         nx, nz = nodes[(i + 1) % len(nodes)]
+        yaw = round(math.degrees(math.atan2(nx - x, nz - z)), 3)
+        if runs and runs[-1][0] == yaw:
+            runs[-1][2] = (nx, nz)
+        else:
+            runs.append([yaw, (x, z), (nx, nz)])
+    tarmac = []
+    for i, (yaw, (x, z), (nx, nz)) in enumerate(runs):
         length = math.hypot(nx - x, nz - z) + width * 0.6
-        yaw = math.degrees(math.atan2(nx - x, nz - z))
         tarmac.append({"name": f"Tarmac{i}", "transform": {"position": [(x + nx) / 2, 0.02, (z + nz) / 2],
                                                            "rotation": [0, yaw, 0],
                                                            "scale": [width / 10, 1, length / 10]},
