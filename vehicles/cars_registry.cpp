@@ -70,6 +70,8 @@ void registerCars(Registry& r) {
       .op("BreakMove", &movecar::BreakMove)
       .op("StopBreakMove", &movecar::StopBreakMove)
       .op("updatesteer", &movecar::updatesteer)
+      .output("speedRotrt", &movecar::speedRotrt)
+      .output("SpeedSound", &movecar::SpeedSound)
       .check(&carSlips);
   r.add<CantrollMobeli>("CantrollMobeli").field("fixedJoystick", &CantrollMobeli::fixedJoystick);
   r.add<poweCar>("poweCar").field("slider", &poweCar::slider);
@@ -83,14 +85,14 @@ void registerCars(Registry& r) {
       .field("maxMotorTorque", &CarEngine::maxMotorTorque)
       .field("maxBrakeTorque", &CarEngine::maxBrakeTorque)
       .field("maxSpeed", &CarEngine::maxSpeed)
-      .field("currentSpeed", &CarEngine::currentSpeed)
+      .output("currentSpeed", &CarEngine::currentSpeed)
       .field("centerOfMass", &CarEngine::centerOfMass)
       .field("isBraking", &CarEngine::isBraking)
       .field("textureNormal", &CarEngine::textureNormal)
       .field("textureBraking", &CarEngine::textureBraking)
       .field("carRenderer", &CarEngine::carRenderer)
       .field("nodes", &CarEngine::nodes)
-      .field("currectNode", &CarEngine::currectNode)
+      .output("currectNode", &CarEngine::currectNode)
       .check(&pathSlips);
   r.add<Path>("Path").field("lineColor", &Path::lineColor).field("nodes", &Path::nodes);
   r.add<CarIA>("CarIA")
@@ -98,11 +100,11 @@ void registerCars(Registry& r) {
       .field("WCEnemy", &CarIA::WCEnemy)
       .field("SpeedCar", &CarIA::SpeedCar)
       .field("maxSteerAngle", &CarIA::maxSteerAngle)
-      .field("Distinstion", &CarIA::Distinstion);
+      .output("Distinstion", &CarIA::Distinstion);
   r.add<CarWheel>("CarWheel").field("targetWheel", &CarWheel::targetWheel);
   r.add<MoveCarAI>("MoveCarAI")
       .field("DistnionPoint", &MoveCarAI::DistnionPoint)
-      .field("Renge", &MoveCarAI::Renge)
+      .output("Renge", &MoveCarAI::Renge)
       .field("agent", &MoveCarAI::agent);
   r.add<CheckPointEvent>("CheckPointEvent").field("cpManager", &CheckPointEvent::cpManager);
   r.add<DamegeCar>("DamegeCar")
@@ -114,7 +116,7 @@ void registerCars(Registry& r) {
       .field("FierDamege", &DamegeCar::FierDamege)
       .field("AudoiDamege", &DamegeCar::AudoiDamege)
       .field("time", &DamegeCar::time)
-      .field("tiemEnd", &DamegeCar::tiemEnd);
+      .output("tiemEnd", &DamegeCar::tiemEnd);
   r.add<LapBoard>("LapBoard").field("race", &LapBoard::race).field("text", &LapBoard::text);
 }
 
