@@ -16,6 +16,7 @@
 #include "platform/ui.h"
 #include "player/player_registry.h"
 #include "shop/shop_registry.h"
+#include "vehicles/cars_registry.h"
 #include "weapons/weapons_registry.h"
 
 namespace ovr {
@@ -41,6 +42,7 @@ void registerGame(Registry& registry) {
   registerEnemiesHealth(registry);
   registerEnemies(registry);
   registerCameras(registry);
+  registerCars(registry);
 }
 
 }  // namespace ovr

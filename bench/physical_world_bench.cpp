@@ -30,6 +30,7 @@
 #include "engine/world.h"
 #include "platform/navigation.h"
 #include "platform/physics.h"
+#include "bench/bare_bullet_world.h"
 #include "bench/ratio_reporter.h"
 #include "bench/sphere_tracks.h"
 
@@ -134,12 +135,8 @@ void Engine(benchmark::State& state) {
 
 void BareBulletOurCrowd(benchmark::State& state) {
   const int n = int(state.range(0));
-  btDefaultCollisionConfiguration config;
-  btCollisionDispatcher dispatcher(&config);
-  btDbvtBroadphase broadphase;
-  btSequentialImpulseConstraintSolver solver;
-  btDiscreteDynamicsWorld world(&dispatcher, &broadphase, &solver, &config);
-  world.setGravity(btVector3(0, -9.81f, 0));
+  BareBulletWorld bare;
+  btDiscreteDynamicsWorld& world = bare.world;
   btBoxShape groundShape(btVector3(kArea / 2, 0.5f, kArea / 2));
   btRigidBody ground(btRigidBody::btRigidBodyConstructionInfo(0, nullptr, &groundShape));
   ground.getWorldTransform().setOrigin(btVector3(kArea / 2, -0.5f, kArea / 2));

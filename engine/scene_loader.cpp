@@ -30,6 +30,7 @@ class Builder {
       if (!objects.is_array()) fail(file_ + ": 'objects' must be a list of objects");
       for (const json& j : objects) roots_.push_back(&build(j, nullptr, ""));
       applyFields();
+      for (Object* r : roots_) checkDesigns(*r, r->name());
       return roots_;
     } catch (...) {
       for (Object* r : roots_) world_.destroyDetached(*r);
@@ -48,7 +49,7 @@ class Builder {
       const json& t = j["template"];
       if (!t.is_string()) fail(file_ + ": " + parentPath + ": 'template' must be a template name");
       Object* original = world_.templateObject(t.get<std::string>());
-      if (!original) fail(file_ + ": " + join(parentPath, name) + ": unknown template '" + t.get<std::string>() + "'");
+      if (!original) fail(file_ + ": " + join(parentPath, name) + ": " + templateMissing(t.get<std::string>()));
       o = &world_.cloneDetached(*original);
       if (!name.empty()) o->setName(name);
     } else {
@@ -84,6 +85,24 @@ class Builder {
       }
     }
     return *o;
+  }
+
+  // A template that is not there, or whose file was refused (with the file's own fault).
+  std::string templateMissing(const std::string& name) const {
+    std::string fault = world_.templateFault(name);
+    if (fault.empty()) return "unknown template '" + name + "'";
+    return "template '" + name + "' refused: " + fault;
+  }
+
+  // Every component's own rules, once its fields are set, before anything comes alive.
+  void checkDesigns(const Object& o, const std::string& path) {
+    for (const auto& c : o.components()) {
+      const ClassInfo* info = c->classInfo();
+      if (!info || !info->check) continue;
+      if (std::string fault = info->check(*c); !fault.empty())
+        fail(file_ + ": " + path + ": " + info->name + ": " + fault);
+    }
+    for (const Transform* child : o.transform().children()) checkDesigns(child->object(), join(path, child->object().name()));
   }
 
   static std::string join(const std::string& parent, const std::string& name) {
@@ -260,7 +279,7 @@ class Builder {
     if (v.is_object() && v.contains("template") && v.size() == 1 && v["template"].is_string()) {
       if (f.kind != FieldKind::ObjectRef) fail(where + ": a template can only fill an object field");
       Object* t = world_.templateObject(v["template"].get<std::string>());
-      if (!t) fail(where + ": unknown template '" + v["template"].get<std::string>() + "'");
+      if (!t) fail(where + ": " + templateMissing(v["template"].get<std::string>()));
       return t;
     }
     if (!v.is_string()) expect(where, "an object path, \"path#Class\" or {\"template\": name}", v);

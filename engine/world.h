@@ -70,6 +70,8 @@ class World final : public Engine {
   Object* spawn(const Object& original, Vec3 position, Quat rotation, Object* parent = nullptr) override;
   Object* spawn(const Object& original, Object* parent = nullptr) override;
   Object* templateObject(std::string_view name) override;
+  // Why a template file of that name was refused when it was asked for; empty if it was not.
+  std::string templateFault(std::string_view name) const;
   void remove(Object& object, float delaySeconds = 0) override;
   void keepAcrossScenes(Object& object) override;
   Object* findWithTag(std::string_view tag) const override;
@@ -159,6 +161,7 @@ class World final : public Engine {
   std::vector<std::unique_ptr<Object>> objects_;      // in the world, in creation order
   std::vector<std::unique_ptr<Object>> detached_;     // being built
   std::map<std::string, std::unique_ptr<Object>, std::less<>> templates_;
+  std::map<std::string, std::string, std::less<>> templateFaults_;
   NameMap<std::vector<Object*>> tagIndex_;
 
   std::vector<Component*> alive_;  // every live component, in the order they came alive

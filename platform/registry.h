@@ -90,6 +90,10 @@ struct ClassInfo {
   // Readings whose names the component itself holds (an animation
   // controller's parameters); empty for most classes.
   std::function<void(const Component&, const ReadingVisitor&)> namedReadings;
+  // What the scene loader refuses in a component whose fields are all set (a
+  // designer's slip such as a car with too few wheels): the fault, naming the
+  // field, or empty when there is none.
+  std::function<std::string(const Component&)> check;
 
   const FieldInfo* field(std::string_view fieldName) const {
     for (const auto& f : fields)
@@ -218,6 +222,12 @@ class ClassBuilder {
     info_.namedReadings = [each](const Component& c, const ReadingVisitor& visit) {
       each(static_cast<const T&>(c), visit);
     };
+    return *this;
+  }
+
+  // A rule the loaded fields must keep; `fn` returns the fault ("field 'wc': ...") or "".
+  ClassBuilder& check(std::string (*fn)(const T&)) {
+    info_.check = [fn](const Component& c) { return fn(static_cast<const T&>(c)); };
     return *this;
   }
 

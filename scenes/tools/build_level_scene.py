@@ -1,9 +1,10 @@
 #!/usr/bin/env python3
-"""Writes scenes/Scene3.json, the one level scene of all twenty levels, and its player templates."""
+"""Writes scenes/Scene3.json, the one level scene of all twenty levels, and its player car templates."""
 import os
 
 from scene_parts import *
-from level_parts import player_templates, zombie_templates, placed_zombie, solid, ground, lamp
+from level_parts import write_template, zombie_templates, placed_zombie, solid, ground, lamp
+from car_parts import player_car_templates, traffic
 from set_pieces import set_pieces, write_templates as write_set_piece_templates
 
 
@@ -55,6 +56,8 @@ def arrangement(slot):
     for i in range(slot % 4 + 1):
         parts.append(solid(f"Crate{i}", (-24 + i * 3.2, 0.6, 27), (1.2, 1.2, 1.2), "box", CRATE, 15 * i))
     parts += set_pieces(slot)
+    # Levels 1 to 5 have a road with computer cars.
+    parts += traffic(slot, f"Arrangements/Slot{slot}")
     # Tagged so a run can tell which arrangement is shown.
     return {"name": f"Slot{slot}", "tag": "Arrangement", "active": False, "children": parts}
 
@@ -130,5 +133,5 @@ def level_scene():
 if __name__ == "__main__":
     zombie_templates()
     write_set_piece_templates()
-    player_templates()
+    player_car_templates(write_template)
     level_scene()

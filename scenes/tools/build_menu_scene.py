@@ -198,9 +198,15 @@ def menu_scene():
         label("Text", "", (0, 30), (300, 34))]}
     quit_button = button("Quit", "Quit", (60, 40), (140, 56), anchor=(0, 0),
                          on_click=["Canvas/MainMenu/Quit#MiniMian.Quet"], extra={"MiniMian": {}}, color=(0.5, 0.15, 0.15, 1))
+    # The race round the checkpoints, in a car driven by the on-screen stick.
+    race_button = button("Race", "Race", (220, 40), (140, 56), anchor=(0, 0),
+                         on_click=["Canvas/MainMenu/Race#LoadingBarScript.StartLoading"], color=(0.2, 0.4, 0.55, 1),
+                         extra={"LoadingBarScript": {"LoadingSceneName": "Race", "loadingText": "Canvas/Loading/Text",
+                                                     "sliderBar": "Canvas/Loading/Bar",
+                                                     "ButtenFales": "Canvas/MainMenu/Race"}})
     # The main view's own content: hidden while a shop view is open (MainMenuView).
     main_menu = {"name": "MainMenu", "components": rect((0, 0), (1280, 720)), "children": [
-        label("Title", "Choose a level", (0, 300), (600, 60), font=40), levels, quit_button]}
+        label("Title", "Choose a level", (0, 300), (600, 60), font=40), levels, quit_button, race_button]}
     # The browsing buttons swap before the views decide what is shown at all.
     controls = {"name": "ShopControls", "components": {
         "cantrollButten": {"toggleGun": f"{SHOP}/Browse/Buy/Guns",

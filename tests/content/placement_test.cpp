@@ -23,6 +23,7 @@ const std::map<std::string, std::string> kNotPlaced = {
     {"Shootable", "what the on-foot soldier's shots push, which is not built yet"},
     {"SwitchWeapon", "the on-foot soldier's weapon-set key, which is not built yet"},
     {"HealthSolder", "the armed soldiers' health, which are not built yet"},
+    {"MoveCarAI", "the armed soldiers' fire switch, a marker where they stand, which are not built yet"},
 };
 
 // The component classes and the templates an object tree names.

@@ -126,8 +126,8 @@ TEST(PlayerSetPieces, HoldingRocketsLaunchesEveryFrameAndTheShotsExpire) {
   EXPECT_TRUE(components(after, "Rooket").empty()) << "the pod is off once the button is let go";
   EXPECT_TRUE(components(after, "Destro").empty());
   EXPECT_TRUE(components(after, "Dameg").empty());
-  EXPECT_EQ(components(after, "CameraGanFollwr")[0]["fields"]["Gun"], "Player0/Rig/GunMount/Mount");
-  EXPECT_EQ(components(after, "CameraCantrol")[0]["fields"]["CameraFollowObj"], "Player0/Rig/DroneAnchor");
+  EXPECT_EQ(components(after, "CameraGanFollwr")[0]["fields"]["Gun"], "Player0/Roof/Aim/GunMount/Mount");
+  EXPECT_EQ(components(after, "CameraCantrol")[0]["fields"]["CameraFollowObj"], "Player0/DroneAnchor");
 }
 
 TEST(PlayerSetPieces, TheHurtSoundIsHeardWhenAZombieStrikes) {

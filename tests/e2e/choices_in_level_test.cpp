@@ -45,7 +45,7 @@ TEST_P(GunInLevel, TheGunBoughtInTheShopIsPaidForAndFiresOnTheMount) {
   auto s = run.state();
   ASSERT_EQ(s["scene"], "Scene3");
   EXPECT_EQ(s["globals"]["CantrollGun.numbreGunChange"], c.gun);
-  const std::string model = "Player0/Rig/GunMount/Mount/Gun" + std::to_string(c.gun);
+  const std::string model = "Player0/Roof/Aim/GunMount/Mount/Gun" + std::to_string(c.gun);
   std::vector<std::string> guns;
   for (const char* cls : {"FierGan", "FierOneGun"})
     for (const auto& e : s["components"][cls]) guns.push_back(std::string(cls) + " " + e["path"].get<std::string>());
@@ -91,10 +91,10 @@ TEST_P(CarInLevel, TheCarBoughtInTheShopIsPaidForAndIsThePlayerTheLevelSpawns) {
   EXPECT_FLOAT_EQ(s["globals"]["Cash.CashF"].get<float>(), wallet - c.price);
   EXPECT_FLOAT_EQ(s["store"]["CashF"].get<float>(), wallet - c.price);
   EXPECT_EQ(s["store"].contains("SellCar" + std::to_string(c.car)), c.car > 0) << "only a bought car is recorded";
-  // The level spawns the chosen car's own template, with its own gun mount and controls.
+  // The level spawns the chosen car's own template, with its own gun mount on the roof and controls.
   const std::string player = "Player" + std::to_string(c.car);
   EXPECT_EQ(objectPaths(s, "Player"), std::vector<std::string>{player});
-  EXPECT_EQ(s["globals"]["Turrets1.m_somkFier"], player + "/Rig/GunMount/Smoke");
+  EXPECT_EQ(s["globals"]["Turrets1.m_somkFier"], player + "/Roof/Aim/GunMount/Smoke");
   EXPECT_TRUE(shown(s, player + "/Hud/Controls/Fire", "button"));
   int bodies = 0;
   for (const auto& e : s["components"]["MeshRenderer"]) {
@@ -109,8 +109,9 @@ INSTANTIATE_TEST_SUITE_P(Cars, CarInLevel,
                          ::testing::Values(
                              // The free car: Buy on it charges nothing and records nothing.
                              CarCase{"FreeCar0BuyChargesNothing", 0, 0, {0.2f, 0.35f, 0.7f}},
-                             CarCase{"Car1", 1, 10000, {0.7f, 0.3f, 0.2f}}, CarCase{"Car2", 2, 20000, {0.25f, 0.6f, 0.3f}},
-                             CarCase{"Car3", 3, 25000, {0.6f, 0.55f, 0.2f}}),
+                             CarCase{"Car1", 1, 10000, {0.75f, 0.15f, 0.1f}},
+                             CarCase{"Car2", 2, 20000, {0.15f, 0.55f, 0.25f}},
+                             CarCase{"Car3", 3, 25000, {0.9f, 0.75f, 0.1f}}),
                          [](const auto& p) { return std::string(p.param.name); });
 
 }  // namespace

@@ -136,7 +136,9 @@ TEST_P(LevelSetup, PicksArrangementGroupSpawnAndHealth) {
   auto s = r.state();
   EXPECT_EQ(activePaths(s, "Arrangement"), GetParam().arrangements);
   std::set<std::string> groups;
-  for (const auto& p : activePaths(s, "Enemy")) groups.insert(p.substr(0, p.rfind('/')));
+  // The arrangements' enemy cars belong to the road, not to a group.
+  for (const auto& p : activePaths(s, "Enemy"))
+    if (p.starts_with("EnemyGroups/")) groups.insert(p.substr(0, p.rfind('/')));
   EXPECT_EQ(groups, std::set<std::string>{GetParam().enemyGroup});
   EXPECT_FLOAT_EQ(s["globals"]["haethEnemeyLevel.m_heathEnemy"].get<float>(), GetParam().health);
   EXPECT_EQ(activePaths(s, "Player").size(), 1u) << "one player is spawned";
