@@ -6,6 +6,7 @@
 #include "cameras/cameras_registry.h"
 #include "enemies/enemies_health_registry.h"
 #include "enemies/enemies_registry.h"
+#include "flight/flight_registry.h"
 #include "engine/navigation/navigation_registry.h"
 #include "engine/physics/physics_registry.h"
 #include "engine/render/render_registry.h"
@@ -41,6 +42,7 @@ void registerGame(Registry& registry) {
   registerEnemiesHealth(registry);
   registerEnemies(registry);
   registerCameras(registry);
+  registerFlight(registry);
 }
 
 }  // namespace ovr

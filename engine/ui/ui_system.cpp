@@ -44,13 +44,22 @@ UiSystem::UiSystem() {
   presses_.reserve(8);
 }
 
+static bool namesAxis(const Component& c) {
+  if (auto* b = dynamic_cast<const Button*>(&c)) return !b->axis().empty();
+  if (auto* s = dynamic_cast<const Slider*>(&c)) return !s->axis().empty();
+  if (auto* j = dynamic_cast<const Joystick*>(&c)) return !j->horizontalAxis().empty() || !j->verticalAxis().empty();
+  return false;
+}
+
 void UiSystem::componentAlive(Component& component) {
   if (!world_) world_ = dynamic_cast<World*>(&component.engine());
   if (auto* canvas = dynamic_cast<Canvas*>(&component)) canvases_.push_back(canvas);
+  if (namesAxis(component)) axisControls_.push_back(&component);
 }
 
 void UiSystem::componentRemoved(Component& component) {
   laidOut_ = false;
+  axisControls_.erase(std::remove(axisControls_.begin(), axisControls_.end(), &component), axisControls_.end());
   if (auto* canvas = dynamic_cast<Canvas*>(&component))
     canvases_.erase(std::remove(canvases_.begin(), canvases_.end(), canvas), canvases_.end());
 }
@@ -78,6 +87,22 @@ void UiSystem::frameBegin(World& world) {
         if (!pressOf(t.id)) pointerDown(t.id, t.position);
         pointerUp(t.id, t.position);
         break;
+    }
+  }
+  feedBoundAxes(world.inputState());
+}
+
+void UiSystem::feedBoundAxes(InputState& input) const {
+  input.beginControlFrame();
+  for (Component* c : axisControls_) {
+    if (!c->isActiveAndEnabled()) continue;
+    if (auto* j = dynamic_cast<Joystick*>(c)) {
+      input.addControlValue(j->horizontalAxis(), j->Horizontal());
+      input.addControlValue(j->verticalAxis(), j->Vertical());
+    } else if (auto* b = dynamic_cast<Button*>(c)) {
+      if (b->interactable() && held(b->object())) input.addControlValue(b->axis(), b->axisValue());
+    } else if (auto* s = dynamic_cast<Slider*>(c)) {
+      input.addControlValue(s->axis(), s->value());
     }
   }
 }
