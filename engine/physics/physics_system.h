@@ -99,6 +99,7 @@ class PhysicsSystem final : public EngineSystem, public PhysicsLink {
   void freeRecord(uint32_t slot);
   Record* resolve(uint64_t userData);
   const Record* bodyRecord(const Rigidbody& rb) const;
+  const Record* switchedBody(const Rigidbody& rb);
   void attachBody(uint32_t slot, Rigidbody& rb);
   void syncRecord(uint32_t slot);
   void pushPoses();

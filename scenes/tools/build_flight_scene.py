@@ -166,7 +166,9 @@ def controls():
     def axis_button(name, text, pos, axis, color):
         return button(name, text, pos, (150, 80), anchor=(1, 0), color=color, extra={"Button": {"axis": axis}})
 
-    return {"name": "Controls", "components": rect((0, 0), (1280, 720)), "children": [
+    # Stretched over the whole screen, so the corners' controls stay in the corners on a phone held upright.
+    whole_screen = {"UiRect": {"anchorMin": [0, 0], "anchorMax": [1, 1], "size": [0, 0]}}
+    return {"name": "Controls", "components": whole_screen, "children": [
         stick,
         axis_button("ThrottleUp", "Throttle +", (-300, 230), "Fire1", (0.2, 0.45, 0.25, 0.85)),
         axis_button("ThrottleDown", "Throttle -", (-300, 130), "Fire2", (0.45, 0.3, 0.15, 0.85)),
@@ -178,8 +180,9 @@ def controls():
 def templates():
     write_template("wing_curves", {"name": "WingCurves", "components": {"WingCurves": {
         "description": "A flat wing: stalls past 16 degrees, lifts the other way in reverse flow"}}})
-    write_template("gear_wheel", mesh("GearWheel", "cylinder", (0, 0, 0), (0.35, 0.12, 0.35),
-                                      (0.1, 0.1, 0.1, 1), rotation=(0, 0, 90)))
+    # The gear keeps the model at the wheel's pose, so the tyre lies on its side in a child.
+    write_template("gear_wheel", {"name": "GearWheel", "children": [
+        mesh("Tyre", "cylinder", (0, 0, 0), (0.7, 0.1, 0.7), (0.1, 0.1, 0.1, 1), rotation=(0, 0, 90))]})
     write_template("air_bomb", {"name": "Bomb", "tag": "AirStore", "components": {
         "BoxCollider": {"size": [0.4, 0.4, 1.8]}, "Rigidbody": {"mass": 120, "isKinematic": True}, "Weapon": {}},
         "children": [mesh("Casing", "capsule", (0, 0, 0), (0.4, 0.9, 0.4), (0.3, 0.33, 0.3, 1), rotation=(90, 0, 0)),
