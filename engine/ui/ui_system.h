@@ -78,7 +78,7 @@ class UiSystem final : public EngineSystem, public PointerTargets {
   void ensureLayout();
   bool handedToBlocker(Vec2 position);
   bool blocked() const { return blocker_ && blocker_->blocksPointer(); }
-  void feedBoundAxes(InputState& input) const;
+  void feedBoundAxes(InputState& input);
 
   World* world_ = nullptr;
   std::vector<Canvas*> canvases_;  // every live canvas, in the order they came alive
@@ -87,6 +87,9 @@ class UiSystem final : public EngineSystem, public PointerTargets {
   bool laidOut_ = false;
   std::vector<Press> presses_;
   std::vector<Component*> axisControls_;  // live controls that name an input axis
+  // Controls pressed since the axes were last fed: a tap that goes down and up
+  // between two frames still gives its axis one frame.
+  std::vector<const Object*> pressedSinceFeed_;
   PointerBlocker* blocker_ = nullptr;
 };
 

@@ -69,6 +69,18 @@ TEST(UiAxisBinding, AHeldButtonHoldsTheNamedButtonWithOneDownAndOneUp) {
   EXPECT_FALSE(a.read().button("Fire3"));
 }
 
+TEST(UiAxisBinding, ATapBetweenTwoFramesStillPressesTheButtonForOneFrame) {
+  Axes a;
+  a.in.touchDown(2, {1180, 100});
+  a.in.touchUp(2, {1180, 100});
+  a.u.world->frame(1.0f / 60);
+  EXPECT_TRUE(a.read().buttonDown("Fire3"));
+  a.in.beginFrame();
+  a.u.world->frame(1.0f / 60);
+  EXPECT_TRUE(a.read().buttonUp("Fire3"));
+  EXPECT_FALSE(a.read().button("Fire3"));
+}
+
 TEST(UiAxisBinding, AnAxisTheSettingsLeaveOutReadsItsControlsButStaysUndefined) {
   Axes a;
   a.in.setPointer({1180, 300});
