@@ -2,6 +2,7 @@
 
 #include "flight/body_lookup.h"
 #include "platform/engine.h"
+#include "platform/render.h"
 
 namespace ovr::flight {
 
@@ -22,6 +23,14 @@ float SimpleWing::AngleOfAttack() const {
 void SimpleWing::onFrame() {
   if (dimensions.x <= 0) dimensions.x = 0.01f;
   if (dimensions.y <= 0) dimensions.y = 0.01f;
+
+  // In the debug view: the lift along the wing's up axis, the drag against the motion.
+  DebugRays* rays = engine().service<DebugRays>();
+  const ovr::Rigidbody* body = rigidbody_.get();
+  if (!rays || !rays->drawing() || !body) return;
+  const Vec3 at = transform().position();
+  rays->ray(at, transform().up() * (liftForce * kDebugRayScale), Color{0, 0, 1, 1});
+  rays->ray(at, -body->velocity().normalized() * (dragForce * kDebugRayScale), Color{1, 0, 0, 1});
 }
 
 void SimpleWing::onPhysicsStep() {

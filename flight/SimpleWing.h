@@ -13,6 +13,9 @@ namespace ovr::flight {
 
 class SimpleWing : public Component {
  public:
+  // Metres of debug ray per newton.
+  static constexpr float kDebugRayScale = 0.0001f;
+
   Vec2 dimensions{5, 2};  // span and chord, metres
   bool applyForcesToCenter = false;
   Ref<WingCurves> wing;

@@ -91,7 +91,10 @@ def airfield():
     hills = []
     for i, (x, z, r, h) in enumerate([(-260, 300, 140, 60), (320, 700, 180, 90), (-420, 1100, 220, 120),
                                       (380, 1700, 200, 80), (-440, 2300, 260, 140), (700, 3600, 400, 220)]):
-        hills.append({"name": f"Hill{i}", "transform": {"position": [x, 0, z], "scale": [r * 2, h * 2, r * 2]},
+        # A dome of base radius r and height h: the cap of a sphere sunk into the ground, so
+        # its collider (a sphere scales only as a whole) is the hill that is seen.
+        radius = (r * r + h * h) / (2 * h)
+        hills.append({"name": f"Hill{i}", "transform": {"position": [x, h - radius, z], "scale": [radius * 2] * 3},
                       "components": {"MeshRenderer": {"mesh": "sphere", "color": [0.32, 0.5, 0.28, 1],
                                                       "texture": "noise", "textureScale": 8},
                                      "SphereCollider": {"radius": 0.5}}})
