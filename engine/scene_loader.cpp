@@ -308,7 +308,7 @@ class Builder {
       fail(where + ": binding '" + s + "' must read \"path#Class.operation\"");
     std::string_view sv(s);
     Component* c = resolveComponent(sv.substr(0, hash), sv.substr(hash + 1, dot - hash - 1), where);
-    const OperationInfo* op = c->classInfo()->operation(sv.substr(dot + 1));
+    const OperationInfo* op = c->classInfo()->operation(sv.substr(dot + 1), 0);
     if (!op) fail(where + ": " + c->classInfo()->name + " has no operation '" + std::string(sv.substr(dot + 1)) + "'");
     if (op->arity != 0) fail(where + ": operation '" + op->name + "' takes arguments and cannot be bound to a control");
     Binding b;

@@ -66,7 +66,8 @@ void registerFlight(Registry& r) {
   r.add<Shooter>("Shooter")
       .field("launchSpeed", &Shooter::launchSpeed)
       .field("launchOnStart", &Shooter::launchOnStart)
-      .op("Launch", static_cast<void (Shooter::*)()>(&Shooter::Launch));
+      .op("Launch", static_cast<void (Shooter::*)()>(&Shooter::Launch))
+      .op("Launch", static_cast<void (Shooter::*)(float)>(&Shooter::Launch));
   r.add<GroundTarget>("GroundTarget").field("blast", &GroundTarget::blast).field("blastLife", &GroundTarget::blastLife);
 }
 

@@ -51,6 +51,12 @@ TEST(FlightScene, TheTouchStickAndButtonsFeedTheAircraftsAxes) {
   EXPECT_EQ(released, 2) << s["objects"].dump();
 }
 
+TEST(FlightScene, TheRunnerLaunchesTheDroneAgainWithOrWithoutASpeed) {
+  RunResult r = fly("wait 2\ncall Shooter.Launch\ncall Shooter.Launch 30\nwait 1\n", "--state-components Shooter");
+  ASSERT_EQ(r.status, 0) << r.out;
+  EXPECT_EQ(componentAt(r.state(), "Shooter", "Catapult/Drone")["fields"]["launchSpeed"], 30);
+}
+
 TEST(FlightScene, TheScriptedFlightTakesOffClimbsAndHitsAGroundTarget) {
   std::ifstream file(std::string(PROJECT_DIR) + "/scripts/demo_flight.txt");
   const std::string script((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
