@@ -51,6 +51,23 @@ TEST(FlightScene, TheTouchStickAndButtonsFeedTheAircraftsAxes) {
   EXPECT_EQ(released, 2) << s["objects"].dump();
 }
 
+TEST(FlightScene, ItLandsOnItsWheelsWithLittleThrottleAndTheStickALittleBack) {
+  // Off the runway as in the scripted flight, then a fifth of the throttle and the
+  // stick a fifth back (a touch stick or a controller holds it there): it settles
+  // into a glide and puts its wheels on the grass far down the field; the stick
+  // let go, the nose wheel comes down too.
+  RunResult r = fly("wait-seconds 8\nkey down S\nwait-seconds 1\nkey up S\nwait-seconds 9\nkey down S\n"
+                    "wait-seconds 0.5\nkey up S\nwait-seconds 11.5\nkey down LeftAlt\nwait-seconds 0.8\nkey up LeftAlt\n"
+                    "axis Vertical -0.2\nwait-seconds 62\naxis Vertical 0\nwait-seconds 10\n",
+                    "--state-objects Aircraft --state-components WheelCollider");
+  ASSERT_EQ(r.status, 0) << r.out;
+  const auto s = r.state();
+  const auto& plane = s["objects"][0];
+  // Resting on its gear, not on its belly (0.1 m) nor in the air.
+  EXPECT_NEAR(plane["position"][1].get<float>(), 1.1f, 0.3f) << plane.dump();
+  for (const auto& wheel : s["components"]["WheelCollider"]) EXPECT_TRUE(wheel["fields"]["isGrounded"].get<bool>()) << wheel.dump();
+}
+
 TEST(FlightScene, TheRunnerLaunchesTheDroneAgainWithOrWithoutASpeed) {
   RunResult r = fly("wait 2\ncall Shooter.Launch\ncall Shooter.Launch 30\nwait 1\n", "--state-components Shooter");
   ASSERT_EQ(r.status, 0) << r.out;
