@@ -6,6 +6,7 @@
 #include "cameras/cameras_registry.h"
 #include "enemies/enemies_health_registry.h"
 #include "enemies/enemies_registry.h"
+#include "flight/flight_registry.h"
 #include "engine/navigation/navigation_registry.h"
 #include "engine/physics/physics_registry.h"
 #include "engine/render/render_registry.h"
@@ -43,6 +44,7 @@ void registerGame(Registry& registry) {
   registerEnemies(registry);
   registerCameras(registry);
   registerCars(registry);
+  registerFlight(registry);
 }
 
 }  // namespace ovr

@@ -204,9 +204,15 @@ def menu_scene():
                          extra={"LoadingBarScript": {"LoadingSceneName": "Race", "loadingText": "Canvas/Loading/Text",
                                                      "sliderBar": "Canvas/Loading/Bar",
                                                      "ButtenFales": "Canvas/MainMenu/Race"}})
+    # The flight model's airfield, loaded behind the same progress bar as the levels.
+    fly_button = button("Fly", "Fly", (-90, 40), (140, 56), anchor=(1, 0), color=(0.15, 0.4, 0.6, 1),
+                        on_click=["Canvas/MainMenu/Fly#LoadingBarScript.StartLoading"],
+                        extra={"LoadingBarScript": {"LoadingSceneName": "Flight", "loadingText": "Canvas/Loading/Text",
+                                                    "sliderBar": "Canvas/Loading/Bar",
+                                                    "ButtenFales": "Canvas/MainMenu/Fly"}})
     # The main view's own content: hidden while a shop view is open (MainMenuView).
     main_menu = {"name": "MainMenu", "components": rect((0, 0), (1280, 720)), "children": [
-        label("Title", "Choose a level", (0, 300), (600, 60), font=40), levels, quit_button, race_button]}
+        label("Title", "Choose a level", (0, 300), (600, 60), font=40), levels, quit_button, race_button, fly_button]}
     # The browsing buttons swap before the views decide what is shown at all.
     controls = {"name": "ShopControls", "components": {
         "cantrollButten": {"toggleGun": f"{SHOP}/Browse/Buy/Guns",
