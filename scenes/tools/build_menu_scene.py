@@ -169,10 +169,12 @@ def shop():
         "CantrollGun": {"text": f"{SHOP}/Browse/Buy/GunBuy/Price", "ShowAd": f"{SHOP}/Browse/Buy/GunBuy/CashPanel"}},
         "children": [orbit] + browse()}
     upgrades_toggle = toggle("Upgrades", "Upgrades", (75, 10), (130, 50), anchor=(0, 0.5))
-    other_weapon = button("OtherWeapon", "Side arm", (0, 40), (180, 56), color=(0.3, 0.35, 0.2, 1),
-                          on_click=["GunStage/SideArms#NextWapen.GunNext"])
     panels = {"name": "UpgradePanels", "components": rect((0, 0), (1280, 720)),
-              "children": [upgrade_panel(i, *u) for i, u in enumerate(UPGRADES)] + [other_weapon]}
+              "children": [upgrade_panel(i, *u) for i, u in enumerate(UPGRADES)]}
+    # Above the middle panel, so it shows and hides with the upgrade view.
+    panels["children"][1]["children"].append(
+        button("OtherWeapon", "Side arm", (0, 165), (180, 56), color=(0.3, 0.35, 0.2, 1),
+               on_click=["GunStage/SideArms#NextWapen.GunNext"]))
     garage = {"name": "Garage", "components": {**rect((75, -50), (130, 50), anchor=(0, 0.5)), "Toggle": {}},
               "children": [button("Open", "Garage", (0, 0), (130, 50), color=(0.35, 0.2, 0.45, 1),
                                   on_click=[f"{SHOP}/Garage/Open#LoadingBarScript.StartLoading"],
