@@ -1,0 +1,60 @@
+#include "enemies/FieldOfView2.h"
+
+#include <cmath>
+
+#include "platform/debug_lines.h"
+#include "platform/engine.h"
+#include "platform/physics.h"
+
+namespace ovr {
+namespace {
+
+constexpr Color kCone{1.0f, 0.6f, 0.1f, 1};
+constexpr Color kSeen{1.0f, 0.1f, 0.1f, 1};
+constexpr int kArcSegments = 12;
+
+}  // namespace
+
+void FieldOfView2::onFirstFrame() {
+  engine().repeat(*this, kSearchPeriod, kSearchPeriod, [this] { FindVisibleTargets(); });
+}
+
+Vec3 FieldOfView2::DirFromAngle(float angleInDegrees, bool angleIsGlobal) const {
+  if (!angleIsGlobal) angleInDegrees += transform().eulerAngles().y;
+  const float a = angleInDegrees * (kPi / 180);
+  return {std::sin(a), 0, std::cos(a)};
+}
+
+void FieldOfView2::FindVisibleTargets() {
+  visibleTargets.clear();
+  const Vec3 eye = transform().position();
+  const Vec3 forward = transform().forward();
+  overlapSphere(engine(), eye, viewRadius, static_cast<uint32_t>(targetMask), inRadius_);
+  for (Collider* c : inRadius_) {
+    const Vec3 to = c->transform().position() - eye;
+    const Vec3 dir = to.normalized();
+    if (angleBetween(forward, dir) >= viewAngle / 2) continue;
+    RaycastHit hit;
+    if (raycast(engine(), eye, dir, to.length(), static_cast<uint32_t>(obstacleMask), hit)) continue;
+    visibleTargets.push_back(&c->object());
+  }
+}
+
+void FieldOfView2::onFrame() {
+  DebugLines* lines = engine().service<DebugLines>();
+  if (!lines || !lines->enabled()) return;
+  const Vec3 eye = transform().position();
+  const float half = viewAngle / 2;
+  Vec3 last = eye + DirFromAngle(-half, false) * viewRadius;
+  lines->line(eye, last, kCone);
+  for (int i = 1; i <= kArcSegments; ++i) {
+    const Vec3 p = eye + DirFromAngle(-half + viewAngle * i / kArcSegments, false) * viewRadius;
+    lines->line(last, p, kCone);
+    last = p;
+  }
+  lines->line(eye, last, kCone);
+  for (const Ref<Object>& t : visibleTargets)
+    if (const Object* o = t.get()) lines->line(eye, o->transform().position(), kSeen);
+}
+
+}  // namespace ovr
