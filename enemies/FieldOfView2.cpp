@@ -1,5 +1,6 @@
 #include "enemies/FieldOfView2.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "platform/debug_lines.h"
@@ -33,7 +34,9 @@ void FieldOfView2::FindVisibleTargets() {
   for (Collider* c : inRadius_) {
     const Vec3 to = c->transform().position() - eye;
     const Vec3 dir = to.normalized();
-    if (angleBetween(forward, dir) >= viewAngle / 2) continue;
+    // In double: a target at exactly half the angle must not slip inside by a rounding.
+    const double cosine = std::clamp(static_cast<double>(dot(forward, dir)), -1.0, 1.0);
+    if (std::acos(cosine) * (180 / 3.14159265358979323846) >= viewAngle / 2.0) continue;
     RaycastHit hit;
     if (raycast(engine(), eye, dir, to.length(), static_cast<uint32_t>(obstacleMask), hit)) continue;
     visibleTargets.push_back(&c->object());
