@@ -17,6 +17,7 @@
 #include "flow/Cash.h"
 #include "flow/Scoar.h"
 #include "platform/animation.h"
+#include "platform/character.h"
 #include "platform/joystick.h"
 #include "player/OwnThirdPersonController.h"
 #include "tests/support/game_world.h"
@@ -335,6 +336,69 @@ TEST(Scope, TheGunLagsTheViewByOneFrameAndTheSliderIsTheFieldOfView) {
   w.input().setPointer({600, -2000});
   w.frames(1);
   EXPECT_FLOAT_EQ(s.CameraPosY, 5);
+}
+
+}  // namespace
+}  // namespace ovr::test
+
+namespace ovr::test {
+namespace {
+
+struct WalkersWorld : OnFoot {
+  WalkersWorld() : OnFoot("walkers") { frames(20); }
+  Vec3 at(const char* name) { return object(name).transform().position(); }
+  ThirdPersonCharacter& character(const char* name) { return component<ThirdPersonCharacter>(name); }
+};
+
+TEST(CharacterController, WalksAwayFromTheCameraUpRampsAndLowStepsButNotHighOnes) {
+  WalkersWorld w;
+  w.input().setAxisValue("Vertical", 1);
+  w.seconds(1);
+  EXPECT_NEAR(w.component<Rigidbody>("Flat").velocity().z, 4, 0.2f) << "the camera looks along +z";
+  EXPECT_NEAR(angleBetween(w.object("Flat").transform().forward(), Vec3::forward()), 0, 1) << "turned to the way it walks";
+  EXPECT_TRUE(w.character("Flat").onGround());
+  w.seconds(1.5f);
+  EXPECT_GT(w.at("OnRamp").y, 0.8f) << "up the ramp";
+  EXPECT_TRUE(w.character("OnRamp").onGround()) << "kept to the slope";
+  EXPECT_NEAR(w.at("Low").y, 0.25f, 0.05f) << "onto the low step";
+  EXPECT_LT(w.at("High").z, 2.0f) << "stopped by the high step";
+  EXPECT_LT(w.at("High").y, 0.1f);
+  w.input().setAxisValue("Vertical", 0);
+  w.seconds(0.5f);
+  const float before = w.at("Flat").z;
+  w.seconds(0.5f);
+  EXPECT_NEAR(w.at("Flat").z, before, 0.05f) << "stands still without input";
+}
+
+TEST(CharacterController, JumpsFromTheGroundAndLandsAgain) {
+  WalkersWorld w;
+  w.character("Flat").move({}, false, true);
+  w.frames(1);
+  w.frames(10);
+  EXPECT_GT(w.at("Flat").y, 0.4f);
+  EXPECT_FALSE(w.character("Flat").onGround());
+  w.seconds(1.5f);
+  EXPECT_LT(w.at("Flat").y, 0.1f);
+  EXPECT_TRUE(w.character("Flat").onGround());
+}
+
+TEST(CharacterController, CrouchedUnderALowRoofItStandsOnlyOnceOut) {
+  WalkersWorld w;
+  w.input().setKey(Key::C, true);
+  w.frames(3);
+  ASSERT_TRUE(w.character("Crawler").crouching());
+  EXPECT_FLOAT_EQ(w.component<CapsuleCollider>("Crawler").height, 1.0f);
+  w.input().setAxisValue("Vertical", 1);
+  w.seconds(2.2f);
+  EXPECT_GT(w.at("Crawler").z, 3.0f) << "crawled in under the roof";
+  w.input().setAxisValue("Vertical", 0);
+  w.input().setKey(Key::C, false);
+  w.frames(10);
+  EXPECT_TRUE(w.character("Crawler").crouching()) << "no head room";
+  w.object("Crawler").transform().setPosition({40, 0.02f, -5});
+  w.frames(5);
+  EXPECT_FALSE(w.character("Crawler").crouching());
+  EXPECT_FLOAT_EQ(w.component<CapsuleCollider>("Crawler").height, 1.8f);
 }
 
 }  // namespace
