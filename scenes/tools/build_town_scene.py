@@ -14,10 +14,16 @@ from level_parts import solid, lamp, PLAYER_HEALTH
 from soldier_parts import soldier, soldier_templates, write_template
 
 PLAYER_LAYER = 8  # the layer the sentries look for
+SOLDIER_SCALE = 1.8
 STONE = (0.6, 0.58, 0.52, 1)
 BRICK = (0.55, 0.3, 0.22, 1)
 ROOF = (0.35, 0.2, 0.15, 1)
 WOOD = (0.5, 0.38, 0.22, 1)
+
+
+def full_screen():
+    """A group of controls over the whole screen, whatever its shape."""
+    return {"UiRect": {"anchorMin": [0, 0], "anchorMax": [1, 1], "position": [0, 0], "size": [0, 0]}}
 
 
 def hold_button(name, text, pos, size=(130, 130), color=(0.25, 0.3, 0.4, 0.85)):
@@ -120,20 +126,24 @@ def soldier_hud():
     modes = [mode_button("ToWalker", "Walker", (90, -100), "Walker"),
              mode_button("ToScope", "Scope", (250, -100), "Scope"),
              mode_button("ToYard", "Yard", (410, -100), "Yard")]
-    return {"name": "SoldierControls", "components": rect((0, 0), (1280, 720)),
+    return {"name": "SoldierControls", "components": full_screen(),
             "children": [touch_field(), stick(p)] + buttons + modes}
 
 
 def the_soldier():
+    """The soldier's capsule keeps the controller's own sizes (1 high standing, 0.5
+    crouched); the object's scale makes them a person's: 1.8 and 0.9 units."""
     p = "Soldier"
     c = "Canvas/SoldierControls"
-    hands = weapon_sets(1.0)
-    return {"name": p, "tag": "Player", "layer": PLAYER_LAYER, "transform": {"position": [0, 0.05, -4]},
+    k = 1 / SOLDIER_SCALE
+    hands = weapon_sets(k)
+    return {"name": p, "tag": "Player", "layer": PLAYER_LAYER,
+            "transform": {"position": [0, 0.05, -4], "scale": [SOLDIER_SCALE] * 3},
             "components": {
                 "Rigidbody": {"mass": 70, "freezeRotationX": True, "freezeRotationY": True, "freezeRotationZ": True},
-                "CapsuleCollider": {"radius": 0.3, "height": 1, "center": [0, 0.5, 0]},
+                "CapsuleCollider": {"radius": 0.3 * k, "height": 1, "center": [0, 0.5, 0]},
                 # Its trigger volume, where the soldiers' impacts wound it.
-                "SphereCollider": {"isTrigger": True, "radius": 0.7, "center": [0, 1.0, 0]},
+                "SphereCollider": {"isTrigger": True, "radius": 0.7 * k, "center": [0, 1.0 * k, 0]},
                 "HumanoidRig": {"weaponSet": "Rifle", "followSpeed": False},
                 "SwitchWeapon": {},
                 "Herth": {"Haelth": PLAYER_HEALTH, "HaelthSliedr": "Canvas/Health#Slider",
@@ -145,9 +155,9 @@ def the_soldier():
                     "TouchField": f"{c}/TouchField#FixedTouchField", "CarButton": f"{c}/Car#FixedButton",
                     # The camera starts behind the soldier, looking up the street to the square.
                     "CameraAngleY": 180}},
-            "children": humanoid_body(1.0, (0.85, 0.68, 0.55, 1), (0.2, 0.35, 0.7, 1), (0.15, 0.18, 0.3, 1),
+            "children": humanoid_body(k, (0.85, 0.68, 0.55, 1), (0.2, 0.35, 0.7, 1), (0.15, 0.18, 0.3, 1),
                                       hand_items=hands, helmet=(0.2, 0.25, 0.4, 1)) + [
-                {"name": "MuzzleFlash", "transform": {"position": [0.25, 1.3, 0.8]},
+                {"name": "MuzzleFlash", "transform": {"position": [0.25 * k, 1.3 * k, 0.8 * k]},
                  "components": {"ParticleEffect": {"preset": "muzzle"}}}]}
 
 
@@ -192,7 +202,7 @@ def scope_hud():
             "children": [label("Label", "Zoom", (0, 36), (200, 30), font=20)]}
     cross = [image("CrossH", (0, 0), (60, 3), (0, 0, 0, 0.9), extra={"Image": {"color": [0, 0, 0, 0.9], "raycastTarget": False}}),
              image("CrossV", (0, 0), (3, 60), (0, 0, 0, 0.9), extra={"Image": {"color": [0, 0, 0, 0.9], "raycastTarget": False}})]
-    return {"name": "ScopeControls", "active": False, "components": rect((0, 0), (1280, 720)),
+    return {"name": "ScopeControls", "active": False, "components": full_screen(),
             "children": [image("TouchField", (0, 40), (1280, 600), (1, 1, 1, 0.01), extra={"FixedTouchField": {}})] + cross +
                         [zoom, mode_button("Leave", "Leave scope", (90, -100), "Soldier")]}
 
@@ -220,14 +230,14 @@ def yard():
 
 
 def yard_hud():
-    return {"name": "YardControls", "active": False, "components": rect((0, 0), (1280, 720)), "children": [
+    return {"name": "YardControls", "active": False, "components": full_screen(), "children": [
         label("Hint", "Keys: arrows or WASD move, the pointer aims the buggy", (0, 40), (900, 40), anchor=(0.5, 0), font=22),
         mode_button("Back", "Soldier", (90, -100), "Soldier")]}
 
 
 def walker_hud():
     p = "Canvas/WalkerControls"
-    return {"name": "WalkerControls", "active": False, "components": rect((0, 0), (1280, 720)),
+    return {"name": "WalkerControls", "active": False, "components": full_screen(),
             "children": [touch_field(), stick(p), mode_button("Back", "Soldier", (90, -100), "Soldier")]}
 
 
@@ -314,7 +324,7 @@ def town_scene():
     scope_cam = {"name": "ScopeCamera", "tag": "MainCamera", "active": False,
                  "components": {"Camera": {"fieldOfView": 30, "clearColor": [0.5, 0.65, 0.85, 1]}}}
     yard_cam = {"name": "YardCamera", "tag": "MainCamera", "active": False,
-                "transform": {"position": [38, 22, -38], "rotation": [90, 0, 0]},
+                "transform": {"position": [38, 15, -38], "rotation": [90, 0, 0]},
                 "components": {"Camera": {"fieldOfView": 50, "clearColor": [0.5, 0.65, 0.85, 1]}}}
     write("Town", [setup, modes(), camera([0, 3, 0], [15, 180, 0]), scope_cam, yard_cam, sun(), town(), shootables(),
                    parked_car(), the_soldier(), the_walker(), tower(), yard(), mount(), sentries()] +
