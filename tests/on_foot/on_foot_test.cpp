@@ -18,6 +18,7 @@
 #include "flow/Scoar.h"
 #include "platform/animation.h"
 #include "platform/character.h"
+#include "platform/debug_lines.h"
 #include "platform/joystick.h"
 #include "player/OwnThirdPersonController.h"
 #include "tests/support/game_world.h"
@@ -399,6 +400,40 @@ TEST(CharacterController, CrouchedUnderALowRoofItStandsOnlyOnceOut) {
   w.frames(5);
   EXPECT_FALSE(w.character("Crawler").crouching());
   EXPECT_FLOAT_EQ(w.component<CapsuleCollider>("Crawler").height, 1.8f);
+}
+
+}  // namespace
+}  // namespace ovr::test
+
+namespace ovr::test {
+namespace {
+
+struct LinesSeen final : DebugLines {
+  bool on = true;
+  int lines = 0;
+  std::vector<Vec3> ends;
+  bool enabled() const override { return on; }
+  void line(Vec3, Vec3 to, Color) override {
+    ++lines;
+    ends.push_back(to);
+  }
+};
+
+TEST(ViewCone, TheDebugDrawingShowsTheConeAndALineToEachTargetSeen) {
+  OnFoot w("cone");
+  LinesSeen seen;
+  w.world->provideService<DebugLines>(seen);
+  w.frames(14);
+  seen.lines = 0;
+  seen.ends.clear();
+  w.frames(1);
+  // Two edges, twelve pieces of arc, and the two targets it sees.
+  EXPECT_EQ(seen.lines, 2 + 12 + 2);
+  EXPECT_NEAR(seen.ends.back().z, 5, 1e-4) << "a line ends at a target";
+  seen.on = false;
+  seen.lines = 0;
+  w.frames(1);
+  EXPECT_EQ(seen.lines, 0) << "off, nothing is worked out";
 }
 
 }  // namespace
