@@ -218,6 +218,15 @@ def yard():
                            "components": {"MeshRenderer": {"mesh": "box", "color": [0.9, 0.75, 0.1, 1]}}},
                           {"name": "Nose", "transform": {"position": [0, 0.25, 0.7], "scale": [0.5, 0.2, 0.4]},
                            "components": {"MeshRenderer": {"mesh": "box", "color": [0.15, 0.15, 0.15, 1]}}}]}
+    # The buggy's twin, which finds its body again in every physics step.
+    drone = {"name": "Drone", "transform": {"position": [-2, 0.4, 4]},
+             "components": {"Rigidbody": {"isKinematic": True, "useGravity": False},
+                            "SphereCollider": {"radius": 0.5},
+                            "Controller2": {"enabled": False}},
+             "children": [{"name": "Hull", "transform": {"scale": [0.9, 0.35, 0.9]},
+                           "components": {"MeshRenderer": {"mesh": "sphere", "color": [0.2, 0.6, 0.9, 1]}}},
+                          {"name": "Eye", "transform": {"position": [0, 0, 0.45], "scale": [0.2, 0.2, 0.2]},
+                           "components": {"MeshRenderer": {"mesh": "sphere", "color": [0.9, 0.1, 0.1, 1], "unlit": True}}}]}
     drill = {"name": "Drill", "transform": {"position": [4, 0, 0]},
              "components": {"HumanoidRig": {"weaponSet": "Rifle", "stepsPerSecond": 1.4},
                             "moveSoldr": {"speed": 3, "Rotet": 100, "enabled": False}},
@@ -226,12 +235,12 @@ def yard():
     pad = {"name": "Pad", "transform": {"position": [0, 0.01, 0], "scale": [1.6, 1, 1.6]},
            "components": {"MeshRenderer": {"mesh": "plane", "color": [0.3, 0.3, 0.32, 1], "texture": "checker",
                                            "textureScale": 4}}}
-    return {"name": "Yard", "transform": {"position": [38, 0, -38]}, "children": [pad, buggy, drill]}
+    return {"name": "Yard", "transform": {"position": [38, 0, -38]}, "children": [pad, buggy, drone, drill]}
 
 
 def yard_hud():
     return {"name": "YardControls", "active": False, "components": full_screen(), "children": [
-        label("Hint", "Keys: arrows or WASD move, the pointer aims the buggy", (0, 40), (900, 40), anchor=(0.5, 0), font=22),
+        label("Hint", "Keys: arrows or WASD move, the pointer aims the buggy and the drone", (0, 40), (900, 40), anchor=(0.5, 0), font=22),
         mode_button("Back", "Soldier", (90, -100), "Soldier")]}
 
 
@@ -316,7 +325,7 @@ def modes():
         mode("Soldier", ["Main Camera", "Canvas/SoldierControls"], ["Soldier#OwnThirdPersonController"], start=True),
         mode("Walker", ["Main Camera", "Canvas/WalkerControls"], ["Walker#ThridPersonInput", "Walker#ThirdPersonUserControl"]),
         mode("Scope", ["ScopeCamera", "Canvas/ScopeControls"], ["Tower/ScopePoint#snuper"]),
-        mode("Yard", ["YardCamera", "Canvas/YardControls"], ["Yard/Buggy#Controller", "Yard/Drill#moveSoldr"])]}
+        mode("Yard", ["YardCamera", "Canvas/YardControls"], ["Yard/Buggy#Controller", "Yard/Drone#Controller2", "Yard/Drill#moveSoldr"])]}
 
 
 def town_scene():
