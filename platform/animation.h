@@ -7,6 +7,7 @@
 #include <array>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/component.h"
 #include "platform/list.h"
@@ -28,6 +29,48 @@ class AnimationController : public Component {
   // report whether they are on.
   using ParameterVisitor = std::function<void(std::string_view name, float value, bool isBool)>;
   virtual void visitParameters(const ParameterVisitor& visit) const = 0;
+};
+
+// The named parameters of an animation controller: floats, bools, and triggers
+// (a bool that holds for one frame). A new name takes room the first time it is
+// set; after that setting and reading allocate nothing.
+class ParameterTable {
+ public:
+  void setFloat(std::string_view name, float value);
+  void setBool(std::string_view name, bool value);
+  void setTrigger(std::string_view name);
+  float getFloat(std::string_view name) const;
+  bool getBool(std::string_view name) const { return getFloat(name) != 0; }
+  // Triggers go back to off: once a frame, after the pose has read them.
+  void endFrame();
+  void visit(const AnimationController::ParameterVisitor& visitor) const;
+
+ private:
+  struct Parameter {
+    std::string name;
+    float value = 0;
+    bool trigger = false;
+    bool isBool = false;
+  };
+  Parameter& entry(std::string_view name);
+  const Parameter* find(std::string_view name) const;
+  std::vector<Parameter> parameters_;
+};
+
+// An animation controller whose parameters live in a ParameterTable.
+template <class Base>
+class TableAnimation : public Base {
+ public:
+  void setBool(std::string_view name, bool value) override { table_.setBool(name, value); }
+  bool getBool(std::string_view name) const override { return table_.getBool(name); }
+  void setFloat(std::string_view name, float value) override { table_.setFloat(name, value); }
+  float getFloat(std::string_view name) const override { return table_.getFloat(name); }
+  // A trigger holds its bool for one frame.
+  void setTrigger(std::string_view name) override { table_.setTrigger(name); }
+  void visitParameters(const AnimationController::ParameterVisitor& visit) const override { table_.visit(visit); }
+
+ protected:
+  ParameterTable table_;
 };
 
 // What the third-person controller asks of its character: a locomotion clip
@@ -62,7 +105,7 @@ std::string_view rigClipName(RigClip clip);
 // "isFiring", "ZombeiAttack" or "attack"; see followSpeed for a body moved by
 // something else. Weapon sets are children named after
 // `weaponSets`; the one selected is shown and the others hidden.
-class HumanoidRig : public CharacterAnimation {
+class HumanoidRig : public TableAnimation<CharacterAnimation> {
  public:
   static constexpr int kJoints = 11;
   enum Joint : uint8_t { Hips, Spine, Head, LeftArm, RightArm, LeftForearm, RightForearm, LeftLeg, RightLeg, LeftShin, RightShin };
@@ -78,14 +121,6 @@ class HumanoidRig : public CharacterAnimation {
 
   void onFirstFrame() override;
   void onFrame() override;
-
-  void setBool(std::string_view name, bool value) override;
-  bool getBool(std::string_view name) const override;
-  void setFloat(std::string_view name, float value) override;
-  float getFloat(std::string_view name) const override;
-  // A trigger holds its value for one frame.
-  void setTrigger(std::string_view name) override;
-  void visitParameters(const ParameterVisitor& visit) const override;
 
   void idle() override;
   void walk() override;
@@ -121,12 +156,6 @@ class HumanoidRig : public CharacterAnimation {
     Quat rest;
     Vec3 restPosition;
   };
-  struct Parameter {
-    std::string name;
-    float value = 0;
-    bool trigger = false;
-    bool isBool = false;
-  };
   struct Layer {
     RigClip clip = RigClip::Idle;
     float time = 0;   // seconds into the clip
@@ -134,8 +163,6 @@ class HumanoidRig : public CharacterAnimation {
     Pose from;        // what was shown when the clip changed
   };
 
-  Parameter* parameter(std::string_view name);
-  const Parameter* parameter(std::string_view name) const;
   RigClip chooseBase() const;
   void applyPose();
   void showWeaponSet();
@@ -144,8 +171,6 @@ class HumanoidRig : public CharacterAnimation {
   std::array<Bone, kJoints> joints_{};
   std::array<Object*, kMaxWeaponSets> sets_{};
   Pose lastBase_;
-  std::array<Parameter, 16> parameters_{};
-  int parameterCount_ = 0;
   Layer base_;
   Pose shown_;
   float attackWeight_ = 0;

@@ -99,11 +99,7 @@ void HumanoidRig::onFrame() {
   jumpLeft_ = std::fmax(0.0f, jumpLeft_ - dt);
   applyPose();
 
-  for (int i = 0; i < parameterCount_; ++i)
-    if (parameters_[i].trigger) {
-      parameters_[i].value = 0;
-      parameters_[i].trigger = false;
-    }
+  table_.endFrame();
 }
 
 void HumanoidRig::applyPose() {
@@ -166,57 +162,6 @@ void HumanoidRig::showWeaponSet() {
 void HumanoidRig::setBodyVisible(bool visible) {
   bodyVisible_ = visible;
   if (Transform* hips = joints_[Hips].transform) hips->object().setActive(visible);
-}
-
-HumanoidRig::Parameter* HumanoidRig::parameter(std::string_view name) {
-  for (int i = 0; i < parameterCount_; ++i)
-    if (parameters_[i].name == name) return &parameters_[i];
-  return nullptr;
-}
-
-const HumanoidRig::Parameter* HumanoidRig::parameter(std::string_view name) const {
-  for (int i = 0; i < parameterCount_; ++i)
-    if (parameters_[i].name == name) return &parameters_[i];
-  return nullptr;
-}
-
-void HumanoidRig::setFloat(std::string_view name, float value) {
-  Parameter* p = parameter(name);
-  if (!p) {
-    if (parameterCount_ == static_cast<int>(parameters_.size())) {
-      engine().log().line("ANIMATION: " + object().path() + ": HumanoidRig: too many parameters for '" +
-                          std::string(name) + "'");
-      return;
-    }
-    p = &parameters_[parameterCount_++];
-    p->name = name;
-  }
-  p->value = value;
-  p->trigger = false;
-  p->isBool = false;
-}
-
-float HumanoidRig::getFloat(std::string_view name) const {
-  const Parameter* p = parameter(name);
-  return p ? p->value : 0;
-}
-
-void HumanoidRig::setBool(std::string_view name, bool value) {
-  setFloat(name, value ? 1.0f : 0.0f);
-  if (Parameter* p = parameter(name)) p->isBool = true;
-}
-bool HumanoidRig::getBool(std::string_view name) const { return getFloat(name) != 0; }
-
-void HumanoidRig::setTrigger(std::string_view name) {
-  setFloat(name, 1);
-  if (Parameter* p = parameter(name)) {
-    p->trigger = true;
-    p->isBool = true;
-  }
-}
-
-void HumanoidRig::visitParameters(const ParameterVisitor& visit) const {
-  for (int i = 0; i < parameterCount_; ++i) visit(parameters_[i].name, parameters_[i].value, parameters_[i].isBool);
 }
 
 }  // namespace ovr
