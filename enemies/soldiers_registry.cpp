@@ -18,7 +18,7 @@ ClassBuilder<T>& gunFields(ClassBuilder<T>& b) {
   return b.field("BulletDistens", &T::BulletDistens)
       .field("RecastSpanw", &T::RecastSpanw)
       .field("BulletHole", &T::BulletHole)
-      .field("OdgectHit", &T::OdgectHit)
+      .output("OdgectHit", &T::OdgectHit)
       .field("EffectsFire", &T::EffectsFire)
       .field("Key", &T::Key)
       .op("FierGunOn", &T::FierGunOn)
@@ -27,24 +27,24 @@ ClassBuilder<T>& gunFields(ClassBuilder<T>& b) {
 
 template <class T>
 ClassBuilder<T>& moverFields(ClassBuilder<T>& b) {
-  return b.field("moveSpeed", &T::moveSpeed).field("viewCamera", &T::viewCamera).field("velocity", &T::velocity);
+  return b.field("moveSpeed", &T::moveSpeed).output("viewCamera", &T::viewCamera).output("velocity", &T::velocity);
 }
 
 }  // namespace
 
 void registerSoldiers(Registry& r) {
   r.add<AIEnemy>("AIEnemy")
-      .field("agent", &AIEnemy::agent)
-      .field("DistnionPoint", &AIEnemy::DistnionPoint)
-      .field("Enemys", &AIEnemy::Enemys)
-      .field("Anim", &AIEnemy::Anim);
+      .output("agent", &AIEnemy::agent)
+      .output("DistnionPoint", &AIEnemy::DistnionPoint)
+      .output("Enemys", &AIEnemy::Enemys)
+      .output("Anim", &AIEnemy::Anim);
   auto shoot = r.add<shootEnemy>("shootEnemy");
   gunFields(shoot);
   auto squad = r.add<GunSwa>("GunSwa");
-  gunFields(squad).field("fiercliack", &GunSwa::fiercliack);
+  gunFields(squad).output("fiercliack", &GunSwa::fiercliack);
   r.add<MoveGen>("MoveGen")
-      .field("DistnionPoint", &MoveGen::DistnionPoint)
-      .field("Enemys", &MoveGen::Enemys)
+      .output("DistnionPoint", &MoveGen::DistnionPoint)
+      .output("Enemys", &MoveGen::Enemys)
       .field("Gan", &MoveGen::Gan)
       .field("AtackeEnemy", &MoveGen::AtackeEnemy);
   r.add<moveSoldr>("moveSoldr").field("speed", &moveSoldr::speed).field("Rotet", &moveSoldr::Rotet);
@@ -53,12 +53,12 @@ void registerSoldiers(Registry& r) {
       .field("viewAngle", &FieldOfView2::viewAngle)
       .field("targetMask", &FieldOfView2::targetMask)
       .field("obstacleMask", &FieldOfView2::obstacleMask)
-      .field("visibleTargets", &FieldOfView2::visibleTargets)
+      .output("visibleTargets", &FieldOfView2::visibleTargets)
       .op("FindVisibleTargets", &FieldOfView2::FindVisibleTargets);
   auto one = r.add<Controller>("Controller");
-  moverFields(one).field("myRigidbody", &Controller::myRigidbody);
+  moverFields(one).output("myRigidbody", &Controller::myRigidbody);
   auto two = r.add<Controller2>("Controller2");
-  moverFields(two).field("rigidbody", &Controller2::rigidbody);
+  moverFields(two).output("rigidbody", &Controller2::rigidbody);
 }
 
 }  // namespace ovr

@@ -136,6 +136,7 @@ class HumanoidRig : public TableAnimation<CharacterAnimation> {
 
   // What it shows: the base clip, and how far the attack covers the upper body (0..1).
   RigClip baseClip() const { return base_.clip; }
+  std::string clip() const { return std::string(rigClipName(base_.clip)); }
   float attackWeight() const { return attackWeight_; }
   // How far the base layer has blended into its clip (0..1).
   float blend() const { return base_.blend; }

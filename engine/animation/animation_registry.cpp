@@ -23,6 +23,9 @@ void registerAnimation(Registry& registry) {
       .op("attack", &HumanoidRig::attack)
       .op("jump", &HumanoidRig::jump)
       .op("crouch", &HumanoidRig::crouch)
+      .output("clip", &HumanoidRig::clip)
+      .output("attackWeight", &HumanoidRig::attackWeight)
+      .output("bodyVisible", &HumanoidRig::bodyVisible)
       .outputs(&animationParameterReadings<HumanoidRig>);
   registry.add<ThirdPersonCharacter>("ThirdPersonCharacter")
       .field("moveSpeed", &ThirdPersonCharacter::moveSpeed)
@@ -31,7 +34,9 @@ void registerAnimation(Registry& registry) {
       .field("stepHeight", &ThirdPersonCharacter::stepHeight)
       .field("slopeLimit", &ThirdPersonCharacter::slopeLimit)
       .field("crouchHeight", &ThirdPersonCharacter::crouchHeight)
-      .field("crouchSpeed", &ThirdPersonCharacter::crouchSpeed);
+      .field("crouchSpeed", &ThirdPersonCharacter::crouchSpeed)
+      .output("onGround", &ThirdPersonCharacter::onGround)
+      .output("crouching", &ThirdPersonCharacter::crouching);
   registry.add<ThirdPersonUserControl>("ThirdPersonUserControl").field("joystick", &ThirdPersonUserControl::joystick);
 }
 

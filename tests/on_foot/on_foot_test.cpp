@@ -274,9 +274,11 @@ TEST(Movers, ManualMoverWalksAFifthOfAUnitAndTurnsTwoDegreesInAFrameOfTwoHundred
   w.input().setAxisValue("Vertical", 1);
   w.input().setAxisValue("Horizontal", 1);
   w.frames(1, 0.02f);
-  w.frames(1, 0.02f);
   const Transform& t = w.object("Drill").transform();
-  EXPECT_NEAR(t.position().length(), 0.4f, 1e-4);
+  EXPECT_NEAR(t.position().z, 0.2f, 1e-5);
+  EXPECT_NEAR(t.eulerAngles().y, 2.0f, 1e-4);
+  w.frames(1, 0.02f);
+  EXPECT_NEAR(t.position().length(), 0.4f, 1e-4) << "along its own forward, turned by 2 degrees";
   EXPECT_NEAR(t.eulerAngles().y, 4.0f, 1e-3);
 }
 

@@ -38,7 +38,7 @@ TEST(Town, TheSoldierWalksToTheParkedCarBoardsItDrivesAndGetsOut) {
   const std::string walked = testFile("_walked.json"), driving = testFile("_driving.json"), out = testFile("_out.json");
   // The stick's centre is at (190, 190); 80 pixels is a full deflection. The camera
   // starts behind the soldier looking along +z, so the stick's up is +z and its right +x.
-  RunResult r = runOverrun({GAME_CONTENT_DIR, "--scene Town --state-objects Player --state -"},
+  RunResult r = runOverrun({GAME_CONTENT_DIR, "--scene Town --state-objects Player --state-components OwnThirdPersonController HumanoidRig --state -"},
                            "wait 10\ntouch down 0 190 190\ntouch move 0 255 237\nwait-seconds 1.95\ntouch up 0 190 190\n"
                            "wait 30\nstate " + walked + "\npress Car\nwait 2\nrelease Car\n"
                            "touch down 0 190 190\ntouch move 0 190 270\nwait-seconds 3\nstate " + driving + "\n"
@@ -47,10 +47,17 @@ TEST(Town, TheSoldierWalksToTheParkedCarBoardsItDrivesAndGetsOut) {
   auto at = [](const nlohmann::json& s) { return (*tagged(s, "Player", "Soldier"))["position"]; };
   const auto start = at(readState(walked));
   EXPECT_LT(horizontalDistance(start, nlohmann::json::array({10, 0, 2})), 3.0f) << "beside the car";
-  const auto drove = at(readState(driving));
+  const auto inCar = readState(driving);
+  const auto drove = at(inCar);
   EXPECT_GT(horizontalDistance(drove, start), 5.0f) << "carried along by the car it drives";
-  const auto left = at(readState(out));
+  const auto& controller = inCar["components"]["OwnThirdPersonController"][0]["fields"];
+  EXPECT_EQ(controller["carController"], "Car") << controller;
+  for (const auto& rig : inCar["components"]["HumanoidRig"])
+    if (rig["path"] == "Soldier") EXPECT_EQ(rig["fields"]["bodyVisible"], false) << "hidden in the car";
+  const auto outside = readState(out);
+  const auto left = at(outside);
   EXPECT_GT(horizontalDistance(left, drove), 1.0f) << "out beside the car's door";
+  EXPECT_TRUE(outside["components"]["OwnThirdPersonController"][0]["fields"]["carController"].is_null());
 }
 
 TEST(Town, TheArmedSoldiersComeInRangeAndTheirImpactsWoundThePlayer) {
@@ -63,11 +70,14 @@ TEST(Town, TheArmedSoldiersComeInRangeAndTheirImpactsWoundThePlayer) {
 
 TEST(LevelsWithSoldiers, LevelSixSoldiersDieUnderFireAndPayNothing) {
   const std::string start = testFile("_start.json");
-  RunResult r = runOverrun({GAME_CONTENT_DIR, "--scene loading --state-objects Enemy --state -"},
+  RunResult r = runOverrun({GAME_CONTENT_DIR, "--scene loading --state-objects Enemy --state-components AIEnemy --state -"},
                            "store int LevelF5 1\nset LevelManeger.LevelF 5\nload Scene3\nwait 30\nstate " + start +
                                "\ncall buttenFier.fierStar\nwait-seconds 30\n");
   ASSERT_EQ(r.status, 0) << r.out;
-  EXPECT_NE(tagged(readState(start), "Enemy", "Soldier0"), nullptr) << "a soldier stands with the zombies";
+  const auto atStart = readState(start);
+  EXPECT_NE(tagged(atStart, "Enemy", "Soldier0"), nullptr) << "a soldier stands with the zombies";
+  ASSERT_FALSE(atStart["components"]["AIEnemy"].empty());
+  EXPECT_TRUE(atStart["components"]["AIEnemy"][0]["fields"]["DistnionPoint"].is_string()) << "it has the player as its target";
   auto s = r.state();
   const int kills = s["globals"]["Scoar.m_Score"];
   EXPECT_GT(kills, 0);
