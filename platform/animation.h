@@ -114,8 +114,8 @@ class HumanoidRig : public TableAnimation<CharacterAnimation> {
   float blendTime = 0.2f;       // seconds from one clip to the next
   List<std::string> weaponSets{"Rifle", "Cube"};
   std::string weaponSetName;    // the set shown from the start; none: every set is shown
-  // With neither "walk" nor "run" set, walk or run by how fast the object itself moves
-  // (a character walked by its navigation agent).
+  // With neither "walk" nor "run" set, or while attacking, walk or run by how fast the
+  // object itself moves (a character walked by its navigation agent).
   bool followSpeed = true;
   float walkAbove = 0.3f, runAbove = 3.2f;  // units a second
 
@@ -165,6 +165,7 @@ class HumanoidRig : public TableAnimation<CharacterAnimation> {
   };
 
   RigClip chooseBase() const;
+  bool attacking() const;
   void applyPose();
   void showWeaponSet();
 

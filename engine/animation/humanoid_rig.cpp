@@ -58,12 +58,19 @@ void HumanoidRig::onFirstFrame() {
   applyPose();
 }
 
+bool HumanoidRig::attacking() const {
+  return getBool("Fier") || getBool("isFiring") || getBool("ZombeiAttack") || getBool("attack");
+}
+
 RigClip HumanoidRig::chooseBase() const {
   if (getBool("Die")) return RigClip::Die;
   if (jumpLeft_ > 0) return RigClip::Jump;
   if (getBool("crouch")) return RigClip::Crouch;
-  if (getBool("run")) return RigClip::Run;
-  if (getBool("walk")) return RigClip::Walk;
+  // An attack is played where the body is: a soldier that stops to fire with "run" still
+  // set stands, one that fires on the move runs.
+  const bool byBody = followSpeed && attacking();
+  if (!byBody && getBool("run")) return RigClip::Run;
+  if (!byBody && getBool("walk")) return RigClip::Walk;
   if (followSpeed && speed_ > runAbove) return RigClip::Run;
   if (followSpeed && speed_ > walkAbove) return RigClip::Walk;
   return RigClip::Idle;
@@ -92,9 +99,8 @@ void HumanoidRig::onFrame() {
     base_.time += dt;
     base_.blend = blendTime > 0 ? std::fmin(1.0f, base_.blend + dt / blendTime) : 1;
   }
-  const bool attacking = clip != RigClip::Die &&
-                         (getBool("Fier") || getBool("isFiring") || getBool("ZombeiAttack") || getBool("attack"));
-  attackWeight_ = blendTime > 0 ? moveTowards(attackWeight_, attacking ? 1.0f : 0.0f, dt / blendTime) : (attacking ? 1 : 0);
+  const bool attack = clip != RigClip::Die && attacking();
+  attackWeight_ = blendTime > 0 ? moveTowards(attackWeight_, attack ? 1.0f : 0.0f, dt / blendTime) : (attack ? 1 : 0);
   attackTime_ = attackWeight_ > 0 ? attackTime_ + dt : 0;
   jumpLeft_ = std::fmax(0.0f, jumpLeft_ - dt);
   applyPose();
