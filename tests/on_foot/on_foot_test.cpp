@@ -3,6 +3,7 @@
 // and navigation over the real templates and small scenes of their own.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -129,6 +130,25 @@ TEST(Soldier, TheCarButtonBoardsACarInReachAndLeavesItAtOnce) {
   w.frames(1);
   EXPECT_FALSE(w.c().carController) << "out at once, whatever the stick holds";
   EXPECT_TRUE(w.rig().bodyVisible());
+}
+
+TEST(Soldier, HeldJumpLeavesTheGroundAtTheJumpForceAndComesDownAgain) {
+  SoldierWorld w;
+  w.button("Jump").Pressed = true;
+  w.frames(2);
+  EXPECT_NEAR(w.body().velocity().y, 5, 0.5f) << "the default JumpForce";
+  EXPECT_EQ(w.rig().baseClip(), RigClip::Jump);
+  float highest = 0;
+  for (int i = 0; i < 60; ++i) {
+    w.frames(1);
+    highest = std::max(highest, w.object("Soldier").transform().position().y);
+  }
+  // Held, it jumps again only when the ground ray hits: its own capsule does not count as ground.
+  EXPECT_GT(highest, 1.0f);
+  EXPECT_LT(highest, 1.6f) << "5 units a second rise about 1.3 units";
+  w.button("Jump").Pressed = false;
+  w.seconds(1.5f);
+  EXPECT_LT(w.object("Soldier").transform().position().y, 0.1f);
 }
 
 TEST(SoldierScene, AControllerWithoutItsStickIsRefusedNamingTheFileObjectAndField) {
