@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
-#include "platform/debug_lines.h"
 #include "platform/engine.h"
 #include "platform/physics.h"
+#include "platform/render.h"
 
 namespace ovr {
 namespace {
@@ -44,20 +44,20 @@ void FieldOfView2::FindVisibleTargets() {
 }
 
 void FieldOfView2::onFrame() {
-  DebugLines* lines = engine().service<DebugLines>();
-  if (!lines || !lines->enabled()) return;
+  DebugRays* rays = engine().service<DebugRays>();
+  if (!rays || !rays->drawing()) return;
   const Vec3 eye = transform().position();
   const float half = viewAngle / 2;
   Vec3 last = eye + DirFromAngle(-half, false) * viewRadius;
-  lines->line(eye, last, kCone);
+  rays->ray(eye, last - eye, kCone);
   for (int i = 1; i <= kArcSegments; ++i) {
     const Vec3 p = eye + DirFromAngle(-half + viewAngle * i / kArcSegments, false) * viewRadius;
-    lines->line(last, p, kCone);
+    rays->ray(last, p - last, kCone);
     last = p;
   }
-  lines->line(eye, last, kCone);
+  rays->ray(eye, last - eye, kCone);
   for (const Ref<Object>& t : visibleTargets)
-    if (const Object* o = t.get()) lines->line(eye, o->transform().position(), kSeen);
+    if (const Object* o = t.get()) rays->ray(eye, o->transform().position() - eye, kSeen);
 }
 
 }  // namespace ovr

@@ -19,7 +19,6 @@
 #include "flow/Scoar.h"
 #include "platform/animation.h"
 #include "platform/character.h"
-#include "platform/debug_lines.h"
 #include "platform/joystick.h"
 #include "player/OwnThirdPersonController.h"
 #include "tests/support/game_world.h"
@@ -430,21 +429,21 @@ TEST(CharacterController, CrouchedUnderALowRoofItStandsOnlyOnceOut) {
 namespace ovr::test {
 namespace {
 
-struct LinesSeen final : DebugLines {
+struct LinesSeen final : DebugRays {
   bool on = true;
   int lines = 0;
   std::vector<Vec3> ends;
-  bool enabled() const override { return on; }
-  void line(Vec3, Vec3 to, Color) override {
+  bool drawing() const override { return on; }
+  void ray(Vec3 from, Vec3 direction, Color) override {
     ++lines;
-    ends.push_back(to);
+    ends.push_back(from + direction);
   }
 };
 
 TEST(ViewCone, TheDebugDrawingShowsTheConeAndALineToEachTargetSeen) {
   OnFoot w("cone");
   LinesSeen seen;
-  w.world->provideService<DebugLines>(seen);
+  w.world->provideService<DebugRays>(seen);
   w.frames(14);
   seen.lines = 0;
   seen.ends.clear();

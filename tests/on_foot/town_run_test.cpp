@@ -53,7 +53,9 @@ TEST(Town, TheSoldierWalksToTheParkedCarBoardsItDrivesAndGetsOut) {
   const auto& controller = inCar["components"]["OwnThirdPersonController"][0]["fields"];
   EXPECT_EQ(controller["carController"], "Car") << controller;
   for (const auto& rig : inCar["components"]["HumanoidRig"])
-    if (rig["path"] == "Soldier") EXPECT_EQ(rig["fields"]["bodyVisible"], false) << "hidden in the car";
+    if (rig["path"] == "Soldier") {
+      EXPECT_EQ(rig["fields"]["bodyVisible"], false) << "hidden in the car";
+    }
   const auto outside = readState(out);
   const auto left = at(outside);
   EXPECT_GT(horizontalDistance(left, drove), 1.0f) << "out beside the car's door";
