@@ -310,12 +310,19 @@ def hud():
     defeat = image("DefeatPanel", (0, 0), (640, 360), (0.12, 0.03, 0.03, 0.92), active=False, children=[
         label("Title", "Shot down", (0, 110), (560, 70), font=52, color=(1, 0.35, 0.3, 1)),
         button("TryAgain", "Try again", (-130, -90), (220, 70), on_click=["Canvas/DefeatPanel/TryAgain#LoadingBarScript.StartLoading"],
-               extra={"LoadingBarScript": {"LoadingSceneName": "Town"}}),
+               extra={"LoadingBarScript": {"LoadingSceneName": "Town", "loadingText": "Canvas/Loading/Text",
+                                           "sliderBar": "Canvas/Loading/Bar",
+                                           "ButtenFales": "Canvas/DefeatPanel/TryAgain"}}),
         button("MainMenu", "Main menu", (130, -90), (220, 70), on_click=["Canvas/Menu#ManegerMin.quet"])])
     menu = button("Menu", "Menu", (-90, -40), (150, 56), anchor=(1, 1), color=(0.5, 0.15, 0.15, 0.9),
                   on_click=["Canvas/Menu#ManegerMin.quet"], extra={"ManegerMin": {}})
     title = label("Title", "Town", (0, -30), (300, 44), anchor=(0.5, 1), font=30)
-    return [low, flash, soldier_hud(), walker_hud(), scope_hud(), yard_hud(), health, title, menu, shade, defeat]
+    # The progress of loading the town again after a defeat.
+    loading = {"name": "Loading", "components": rect((0, -250), (600, 70)), "children": [
+        {"name": "Bar", "components": {**rect((0, 0), (560, 20)), "Image": {"color": [0.2, 0.8, 0.3, 1]},
+                                       "Slider": {"minValue": 0, "maxValue": 1, "value": 0, "interactable": False}}},
+        label("Text", "", (0, 30), (300, 34))]}
+    return [low, flash, soldier_hud(), walker_hud(), scope_hud(), yard_hud(), health, title, menu, shade, defeat, loading]
 
 
 def modes():

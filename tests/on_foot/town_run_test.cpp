@@ -95,3 +95,28 @@ TEST(SoldierScene, TheRunnerRefusesAControllerWithoutItsStick) {
 
 }  // namespace
 }  // namespace ovr::test
+
+namespace ovr::test {
+namespace {
+
+TEST(Town, TheGateSquadOnItsOwnSwitchShootsTheSoldierDownAndTryAgainLoadsTheTownAfresh) {
+  const std::string down = testFile("_down.json");
+  RunResult r = runOverrun({GAME_CONTENT_DIR, "--scene Town --state -"},
+                           "wait 10\npress Alarm\nwait-seconds 90\nstate " + down + "\nclick \"Try again\"\nwait 120\n");
+  ASSERT_EQ(r.status, 0) << r.out;
+  auto s = readState(down);
+  EXPECT_LE(s["globals"]["Herth.m_Haelth"].get<float>(), 0);
+  bool defeat = false, controls = false;
+  for (const auto& e : s["ui"]) {
+    defeat = defeat || e["path"] == "Canvas/DefeatPanel";
+    controls = controls || e["path"] == "Canvas/SoldierControls/Shoot";
+  }
+  EXPECT_TRUE(defeat);
+  EXPECT_FALSE(controls) << "the controls go with the defeat";
+  auto again = r.state();
+  EXPECT_EQ(again["scene"], "Town");
+  EXPECT_FLOAT_EQ(again["globals"]["Herth.m_Haelth"].get<float>(), 1000);
+}
+
+}  // namespace
+}  // namespace ovr::test
