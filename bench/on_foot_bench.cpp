@@ -40,7 +40,7 @@ void frame(test::GameWorld& w) {
 
 // `wounding`: the first impact of each pair carries its collider tagged "BulletEnemy";
 // without it both are sparks, which shows the soldiers' own cost apart from the physics
-// of their impacts (each removal of a collider walks Bullet's whole pair cache).
+// of their impacts (a collider made and removed for each soldier every frame).
 void soldiersFiring(benchmark::State& state, bool wounding) {
   test::GameWorld w(arenaContent(), "arena");
   const int n = static_cast<int>(state.range(0));

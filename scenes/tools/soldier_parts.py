@@ -13,8 +13,9 @@ SKIN = (0.85, 0.68, 0.55, 1)
 def impact_templates():
     write_template("soldier_impact", {
         "name": "SoldierImpact", "tag": "BulletEnemy",
-        "components": {"SphereCollider": {"radius": 0.06},
-                       "Rigidbody": {"isKinematic": True, "useGravity": False},
+        # A trigger without a body: the next rays pass through it to what they hit, it meets
+        # the bodies it lands on (the player's among them) and never the other impacts.
+        "components": {"SphereCollider": {"radius": 0.06, "isTrigger": True},
                        "Destro": {"Damege": 0.1}},
         "children": [{"name": "Spark", "transform": {"scale": [0.12, 0.12, 0.12]},
                       "components": {"MeshRenderer": {"mesh": "sphere", "color": [1, 0.85, 0.3, 1], "unlit": True}}}]})
