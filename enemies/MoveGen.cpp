@@ -5,6 +5,7 @@
 namespace ovr {
 
 void MoveGen::onFrame() {
+  found_.clear();
   engine().findAllWithTag("Enemy", found_);
   Enemys.assign(found_.begin(), found_.end());
   if (found_.empty()) return;

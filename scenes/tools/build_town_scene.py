@@ -12,6 +12,8 @@ from scene_parts import button, camera, canvas, image, label, rect, sun, write
 from humanoid_parts import body as humanoid_body, weapon_sets
 from level_parts import solid, lamp, PLAYER_HEALTH
 from soldier_parts import soldier, soldier_templates, write_template
+from car_parts import gun_turret
+import math
 
 PLAYER_LAYER = 8  # the layer the sentries look for
 SOLDIER_SCALE = 1.8
@@ -279,6 +281,32 @@ def mount():
                                   "components": {"MeshRenderer": {"mesh": "sphere", "color": [0.25, 0.3, 0.25, 1]}}}]}]}]}
 
 
+def nest():
+    """The machine-gun nest by the start, the levels' gun mount on sandbags: it turns onto the
+    nearest enemy in range and fires while **Fire** is held; its bullets empty the soldiers'
+    bars and count on the squad's hit counters."""
+    p = "Nest"
+    mount = f"{p}/Roof/Aim/GunMount/Mount"
+    heat = {"name": "Heat", "components": {**rect((-250, 520), (130, 14), anchor=(1, 0)),
+                                           "Image": {"color": [0.2, 0.2, 0.2, 0.8], "raycastTarget": False},
+                                           "Slider": {"minValue": 0, "maxValue": 100, "interactable": False}}}
+    fire = button("Fire", "Fire", (-250, 440), (130, 60), anchor=(1, 0), color=(0.7, 0.3, 0.1, 0.85),
+                  extra={"buttenFier": {}, "GunTrigger": {"mount": mount}})
+    fire["components"]["Button"] = {"onPress": [f"{p}/Hud/Controls/Fire#buttenFier.fierStar",
+                                                f"{p}/Hud/Controls/Fire#GunTrigger.pull"],
+                                    "onRelease": [f"{p}/Hud/Controls/Fire#buttenFier.fierStop",
+                                                  f"{p}/Hud/Controls/Fire#GunTrigger.letGo"]}
+    hud = {"name": "Hud", "components": {"Canvas": {"referenceResolution": [1280, 720]}},
+           "children": [{"name": "Controls", "components": full_screen(), "children": [heat, fire]}]}
+    bags = [{"name": f"Bag{i}", "transform": {"position": [1.1 * math.sin(a), 0.3, 1.1 * math.cos(a)],
+                                               "rotation": [0, math.degrees(a), 0], "scale": [0.9, 0.6, 0.4]},
+             "components": {"MeshRenderer": {"mesh": "box", "color": [0.55, 0.5, 0.35, 1]}}}
+            for i, a in enumerate(math.radians(d) for d in range(0, 360, 45))]
+    return {"name": p, "transform": {"position": [-3, 0, -1]},
+            "components": {"rangeGan": {"partToRotate": f"{p}/Roof/Aim", "firePoint": mount, "turnSpeed": 12}},
+            "children": bags + [gun_turret(p, 0.6, []), hud]}
+
+
 def sentries():
     out = []
     for i, (x, z, yaw) in enumerate([(-14, 6, 90), (16, 6, -90)]):
@@ -319,7 +347,8 @@ def hud():
     title = label("Title", "Town", (0, -30), (300, 44), anchor=(0.5, 1), font=30)
     # The progress of loading the town again after a defeat.
     loading = {"name": "Loading", "components": rect((0, -250), (600, 70)), "children": [
-        {"name": "Bar", "components": {**rect((0, 0), (560, 20)), "Image": {"color": [0.2, 0.8, 0.3, 1]},
+        # Hidden until Try again shows it (its loader is on the defeat panel, which starts hidden).
+        {"name": "Bar", "active": False, "components": {**rect((0, 0), (560, 20)), "Image": {"color": [0.2, 0.8, 0.3, 1]},
                                        "Slider": {"minValue": 0, "maxValue": 1, "value": 0, "interactable": False}}},
         label("Text", "", (0, 30), (300, 34))]}
     return [low, flash, soldier_hud(), walker_hud(), scope_hud(), yard_hud(), health, title, menu, shade, defeat, loading]
@@ -329,7 +358,8 @@ def modes():
     def mode(name, objects, components, start=False):
         return {"name": name, "components": {"ControlSet": {"objects": objects, "components": components, "shownAtStart": start}}}
     return {"name": "Modes", "children": [
-        mode("Soldier", ["Main Camera", "Canvas/SoldierControls"], ["Soldier#OwnThirdPersonController"], start=True),
+        mode("Soldier", ["Main Camera", "Canvas/SoldierControls", "Nest/Hud"], ["Soldier#OwnThirdPersonController"],
+             start=True),
         mode("Walker", ["Main Camera", "Canvas/WalkerControls"], ["Walker#ThridPersonInput", "Walker#ThirdPersonUserControl"]),
         mode("Scope", ["ScopeCamera", "Canvas/ScopeControls"], ["Tower/ScopePoint#snuper"]),
         mode("Yard", ["YardCamera", "Canvas/YardControls"], ["Yard/Buggy#Controller", "Yard/Drone#Controller2", "Yard/Drill#moveSoldr"])]}
@@ -343,7 +373,7 @@ def town_scene():
                 "transform": {"position": [38, 15, -38], "rotation": [90, 0, 0]},
                 "components": {"Camera": {"fieldOfView": 50, "clearColor": [0.5, 0.65, 0.85, 1]}}}
     write("Town", [setup, modes(), camera([0, 3, 0], [15, 180, 0]), scope_cam, yard_cam, sun(), town(), shootables(),
-                   parked_car(), the_soldier(), the_walker(), tower(), yard(), mount(), sentries()] +
+                   parked_car(), the_soldier(), the_walker(), tower(), yard(), mount(), nest(), sentries()] +
           armed_soldiers() + [canvas(hud())])
 
 

@@ -12,6 +12,7 @@
 #include "enemies/Controller2.h"
 #include "enemies/FieldOfView2.h"
 #include "enemies/GunSwa.h"
+#include "enemies/MoveGen.h"
 #include "enemies/HealthEnemeis.h"
 #include "enemies/moveSoldr.h"
 #include "enemies/shootEnemy.h"
@@ -286,6 +287,25 @@ TEST(SoldierGun, AWallBeyondItsRangePlacesNothingButTheMuzzleStillShows) {
   gun.StopGunGun();
   w.frames(1);
   EXPECT_FALSE(effect.activeSelf());
+}
+
+TEST(TurningMount, TurnsBodyAndGunTowardTheFirstEnemyAndWaitsWhenThereIsNone) {
+  OnFoot w("mount");
+  w.frames(1);
+  const Transform& body = w.object("Mount").transform();
+  const Transform& gun = w.object("Mount/Gun").transform();
+  w.seconds(1);
+  // 1000 x dt x dt degrees a frame: 16.7 a second at 60 frames a second.
+  EXPECT_NEAR(body.eulerAngles().y, 16.67f + 1000.0f / 3600, 0.05f);
+  // The gun part: the body's new rotation turned on by one more step toward the look with forward as up.
+  EXPECT_LE(angleBetween(gun.rotation(), body.rotation()), 1000.0f / 3600 + 1e-3f);
+  EXPECT_GT(angleBetween(gun.rotation(), body.rotation()), 0.1f);
+  w.world->remove(w.object("Target"));
+  w.frames(1);
+  const float still = body.eulerAngles().y;
+  w.frames(30);
+  EXPECT_FLOAT_EQ(body.eulerAngles().y, still) << "no enemy: nothing moves, and it searches again";
+  EXPECT_TRUE(w.component<MoveGen>("Mount").Enemys.empty());
 }
 
 TEST(Movers, ManualMoverWalksAFifthOfAUnitAndTurnsTwoDegreesInAFrameOfTwoHundredths) {

@@ -120,3 +120,22 @@ TEST(Town, TheGateSquadOnItsOwnSwitchShootsTheSoldierDownAndTryAgainLoadsTheTown
 
 }  // namespace
 }  // namespace ovr::test
+
+namespace ovr::test {
+namespace {
+
+TEST(Town, TheNestShootsTheSoldiersDownAndTheyPayNothing) {
+  const std::string early = testFile("_early.json");
+  RunResult r = runOverrun({GAME_CONTENT_DIR, "--scene Town --state-objects Enemy --state -"},
+                           "wait 10\nstate " + early + "\npress Fire\nwait-seconds 45\n");
+  ASSERT_EQ(r.status, 0) << r.out;
+  EXPECT_EQ(readState(early)["objects"].size(), 5u) << "three on patrol and the gate squad of two";
+  auto s = r.state();
+  EXPECT_TRUE(s["objects"].empty()) << s["objects"];
+  EXPECT_EQ(s["globals"]["Scoar.m_Score"], 0);
+  EXPECT_FLOAT_EQ(s["globals"]["Cash.CashF"].get<float>(), 500);
+  EXPECT_GT(s["globals"]["Herth.m_Haelth"].get<float>(), 0) << "the nest keeps them off";
+}
+
+}  // namespace
+}  // namespace ovr::test
