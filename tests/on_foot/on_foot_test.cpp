@@ -151,6 +151,25 @@ TEST(Soldier, HeldJumpLeavesTheGroundAtTheJumpForceAndComesDownAgain) {
   EXPECT_LT(w.object("Soldier").transform().position().y, 0.1f);
 }
 
+TEST(Soldier, TheKeyKPicksTheCubeOncePerPressAndShootingTakesTheRifle) {
+  SoldierWorld w;
+  w.rig().selectWeaponSet("Rifle");
+  w.input().setKey(Key::K, true);
+  w.frames(1);
+  EXPECT_EQ(w.rig().weaponSet(), "Cube");
+  w.rig().selectWeaponSet("Rifle");
+  w.frames(3);
+  EXPECT_EQ(w.rig().weaponSet(), "Rifle") << "held, K picks it only once";
+  w.input().setKey(Key::K, false);
+  w.frames(1);
+  w.input().setKey(Key::K, true);
+  w.frames(1);
+  EXPECT_EQ(w.rig().weaponSet(), "Cube");
+  Transform& hand = *w.object("Soldier").transform().find("Hips/Spine/RightArm/RightForearm");
+  EXPECT_TRUE(hand.find("Cube")->object().activeSelf());
+  EXPECT_FALSE(hand.find("Rifle")->object().activeSelf());
+}
+
 TEST(SoldierScene, AControllerWithoutItsStickIsRefusedNamingTheFileObjectAndField) {
   try {
     OnFoot w("soldier_no_stick");
@@ -287,6 +306,16 @@ TEST(SoldierGun, AWallBeyondItsRangePlacesNothingButTheMuzzleStillShows) {
   gun.StopGunGun();
   w.frames(1);
   EXPECT_FALSE(effect.activeSelf());
+  // The test key: down switches the gun on, up switches it off.
+  gun.Key = Key::G;
+  w.input().setKey(Key::G, true);
+  w.frames(1);
+  EXPECT_TRUE(gun.fiercliack);
+  w.frames(5);
+  EXPECT_TRUE(gun.fiercliack) << "held, it stays on";
+  w.input().setKey(Key::G, false);
+  w.frames(1);
+  EXPECT_FALSE(gun.fiercliack);
 }
 
 TEST(TurningMount, TurnsBodyAndGunTowardTheFirstEnemyAndWaitsWhenThereIsNone) {
