@@ -65,3 +65,9 @@ void runBrowserLoop(GameHost& host, std::function<bool()> frame) {
 extern "C" EMSCRIPTEN_KEEPALIVE int ovr_write_state(void* loop, const char* path) {
   return static_cast<ovr::BrowserLoop*>(loop)->host.writeState(path, {}) ? 1 : 0;
 }
+
+// For the page's tests: stores an integer as the game's own writers do; the frame's
+// commit and the copy to IndexedDB follow as for any write.
+extern "C" EMSCRIPTEN_KEEPALIVE void ovr_store_int(void* loop, const char* key, int value) {
+  static_cast<ovr::BrowserLoop*>(loop)->host.store().setInt(key, value);
+}

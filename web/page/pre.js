@@ -41,6 +41,11 @@ Module.ovrState = function () {
   return JSON.parse(FS.readFile(path, { encoding: 'utf8' }));
 };
 
+// For the page's tests: an integer stored as the game's writers store it.
+Module.ovrStoreInt = function (key, value) {
+  Module.ccall('ovr_store_int', null, ['number', 'string', 'number'], [Module.ovrLoop, key, value]);
+};
+
 // Browsers keep sound off until the player touches the page.
 (function () {
   function resumeAudio() {
