@@ -55,6 +55,14 @@ Module.ovrStoreInt = function (key, value) {
       if (c && c.audioCtx && c.audioCtx.state !== 'running') c.audioCtx.resume();
     }
   }
+  // For the page's tests: the state of each sound context ('suspended', 'running').
+  Module.ovrAudioStates = function () {
+    if (typeof AL === 'undefined' || !AL.contexts) return [];
+    return Object.keys(AL.contexts).map(function (id) {
+      var c = AL.contexts[id];
+      return c && c.audioCtx ? c.audioCtx.state : 'none';
+    });
+  };
   ['pointerdown', 'touchstart', 'keydown'].forEach(function (type) {
     window.addEventListener(type, resumeAudio, { capture: true, passive: true });
   });

@@ -78,6 +78,9 @@ async function pressTurningIfNeeded(page, t, state, text, landscape) {
 async function playLevelOne(page, t, landscape) {
   let s = await waitForState(page, (s) => button(s, 'Play'), 'the Play button');
   await tap(page, s, 'Play');
+  // Headless chromium lets sound start untouched, so only the state after the touch is checked.
+  await page.waitForFunction(() => Module.ovrAudioStates().length > 0 &&
+                                   Module.ovrAudioStates().every((a) => a === 'running'), { timeout: 5000 });
   s = await waitForState(page, (s) => button(s, '1'), 'the level 1 button');
   const level = s.scene;
   const turnBack = await pressTurningIfNeeded(page, t, s, '1', landscape);
