@@ -66,8 +66,12 @@ TEST(FloatCharconv, ParsingMatchesTheNativeLibrary) {
     auto rb = ovr_compat::fromChars(text.data(), text.data() + text.size(), b);
     EXPECT_EQ(rb.ec, ra.ec) << "'" << text << "'";
     EXPECT_EQ(rb.ptr - text.data(), ra.ptr - text.data()) << "'" << text << "'";
-    if (ra.ec == std::errc{} && !std::isnan(a)) EXPECT_EQ(b, a) << "'" << text << "'";
-    if (ra.ec != std::errc{}) EXPECT_EQ(b, -7) << "'" << text << "'";
+    if (ra.ec == std::errc{} && !std::isnan(a)) {
+      EXPECT_EQ(b, a) << "'" << text << "'";
+    }
+    if (ra.ec != std::errc{}) {
+      EXPECT_EQ(b, -7) << "'" << text << "'";
+    }
   }
 }
 
