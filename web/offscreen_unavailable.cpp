@@ -10,7 +10,7 @@ std::unique_ptr<OffscreenContext> OffscreenContext::create(const OffscreenOption
 }
 
 OffscreenContext::~OffscreenContext() = default;
-bool OffscreenContext::makeCurrent() { return false; }
+bool OffscreenContext::makeCurrent() { return context_ != nullptr; }
 void OffscreenContext::present() {}
 bool OffscreenContext::resize(int, int) { return false; }
 
