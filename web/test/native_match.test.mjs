@@ -27,17 +27,13 @@ const scripts = [
     script: 'wait 5\nclick Play\nwait 120\nclick "Next page"\nwait 30\nclick Garage\nwait 60\n' },
   { name: 'the shop with cash to spend', script: 'set Cash.CashF 20000\nwait 5\nclick Play\nwait 60\n',
     args: ['--seed', '7'] },
-  { name: 'the headless demo of level 1', script: fs.readFileSync(path.join(repo, 'scripts/demo_level1.txt'), 'utf8'),
-    needsNavigation: true },
+  { name: 'the headless demo of level 1', script: fs.readFileSync(path.join(repo, 'scripts/demo_level1.txt'), 'utf8') },
 ];
 
 for (const { name, script, args } of scripts) {
-  test(name, (t) => {
+  test(name, () => {
     const a = play(native, script, args);
     const b = play(web, script, args);
-    // A build without navigation says so in its log; its zombies stand still.
-    if (b.log.some((l) => l.startsWith('NAVIGATION: the browser build has no navigation')))
-      t.todo('the browser build has no navigation yet');
     for (const field of Object.keys(a)) assert.deepEqual(b[field], a[field], `field '${field}'`);
     assert.deepEqual(Object.keys(b).sort(), Object.keys(a).sort());
   });

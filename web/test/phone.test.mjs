@@ -112,13 +112,9 @@ for (const landscape of [false, true]) {
       assert.equal(state.scene, 'Scene3');
       assert.ok(state.tags.Bullet > 0, 'holding Fire fires the gun');
       assert.ok(fs.statSync(shot).size > 10000, 'the screenshot shows a frame');
-      const navigation = !state.log.some((l) => l.startsWith('NAVIGATION: the browser build has no navigation'));
-      if (navigation) {
-        const s = await waitForState(game.page, (s) => s.globals['Scoar.m_Score'] > 0, 'a kill', 60);
-        assert.ok(s.globals['Cash.CashF'] >= 100 * s.globals['Scoar.m_Score'], 'each kill pays');
-      } else {
-        t.diagnostic('kills and cash are not checked: this build has no navigation, so the zombies stand still');
-      }
+      // The zombies walk up to the gun and fall; each kill pays.
+      const s = await waitForState(game.page, (s) => s.globals['Scoar.m_Score'] > 0, 'a kill', 60);
+      assert.ok(s.globals['Cash.CashF'] >= 100 * s.globals['Scoar.m_Score'], 'each kill pays');
       assert.deepEqual(game.errors, []);
     } finally {
       await game.close();

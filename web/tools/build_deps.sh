@@ -42,6 +42,17 @@ if [ ! -f "$prefix/lib/libSDL2.a" ]; then
   cmake --install "$work/sdl2" >/dev/null
 fi
 
+# Recast/Detour: the libraries the navigation backend links natively (Recast bakes,
+# Detour queries, DetourCrowd moves agents), headers in include/recastnavigation as
+# Debian installs them; no demo, tests or examples.
+if [ ! -f "$prefix/lib/libDetourCrowd.a" ]; then
+  echo "build-web: Recast/Detour"
+  cmake -S "$src/recastnavigation" -B "$work/recast" "${common_cmake[@]}" -DBUILD_SHARED_LIBS=OFF \
+    -DRECASTNAVIGATION_DEMO=OFF -DRECASTNAVIGATION_TESTS=OFF -DRECASTNAVIGATION_EXAMPLES=OFF >/dev/null
+  cmake --build "$work/recast" -j "$jobs" >/dev/null
+  cmake --install "$work/recast" >/dev/null
+fi
+
 # The header-only JSON library of the native build, linked alone into the prefix so no
 # other native header is on emcc's path.
 ln -sfn /usr/include/nlohmann "$prefix/include/nlohmann"

@@ -2,7 +2,12 @@
 """Prints deb822 source entries (Types: deb-src) for the Debian archives the machine
 already uses: the URIs, suites, components and keys of its enabled binary entries,
 kept to the suites of the running release so that third-party archives without
-sources are left out."""
+sources are left out.
+
+With --suite SUITE, only the entries of the release's own suite are printed, naming SUITE
+instead (the same archive's other suite, such as unstable's sid), for a source package
+that the running release's suite does not serve."""
+import argparse
 import glob
 import re
 
@@ -48,6 +53,9 @@ def one_line_entries(path):
 
 
 def main():
+    parser = argparse.ArgumentParser()
+    parser.add_argument("--suite", help="print the release suite's entries, naming this suite")
+    args = parser.parse_args()
     codename = release_codename()
     entries = []
     for path in sorted(glob.glob("/etc/apt/sources.list.d/*.sources")):
@@ -60,6 +68,8 @@ def main():
             pass
     for e in entries:
         suites = [s for s in e.get("Suites", "").split() if s == codename or s.startswith(codename + "-")]
+        if args.suite:
+            suites = [args.suite] if codename in suites else []
         if not suites or not e.get("URIs"):
             continue
         print("Types: deb-src")
