@@ -28,13 +28,21 @@ const scripts = [
   { name: 'the shop with cash to spend', script: 'set Cash.CashF 20000\nwait 5\nclick Play\nwait 60\n',
     args: ['--seed', '7'] },
   { name: 'the headless demo of level 1', script: fs.readFileSync(path.join(repo, 'scripts/demo_level1.txt'), 'utf8') },
+  // The zombies on their way, where the crowd has moved them. The health bars over them are
+  // left out: their screen rectangles can differ between the builds in a float's last bit.
+  { name: 'level 1 with the zombies walking', script: 'wait 5\nclick Play\nwait 120\nclick 1\nwait 400\n',
+    args: ['--state-components', 'NavAgent'], unmatched: ['ui'],
+    holds: (s) => s.components.NavAgent.length > 0 },
 ];
 
-for (const { name, script, args } of scripts) {
+for (const { name, script, args, unmatched = [], holds = () => true } of scripts) {
   test(name, () => {
     const a = play(native, script, args);
     const b = play(web, script, args);
-    for (const field of Object.keys(a)) assert.deepEqual(b[field], a[field], `field '${field}'`);
+    assert.ok(holds(a), 'the native run shows what the case is about');
+    for (const field of Object.keys(a)) {
+      if (!unmatched.includes(field)) assert.deepEqual(b[field], a[field], `field '${field}'`);
+    }
     assert.deepEqual(Object.keys(b).sort(), Object.keys(a).sort());
   });
 }
