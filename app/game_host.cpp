@@ -79,6 +79,8 @@ GameHost::GameHost(const AppOptions& options)
     throw HostError(std::string("overrun: --input-config: ") + e.what(), 2);
   }
   world_->inputState().setScreenSize({static_cast<float>(options.width), static_cast<float>(options.height)});
+  world_->inputState().setSafeArea({options.safeArea[0], options.safeArea[1], options.safeArea[2], options.safeArea[3]});
+  world_->inputState().setDpi(options.dpi);
   if (options.level) {
     const GlobalInfo* g = registry_.findGlobal("LevelManeger.LevelF");
     if (!g) throw HostError("--level: this build has no level index (LevelManeger.LevelF)", 2);

@@ -173,6 +173,11 @@ struct WindowInput {
   Vec2 drawable{1280, 720};
   bool quit = false;
 
+  void focus(bool on) {
+    if (on == input.focused()) return;
+    input.setFocused(on);
+    recorder.event(on ? "focus gained" : "focus lost");
+  }
   void key(Key k, bool down) {
     input.setKey(k, down);
     recorder.event(std::string("key ") + (down ? "down " : "up ") + std::string(keyName(k)));
@@ -194,11 +199,15 @@ struct WindowInput {
   void handle(const SDL_Event& e) {
     switch (e.type) {
       case SDL_QUIT: quit = true; break;
+      case SDL_WINDOWEVENT:
+        // In the background or minimised the game stands still; it pauses itself for the player's return.
+        if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST || e.window.event == SDL_WINDOWEVENT_MINIMIZED) focus(false);
+        else if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED || e.window.event == SDL_WINDOWEVENT_RESTORED) focus(true);
+        break;
       case SDL_KEYDOWN:
       case SDL_KEYUP: {
         if (e.key.repeat) break;
         bool down = e.type == SDL_KEYDOWN;
-        if (down && e.key.keysym.scancode == SDL_SCANCODE_ESCAPE) quit = true;
         if (down && e.key.keysym.scancode == SDL_SCANCODE_F3) counter.visible = !counter.visible;
         if (down && e.key.keysym.scancode == SDL_SCANCODE_F4) debug.toggle();
         if (auto k = keyOf(e.key.keysym.scancode)) key(*k, down);
@@ -335,6 +344,12 @@ int runWindow(const AppOptions& options) {
     input.pixelsPerPoint = {pointsW > 0 ? input.drawable.x / static_cast<float>(pointsW) : 1.0f,
                             pointsH > 0 ? input.drawable.y / static_cast<float>(pointsH) : 1.0f};
     world->inputState().setScreenSize(input.drawable);
+    // The display's own density unless --dpi simulates another.
+    if (options.dpi <= 0) {
+      float dpi = 0;
+      if (SDL_GetDisplayDPI(SDL_GetWindowDisplayIndex(window->sdlWindow()), &dpi, nullptr, nullptr) == 0)
+        world->inputState().setDpi(dpi);
+    }
     if (inputScript)
       inputScript->pushDue(framesRun, {input.drawable, input.pixelsPerPoint, SDL_GetWindowID(window->sdlWindow())});
     SDL_Event e;

@@ -60,6 +60,9 @@ class InputState final : public Input {
   void touchMove(int id, Vec2 position);
   void touchUp(int id, Vec2 position);
   void setScreenSize(Vec2 size) { screen_ = size; }
+  void setSafeArea(SafeArea insets) { safeArea_ = insets; }
+  void setDpi(float dpi) { dpi_ = dpi > 0 ? dpi : 0; }
+  void setFocused(bool focused) { focused_ = focused; }
   void defineAxis(std::string name, AxisDefinition def) { axes_[std::move(name)] = def; }
   void removeAxis(std::string_view name);
   // A stick's raw deflection, -1..1; the axes on it apply their dead zones.
@@ -87,6 +90,8 @@ class InputState final : public Input {
   int touchCount() const override { return static_cast<int>(touches_.size()); }
   Touch touch(int i) const override { return i >= 0 && i < touchCount() ? touches_[static_cast<size_t>(i)] : Touch{}; }
   Vec2 screenSize() const override { return screen_; }
+  ScreenShape screenShape() const override { return {screen_, safeArea_, dpi_}; }
+  bool focused() const override { return focused_; }
 
  private:
   static size_t index(Key k) { return static_cast<size_t>(k) < kKeys ? static_cast<size_t>(k) : 0; }
@@ -102,6 +107,9 @@ class InputState final : public Input {
   std::array<Key, static_cast<size_t>(ControllerButton::Count)> buttonKeys_{};
   Vec2 pointer_, mouseDelta_, screen_{1280, 720};
   std::vector<Touch> touches_;
+  SafeArea safeArea_;
+  float dpi_ = 0;
+  bool focused_ = true;
 };
 
 }  // namespace ovr

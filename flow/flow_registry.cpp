@@ -1,6 +1,9 @@
 #include "flow/flow_registry.h"
 
 #include "flow/Cash.h"
+#include "flow/KillCounter.h"
+#include "flow/LevelSummary.h"
+#include "flow/PauseMenu.h"
 #include "flow/LEVELNEXT.h"
 #include "flow/LevelManeger.h"
 #include "flow/LoadingBarScript.h"
@@ -66,6 +69,20 @@ void registerFlow(Registry& r) {
       .op("ScoreDanege", &Scoar::ScoreDanege)
       .op("ScoreDanege2", &Scoar::ScoreDanege2);
   r.add<coentEnemy>("coentEnemy").field("coent", &coentEnemy::coent);
+  r.add<PauseMenu>("PauseMenu")
+      .field("Stop", &PauseMenu::Stop)
+      .field("Buttons", &PauseMenu::Buttons)
+      .field("Settings", &PauseMenu::Settings)
+      .field("Menu", &PauseMenu::Menu)
+      .op("Resume", &PauseMenu::Resume)
+      .op("OpenSettings", &PauseMenu::OpenSettings)
+      .op("CloseSettings", &PauseMenu::CloseSettings)
+      .op("QuitToMenu", &PauseMenu::QuitToMenu);
+  r.add<KillCounter>("KillCounter")
+      .field("text", &KillCounter::text)
+      .field("Objective", &KillCounter::Objective)
+      .field("objectiveSeconds", &KillCounter::objectiveSeconds);
+  r.add<LevelSummary>("LevelSummary").field("Kills", &LevelSummary::Kills).field("Earned", &LevelSummary::Earned);
 }
 
 }  // namespace ovr

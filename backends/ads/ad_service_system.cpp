@@ -41,6 +41,8 @@ void AdServiceSystem::frameBegin(World& world) {
   }
   service_.advance(world.time().unscaledDeltaTime);
   syncCardObject(world);
+  // The game stands still under an open card (from the next frame's time on) and goes on when it closes.
+  world.setAdvertHold(service_.card().open);
 }
 
 void AdServiceSystem::pointerPressed(Vec2 position, Vec2 screen) {

@@ -1,7 +1,7 @@
 // The on-screen controls in drawing order, with their screen rectangles.
 //
-// Drawing order: root canvases (a Canvas with no Canvas above it) in the order
-// they came alive, each one's objects depth-first in child order; later ones
+// Drawing order: root canvases (a Canvas with no Canvas above it) by their sort
+// order, equal ones in the order they came alive, each one's objects depth-first in child order; later ones
 // draw on top. Only objects active in the hierarchy take part.
 #pragma once
 
@@ -20,14 +20,23 @@ struct UiNode {
   Object* object = nullptr;
   ScreenRect rect;  // screen pixels, origin bottom-left
   float scale = 1;  // screen pixels per reference pixel
+  // Where a text on this object centres: its rectangle, less the box of the toggle it labels
+  // (the toggle's own text, or a child's reaching over the box).
+  ScreenRect textRoom;
 };
 
+// The box a toggle draws at the left of its rectangle.
+ScreenRect toggleBox(const ScreenRect& rect, float scale);
+
 bool isRootCanvas(const Canvas& canvas);
-// The active root canvases of a world, in the order they came alive.
+// Orders root canvases for drawing: by sort order, then in the order they came alive.
+void sortCanvases(std::vector<Canvas*>& canvases);
+// The active root canvases of a world in drawing order.
 void rootCanvases(const World& world, std::vector<Canvas*>& out);
 // Appends a node for every active object under the canvases. An object with no
-// UiRect fills its parent's rectangle; the canvas fills the screen.
-void layoutUi(std::span<Canvas* const> canvases, Vec2 screenSize, std::vector<UiNode>& out);
+// UiRect fills its parent's rectangle; the canvas fills the screen's safe area.
+// While that area is taller than wide, a PortraitRect takes the UiRect's place.
+void layoutUi(std::span<Canvas* const> canvases, const ScreenShape& screen, std::vector<UiNode>& out);
 
 template <class T>
 T* enabledComponent(const Object& o) {

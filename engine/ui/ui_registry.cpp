@@ -7,13 +7,28 @@ namespace ovr {
 void registerUi(Registry& registry) {
   registry.add<Canvas>("Canvas")
       .field("referenceResolution", &Canvas::referenceResolution_)
-      .field("matchWidthOrHeight", &Canvas::match_);
+      .field("matchWidthOrHeight", &Canvas::match_)
+      .field("referenceDpi", &Canvas::referenceDpi_)
+      .field("physicalRange", &Canvas::physicalRange_)
+      .field("respectSafeArea", &Canvas::respectSafeArea_)
+      .field("sortOrder", &Canvas::sortOrder_);
   registry.add<UiRect>("UiRect")
-      .field("anchorMin", &UiRect::anchorMin_)
-      .field("anchorMax", &UiRect::anchorMax_)
-      .field("position", &UiRect::position_)
-      .field("size", &UiRect::size_)
-      .field("pivot", &UiRect::pivot_);
+      .field("anchorMin", &RectPlacement::anchorMin_)
+      .field("anchorMax", &RectPlacement::anchorMax_)
+      .field("position", &RectPlacement::position_)
+      .field("size", &RectPlacement::size_)
+      .field("pivot", &RectPlacement::pivot_)
+      .field("ignoreSafeArea", &UiRect::ignoreSafeArea_);
+  registry.add<PortraitRect>("PortraitRect")
+      .field("anchorMin", &RectPlacement::anchorMin_)
+      .field("anchorMax", &RectPlacement::anchorMax_)
+      .field("position", &RectPlacement::position_)
+      .field("size", &RectPlacement::size_)
+      .field("pivot", &RectPlacement::pivot_);
+  registry.add<GridLayout>("GridLayout")
+      .field("cellSize", &GridLayout::cellSize_)
+      .field("spacing", &GridLayout::spacing_)
+      .field("maxColumns", &GridLayout::maxColumns_);
   registry.add<Text>("Text")
       .field("text", &Text::text_)
       .field("fontSize", &Text::fontSize_)
@@ -41,6 +56,7 @@ void registerUi(Registry& registry) {
   registry.add<Toggle>("Toggle")
       .field("isOn", &Toggle::isOn_)
       .field("interactable", &Toggle::interactable_)
+      .field("showBox", &Toggle::showBox_)
       .field("onValueChanged", &Toggle::onValueChanged_)
       .op("setIsOn", &Toggle::setIsOn);
   registry.add<Joystick>("Joystick").field("radius", &Joystick::radius_).field("knob", &Joystick::knob_);

@@ -13,7 +13,7 @@ std::vector<UiNode> layoutOf(const World& world) {
   std::vector<Canvas*> canvases;
   rootCanvases(world, canvases);
   std::vector<UiNode> nodes;
-  layoutUi(canvases, world.input().screenSize(), nodes);
+  layoutUi(canvases, world.input().screenShape(), nodes);
   return nodes;
 }
 
@@ -26,6 +26,9 @@ json controlEntry(const UiNode& n, const Component& c) {
   if (auto* t = dynamic_cast<const Text*>(&c)) {
     json e = entry(n, "text");
     e["text"] = t->text();
+    // The drawn size in pixels and the room it centres in, for checks that it fits.
+    e["size"] = static_cast<float>(t->fontSize()) * n.scale;
+    e["room"] = {n.textRoom.min.x, n.textRoom.min.y, n.textRoom.max.x, n.textRoom.max.y};
     return e;
   }
   if (auto* b = dynamic_cast<const Button*>(&c)) {
@@ -37,6 +40,7 @@ json controlEntry(const UiNode& n, const Component& c) {
   }
   if (auto* s = dynamic_cast<const Slider*>(&c)) {
     json e = entry(n, "slider");
+    e["interactable"] = s->interactable();
     e["value"] = s->value();
     e["min"] = s->minValue();
     e["max"] = s->maxValue();
@@ -45,6 +49,7 @@ json controlEntry(const UiNode& n, const Component& c) {
   if (auto* t = dynamic_cast<const Toggle*>(&c)) {
     json e = entry(n, "toggle");
     e["on"] = t->isOn();
+    e["interactable"] = t->interactable();
     return e;
   }
   if (auto* i = dynamic_cast<const Image*>(&c)) {

@@ -87,8 +87,9 @@ void UiSystem::ensureLayout() {
   roots_.clear();
   for (Canvas* c : canvases_)
     if (c->isActiveAndEnabled() && isRootCanvas(*c)) roots_.push_back(c);
+  sortCanvases(roots_);
   nodes_.clear();
-  layoutUi(roots_, world_->input().screenSize(), nodes_);
+  layoutUi(roots_, world_->input().screenShape(), nodes_);
   laidOut_ = true;
 }
 

@@ -11,31 +11,73 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 SCENES = os.path.dirname(HERE)
 
 
-def rect(pos, size, anchor=(0.5, 0.5)):
-    return {"UiRect": {"anchorMin": list(anchor), "anchorMax": list(anchor), "position": list(pos), "size": list(size)}}
+# Sizes are in reference pixels of 1/160 inch (a canvas keeps them within 0.92 to 1.15 of
+# that on a screen of known density), so a control 62 to 80 across is 9 to 15 mm on any
+# phone or tablet. The smallest screens laid out are about 760x430 landscape and
+# 430x760 portrait; menus give their parts a portrait placement of their own.
+TAP = 64  # the short side of a button or toggle
 
 
-def label(name, text, pos=(0, 0), size=(200, 40), font=24, color=(1, 1, 1, 1), anchor=(0.5, 0.5), extra=None):
-    comps = {**rect(pos, size, anchor), "Text": {"text": text, "fontSize": font, "color": list(color)}}
+def placement(pos, size, anchor=(0.5, 0.5), pivot=None):
+    r = {"anchorMin": list(anchor), "anchorMax": list(anchor), "position": list(pos), "size": list(size)}
+    if pivot:
+        r["pivot"] = list(pivot)
+    return r
+
+
+def rect(pos, size, anchor=(0.5, 0.5), portrait=None, pivot=None):
+    """A UiRect; `portrait` is (pos, size, anchor) for screens taller than wide."""
+    comps = {"UiRect": placement(pos, size, anchor, pivot)}
+    if portrait:
+        comps["PortraitRect"] = placement(*portrait)
+    return comps
+
+
+def span(left=0, bottom=0, right=0, top=0):
+    """A placement that stretches over its parent, inset by reference pixels from each edge."""
+    return {"anchorMin": [0, 0], "anchorMax": [1, 1], "position": [(left - right) / 2, (bottom - top) / 2],
+            "size": [-(left + right), -(bottom + top)]}
+
+
+def fill(left=0, bottom=0, right=0, top=0, portrait=None, screen=False):
+    """A UiRect that fills its parent (the whole screen with `screen`, past the safe area)."""
+    r = span(left, bottom, right, top)
+    if screen:
+        r["ignoreSafeArea"] = True
+    comps = {"UiRect": r}
+    if portrait:
+        comps["PortraitRect"] = span(*portrait)
+    return comps
+
+
+def grid(cell, spacing=(12, 12), columns=0):
+    return {"GridLayout": {"cellSize": list(cell), "spacing": list(spacing), "maxColumns": columns}}
+
+
+def label(name, text, pos=(0, 0), size=(200, 40), font=24, color=(1, 1, 1, 1), anchor=(0.5, 0.5), extra=None,
+          portrait=None):
+    comps = {**rect(pos, size, anchor, portrait), "Text": {"text": text, "fontSize": font, "color": list(color)}}
     if extra:
         comps.update(extra)
     return {"name": name, "components": comps}
 
 
-def button(name, text, pos, size, on_click=None, anchor=(0.5, 0.5), extra=None, color=(0.2, 0.3, 0.5, 1), active=True):
-    comps = {**rect(pos, size, anchor), "Image": {"color": list(color)}, "Button": {}}
+def button(name, text, pos, size, on_click=None, anchor=(0.5, 0.5), extra=None, color=(0.2, 0.3, 0.5, 1), active=True,
+           font=24, portrait=None):
+    comps = {**rect(pos, size, anchor, portrait), "Image": {"color": list(color)}, "Button": {}}
     if on_click:
         comps["Button"]["onClick"] = on_click
     if extra:
         comps.update(extra)
-    o = {"name": name, "components": comps, "children": [label("Label", text, size=size)]}
+    o = {"name": name, "components": comps,
+         "children": [{"name": "Label", "components": {**fill(), "Text": {"text": text, "fontSize": font, "color": [1, 1, 1, 1]}}}]}
     if not active:
         o["active"] = False
     return o
 
 
-def image(name, pos, size, color, fill=1.0, anchor=(0.5, 0.5), active=True, children=None, extra=None):
-    comps = {**rect(pos, size, anchor), "Image": {"color": list(color), "fillAmount": fill}}
+def image(name, pos, size, color, fill=1.0, anchor=(0.5, 0.5), active=True, children=None, extra=None, portrait=None):
+    comps = {**rect(pos, size, anchor, portrait), "Image": {"color": list(color), "fillAmount": fill}}
     if extra:
         comps.update(extra)
     o = {"name": name, "components": comps}
@@ -62,9 +104,9 @@ def canvas(children):
 
 
 def wallet():
-    # Anchored at the top-right corner, its centre far enough in for the whole amount to show.
-    return {"name": "Wallet", "components": {**rect((-150, -30), (240, 44), anchor=(1, 1)),
-                                               "Text": {"text": "$500", "fontSize": 30, "color": [1, 0.85, 0.2, 1]},
+    # Anchored at the top-right corner, its centre far enough in for a long amount to show.
+    return {"name": "Wallet", "components": {**rect((-100, -26), (190, 40), anchor=(1, 1)),
+                                               "Text": {"text": "$500", "fontSize": 26, "color": [1, 0.85, 0.2, 1]},
                                                "Cash": {}}}
 
 
@@ -76,16 +118,18 @@ def write(name, objects):
 
 
 
-def toggle(name, text, pos, size, on=False, anchor=(0.5, 0.5), extra=None, color=(0.25, 0.25, 0.3, 0.9), font=20):
-    comps = {**rect(pos, size, anchor), "Image": {"color": list(color)}, "Toggle": {"isOn": on}}
+def toggle(name, text, pos, size, on=False, anchor=(0.5, 0.5), extra=None, color=(0.25, 0.25, 0.3, 0.9), font=20,
+           portrait=None):
+    comps = {**rect(pos, size, anchor, portrait), "Image": {"color": list(color)}, "Toggle": {"isOn": on}}
     if extra:
         comps.update(extra)
-    return {"name": name, "components": comps, "children": [label("Label", text, size=size, font=font)]}
+    return {"name": name, "components": comps,
+            "children": [{"name": "Label", "components": {**fill(), "Text": {"text": text, "fontSize": font, "color": [1, 1, 1, 1]}}}]}
 
 
-def slider_bar(name, pos, size, color=(0.95, 0.7, 0.15, 1)):
+def slider_bar(name, pos, size, color=(0.95, 0.7, 0.15, 1), anchor=(0.5, 0.5)):
     """A read-only progress slider."""
-    return {"name": name, "components": {**rect(pos, size), "Image": {"color": list(color)},
+    return {"name": name, "components": {**rect(pos, size, anchor), "Image": {"color": list(color)},
                                          "Slider": {"minValue": 0, "maxValue": 1, "value": 0, "interactable": False}}}
 
 

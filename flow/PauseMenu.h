@@ -1,0 +1,29 @@
+// The level's pause menu over the pause switch: Resume, Settings and Quit to
+// menu. The game pauses itself when its window goes to the background (the
+// player comes back to this menu, still paused) and Escape opens or closes it.
+#pragma once
+
+#include "flow/ManegerMin.h"
+#include "platform/component.h"
+#include "platform/ui.h"
+
+namespace ovr {
+
+class PauseMenu : public Component {
+ public:
+  Ref<Toggle> Stop;          // the pause switch's toggle: on plays, off pauses
+  Ref<Object> Buttons;       // Resume, Settings and Quit, hidden while the settings are open
+  Ref<Object> Settings;      // the settings panel
+  Ref<ManegerMin> Menu;      // the in-level menu that quits to the menu scene
+
+  void onFrame() override;
+  void Resume();
+  void OpenSettings();
+  void CloseSettings();
+  void QuitToMenu();
+
+ private:
+  bool paused() const { return !Stop->isOn(); }
+};
+
+}  // namespace ovr

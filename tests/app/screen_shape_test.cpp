@@ -1,0 +1,161 @@
+// Every screen of the game at the shapes of phones and tablets, portrait and
+// landscape: each view is reached once through the real scenes, then laid out
+// at every shape in turn (the runner's `screen` and `safe-area` lines), and in
+// each one every control the player can use lies on the screen and inside its
+// safe area, no two of them overlap, buttons are 9 to 15 mm across, and every
+// text fits the room it is drawn in, measured with the game's own font.
+//
+// A new screen joins by a row in kViews: the scene, the script that opens it.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "backends/render/font_atlas.h"
+#include "backends/render/renderer.h"
+#include "tests/support/overrun_run.h"
+
+namespace ovr::test {
+namespace {
+
+using nlohmann::json;
+
+struct Shape {
+  const char* name;
+  int width, height;
+  float dpi;             // of a phone or tablet of that many pixels
+  float safe[4] = {};    // left, top, right, bottom insets in pixels
+};
+
+// From a 5-inch phone to a 12-inch tablet, and a notched phone held sideways.
+const Shape kShapes[] = {
+    {"Phone720x1280", 720, 1280, 294},   {"Phone1080x2400", 1080, 2400, 405},
+    {"Phone2400x1080", 2400, 1080, 405}, {"Phone1280x720", 1280, 720, 294},
+    {"Tablet2048x1536", 2048, 1536, 213}, {"Notched2400x1080", 2400, 1080, 405, {110, 0, 110, 60}},
+    {"NotchedPortrait", 1080, 2400, 405, {0, 110, 0, 70}},
+};
+
+struct View {
+  const char* name;
+  const char* scene;
+  std::string script;  // from the scene's start to the view
+  std::string args = "";
+};
+
+const std::string kToLevel = "wait 10\n";
+// Five boss zombies at the player's gun overrun it within a few seconds.
+const std::string kOverrun = "spawn zombie_boss 0 0 -10.5\nspawn zombie_boss 1 0 -10.5\nspawn zombie_boss -1 0 -10.5\n"
+                             "spawn zombie_boss 0.5 0 -11\nspawn zombie_boss -0.5 0 -11\nwait-seconds 12\n";
+
+const View kViews[] = {
+    {"Opening", "loading", "wait 2\n"},
+    {"MenuFirstPage", "Scene", "wait 2\n"},
+    {"MenuSecondPage", "Scene", "store int LevelF9 9\nstore int LevelF10 10\nwait 2\n"},
+    {"ShopCars", "Scene", "wait 2\nclick Cars\nwait 2\n"},
+    {"ShopCarsShortOfCash", "Scene", "wait 2\nclick Cars\nwait 2\nclick >\nwait 2\nclick Buy\nwait 2\n"},
+    {"ShopGuns", "Scene", "wait 2\nclick Cars\nwait 2\nclick Guns\nwait 2\n"},
+    {"ShopGunsShortOfCash", "Scene", "wait 2\nclick Cars\nwait 2\nclick Guns\nwait 2\nclick >\nwait 2\nclick Buy\nwait 2\n"},
+    {"ShopUpgrades", "Scene", "wait 2\nclick Upgrades\nwait 2\n"},
+    {"Garage", "Garage", "wait 2\n"},
+    {"LevelHud", "Scene3", kToLevel},
+    {"Pause", "Scene3", kToLevel + "click Pause\nwait 2\n"},
+    {"Completion", "Scene3", kToLevel + "set Scoar.m_Score 5\nwait 2\n"},
+    {"Defeat", "Scene3", kToLevel + kOverrun},
+};
+
+void PrintTo(const View& v, std::ostream* os) { *os << v.name; }
+
+bool isControl(const json& e) {
+  const std::string kind = e["kind"];
+  if (kind == "joystick") return true;
+  return (kind == "button" || kind == "toggle" || kind == "slider") && e.value("interactable", true);
+}
+
+struct Box {
+  float x0, y0, x1, y1;
+};
+Box boxOf(const json& r) { return {r[0], r[1], r[2], r[3]}; }
+float overlap(const Box& a, const Box& b) {
+  float w = std::min(a.x1, b.x1) - std::max(a.x0, b.x0), h = std::min(a.y1, b.y1) - std::max(a.y0, b.y0);
+  return w > 0 && h > 0 ? w * h : 0;
+}
+
+render::FontFace& font() {
+  static std::unique_ptr<render::FontFace> face = [] {
+    std::string error;
+    auto f = render::FontFace::load(render::RendererOptions{}.fontPath, error);
+    if (!f) ADD_FAILURE() << error;
+    return f;
+  }();
+  return *face;
+}
+
+// What is wrong with one laid-out screen, one line each.
+std::vector<std::string> faults(const json& ui, const Shape& shape) {
+  std::vector<std::string> out;
+  constexpr float kSlack = 0.5f;
+  const Box safe{shape.safe[0], shape.safe[3], shape.width - shape.safe[2], shape.height - shape.safe[1]};
+  std::vector<const json*> controls;
+  for (const json& e : ui) {
+    const std::string path = e["path"];
+    const Box b = boxOf(e["rect"]);
+    if (isControl(e)) {
+      controls.push_back(&e);
+      if (b.x0 < safe.x0 - kSlack || b.y0 < safe.y0 - kSlack || b.x1 > safe.x1 + kSlack || b.y1 > safe.y1 + kSlack)
+        out.push_back(path + " reaches out of the screen's safe area: " + e["rect"].dump());
+      const std::string kind = e["kind"];
+      if (kind == "button" || kind == "toggle") {
+        const float mm = std::min(b.x1 - b.x0, b.y1 - b.y0) / shape.dpi * 25.4f;
+        if (mm < 9 - 0.05f || mm > 15 + 0.05f) out.push_back(path + " is " + std::to_string(mm) + " mm across");
+      }
+    }
+    if (e["kind"] == "text" && !e["text"].get<std::string>().empty()) {
+      const Box room = boxOf(e["room"]);
+      const Vec2 extent = render::measureText(font(), e["size"].get<float>(), e["text"].get<std::string>());
+      if (extent.x > room.x1 - room.x0 + 1 || extent.y > room.y1 - room.y0 + 1)
+        out.push_back(path + " '" + e["text"].get<std::string>() + "' needs " + std::to_string(extent.x) + "x" +
+                      std::to_string(extent.y) + " in " + e["room"].dump());
+      const float cx = (room.x0 + room.x1) / 2, cy = (room.y0 + room.y1) / 2;
+      if (cx - extent.x / 2 < -kSlack || cx + extent.x / 2 > shape.width + kSlack || cy - extent.y / 2 < -kSlack ||
+          cy + extent.y / 2 > shape.height + kSlack)
+        out.push_back(path + " '" + e["text"].get<std::string>() + "' is cut by the screen's edge");
+    }
+  }
+  for (size_t i = 0; i < controls.size(); ++i)
+    for (size_t j = i + 1; j < controls.size(); ++j)
+      if (overlap(boxOf((*controls[i])["rect"]), boxOf((*controls[j])["rect"])) > 1)
+        out.push_back((*controls[i])["path"].get<std::string>() + " overlaps " + (*controls[j])["path"].get<std::string>());
+  return out;
+}
+
+class ScreenShapes : public ::testing::TestWithParam<View> {};
+
+TEST_P(ScreenShapes, ControlsAreOnScreenApartAndTextsFit) {
+  const View& view = GetParam();
+  std::string script = view.script;
+  std::vector<std::string> files;
+  for (const Shape& s : kShapes) {
+    files.push_back(testFile(std::string("_") + s.name + ".json"));
+    script += "screen " + std::to_string(s.width) + " " + std::to_string(s.height) + " " + std::to_string(s.dpi) +
+              "\nsafe-area " + std::to_string(s.safe[0]) + " " + std::to_string(s.safe[1]) + " " +
+              std::to_string(s.safe[2]) + " " + std::to_string(s.safe[3]) + "\nwait 1\nstate " + files.back() + "\n";
+  }
+  RunResult r = runOverrun({GAME_CONTENT_DIR, std::string("--scene ") + view.scene + " " + view.args}, script);
+  ASSERT_EQ(r.status, 0) << r.out;
+  for (size_t i = 0; i < files.size(); ++i) {
+    const json state = readState(files[i]);
+    ASSERT_TRUE(state.contains("ui")) << files[i];
+    int controls = 0;
+    for (const json& e : state["ui"]) controls += isControl(e);
+    EXPECT_GT(controls, 0) << kShapes[i].name << ": the view shows no control at all";
+    for (const std::string& f : faults(state["ui"], kShapes[i])) ADD_FAILURE() << kShapes[i].name << ": " << f;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Views, ScreenShapes, ::testing::ValuesIn(kViews),
+                         [](const auto& c) { return std::string(c.param.name); });
+
+}  // namespace
+}  // namespace ovr::test
