@@ -335,6 +335,7 @@ int runWindow(const AppOptions& options) {
   // so its recording replays to the same state.
   const bool fixedFrames = options.frames >= 0;
   long long framesRun = 0;
+  ScreenShape recordedShape{{0, 0}, {}, 0};
   Uint64 last = SDL_GetPerformanceCounter();
   while (!input.quit && !world->quitRequested() && !(fixedFrames && framesRun >= options.frames)) {
     render::PixelSize size = window->drawableSize();
@@ -349,6 +350,16 @@ int runWindow(const AppOptions& options) {
       float dpi = 0;
       if (SDL_GetDisplayDPI(SDL_GetWindowDisplayIndex(window->sdlWindow()), &dpi, nullptr, nullptr) == 0)
         world->inputState().setDpi(dpi);
+    }
+    // A recording replays on the screen it was played on.
+    if (recorder.recording()) {
+      const ScreenShape shape = world->inputState().screenShape();
+      if (shape.size != recordedShape.size || shape.dpi != recordedShape.dpi) {
+        char line[80];
+        std::snprintf(line, sizeof line, "screen %.0f %.0f %.1f", shape.size.x, shape.size.y, shape.dpi);
+        recorder.event(line);
+        recordedShape = shape;
+      }
     }
     if (inputScript)
       inputScript->pushDue(framesRun, {input.drawable, input.pixelsPerPoint, SDL_GetWindowID(window->sdlWindow())});
