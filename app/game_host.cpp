@@ -8,6 +8,7 @@
 #include "backends/store/store_path.h"
 #include "engine/component_state.h"
 #include "engine/input_config.h"
+#include "flow/settings_keys.h"
 #include "vehicles/CantrollMobeli.h"
 
 #ifndef OVERRUN_CONTENT_DIR
@@ -73,6 +74,8 @@ GameHost::GameHost(const AppOptions& options)
   // player's window keeps them off unless asked for.
   developer_.devKeys = options.devKeys.value_or(options.headless);
   world_->provideService<DeveloperSettings>(developer_);
+  player_ = loadPlayerSettings(*store_, log_);
+  world_->provideService<PlayerSettings>(player_);
   try {
     world_->inputState().configure(inputConfigForRun(options.inputConfig, log_));
   } catch (const InputConfigError& e) {

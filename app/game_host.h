@@ -24,6 +24,7 @@
 #include "engine/vehicles/wheel_system.h"
 #include "engine/world.h"
 #include "platform/dev_settings.h"
+#include "platform/player_settings.h"
 #include "platform/registry.h"
 #include "platform/vehicles.h"
 
@@ -66,6 +67,7 @@ class GameHost {
   // line on standard error when it cannot be written.
   bool writeState(const std::string& file, const StateOptions& options);
   const DeveloperSettings& developerSettings() const { return developer_; }
+  PlayerSettings& playerSettings() { return player_; }
 
  private:
   const AppOptions& options_;
@@ -85,6 +87,8 @@ class GameHost {
   // Drawn whenever the world is: in the window and in a --screenshot.
   UiOverlay uiOverlay_{ui_, labels_};
   DeveloperSettings developer_;
+  // Loaded from the store at the start; the settings screen changes them.
+  PlayerSettings player_;
   std::unique_ptr<SimulatedAdService> ads_;
   std::unique_ptr<AdServiceSystem> adsSystem_;
   std::unique_ptr<World> world_;

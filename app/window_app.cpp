@@ -384,9 +384,11 @@ int runWindow(const AppOptions& options) {
     rendering.draw(input.drawable);
     window->present();
     world->inputState().beginFrame();
-    if (paced) {
+    // The player's frame-rate cap; without vsync the loop keeps to 60 itself.
+    const int cap = host->playerSettings().frameRateCap < 60 ? 30 : 60;
+    if (paced || cap < 60) {
       double spent = static_cast<double>(SDL_GetPerformanceCounter() - now) / frequency;
-      if (spent < 1.0 / 60) SDL_Delay(static_cast<Uint32>((1.0 / 60 - spent) * 1000));
+      if (spent < 1.0 / cap) SDL_Delay(static_cast<Uint32>((1.0 / cap - spent) * 1000));
     }
   }
   recorder.finish();

@@ -4,6 +4,7 @@
 #include "flow/KillCounter.h"
 #include "flow/LevelSummary.h"
 #include "flow/PauseMenu.h"
+#include "flow/SettingsScreen.h"
 #include "flow/LEVELNEXT.h"
 #include "flow/LevelManeger.h"
 #include "flow/LoadingBarScript.h"
@@ -82,6 +83,19 @@ void registerFlow(Registry& r) {
       .field("text", &KillCounter::text)
       .field("Objective", &KillCounter::Objective)
       .field("objectiveSeconds", &KillCounter::objectiveSeconds);
+  r.add<SettingsScreen>("SettingsScreen")
+      .field("Master", &SettingsScreen::Master)
+      .field("Music", &SettingsScreen::Music)
+      .field("Effects", &SettingsScreen::Effects)
+      .field("Sensitivity", &SettingsScreen::Sensitivity)
+      .field("InvertY", &SettingsScreen::InvertY)
+      .field("LeftHanded", &SettingsScreen::LeftHanded)
+      .field("Quality", &SettingsScreen::Quality)
+      .field("FrameRate", &SettingsScreen::FrameRate)
+      .op("Open", &SettingsScreen::Open)
+      .op("Close", &SettingsScreen::Close)
+      .op("CycleQuality", &SettingsScreen::CycleQuality)
+      .op("CycleFrameRate", &SettingsScreen::CycleFrameRate);
   r.add<LevelSummary>("LevelSummary").field("Kills", &LevelSummary::Kills).field("Earned", &LevelSummary::Earned);
 }
 

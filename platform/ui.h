@@ -86,8 +86,9 @@ class RectPlacement : public Component {
   void setPosition(Vec2 p) { position_ = p; }
   void setSize(Vec2 s) { size_ = s; }
   void setPivot(Vec2 p) { pivot_ = p; }
-  // This placement inside `parent`, one reference pixel being `scale` screen pixels.
-  ScreenRect resolve(const ScreenRect& parent, float scale) const;
+  // This placement inside `parent`, one reference pixel being `scale` screen pixels;
+  // mirrored left to right with `mirrorX`.
+  ScreenRect resolve(const ScreenRect& parent, float scale, bool mirrorX = false) const;
 
  private:
   friend void registerUi(Registry&);
@@ -100,15 +101,19 @@ class RectPlacement : public Component {
 
 // Where an object sits inside its parent's rectangle (the canvas's safe area
 // for a canvas's children). A full-screen shade sets ignoreSafeArea and then
-// places itself against the whole screen.
+// places itself against the whole screen. An on-screen control that a
+// left-handed player wants on the other side sets mirrorForLeftHand.
 class UiRect : public RectPlacement {
  public:
   bool ignoreSafeArea() const { return ignoreSafeArea_; }
   void setIgnoreSafeArea(bool on) { ignoreSafeArea_ = on; }
+  bool mirrorForLeftHand() const { return mirrorForLeftHand_; }
+  void setMirrorForLeftHand(bool on) { mirrorForLeftHand_ = on; }
 
  private:
   friend void registerUi(Registry&);
   bool ignoreSafeArea_ = false;
+  bool mirrorForLeftHand_ = false;
 };
 
 // The placement an object takes instead of its UiRect while the screen is

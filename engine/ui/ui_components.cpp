@@ -39,13 +39,20 @@ ScreenRect Canvas::rootRect(const ScreenShape& shape) const {
   return r;
 }
 
-ScreenRect RectPlacement::resolve(const ScreenRect& parent, float scale) const {
+ScreenRect RectPlacement::resolve(const ScreenRect& parent, float scale, bool mirrorX) const {
+  Vec2 anchorMin = anchorMin_, anchorMax = anchorMax_, position = position_, pivot = pivot_;
+  if (mirrorX) {
+    anchorMin.x = 1 - anchorMax_.x;
+    anchorMax.x = 1 - anchorMin_.x;
+    position.x = -position_.x;
+    pivot.x = 1 - pivot_.x;
+  }
   Vec2 span = parent.size();
-  Vec2 a0{parent.min.x + anchorMin_.x * span.x, parent.min.y + anchorMin_.y * span.y};
-  Vec2 a1{parent.min.x + anchorMax_.x * span.x, parent.min.y + anchorMax_.y * span.y};
+  Vec2 a0{parent.min.x + anchorMin.x * span.x, parent.min.y + anchorMin.y * span.y};
+  Vec2 a1{parent.min.x + anchorMax.x * span.x, parent.min.y + anchorMax.y * span.y};
   Vec2 size = (a1 - a0) + size_ * scale;
-  Vec2 pivotAt = a0 + Vec2{(a1.x - a0.x) * pivot_.x, (a1.y - a0.y) * pivot_.y} + position_ * scale;
-  Vec2 min = pivotAt - Vec2{size.x * pivot_.x, size.y * pivot_.y};
+  Vec2 pivotAt = a0 + Vec2{(a1.x - a0.x) * pivot.x, (a1.y - a0.y) * pivot.y} + position * scale;
+  Vec2 min = pivotAt - Vec2{size.x * pivot.x, size.y * pivot.y};
   return {min, min + size};
 }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/world.h"
+#include "platform/player_settings.h"
 #include "platform/transform.h"
 
 namespace ovr {
@@ -12,6 +13,7 @@ struct LayoutFrame {
   ScreenRect screen;  // the whole screen, for shades that ignore the safe area
   float scale = 1;
   bool portrait = false;
+  bool leftHanded = false;
 };
 
 // The object's own placement inside `parent`: its portrait one while the canvas is portrait.
@@ -20,7 +22,8 @@ ScreenRect placed(const Object& o, const ScreenRect& parent, const LayoutFrame& 
     if (const PortraitRect* p = enabledComponent<PortraitRect>(o)) return p->resolve(parent, f.scale);
   const UiRect* placement = enabledComponent<UiRect>(o);
   if (!placement) return parent;
-  return placement->resolve(placement->ignoreSafeArea() ? f.screen : parent, f.scale);
+  return placement->resolve(placement->ignoreSafeArea() ? f.screen : parent, f.scale,
+                            f.leftHanded && placement->mirrorForLeftHand());
 }
 
 void layoutTree(Object& o, const ScreenRect& rect, const LayoutFrame& f, std::vector<UiNode>& out,
@@ -64,6 +67,11 @@ void layoutTree(Object& o, const ScreenRect& rect, const LayoutFrame& f, std::ve
 
 }  // namespace
 
+bool leftHandedLayout(const World& world) {
+  const PlayerSettings* s = world.service<PlayerSettings>();
+  return s && s->leftHanded;
+}
+
 ScreenRect toggleBox(const ScreenRect& rect, float scale) {
   const Vec2 size = rect.size();
   const float side = std::min({size.x, size.y, kToggleBoxSide * scale});
@@ -92,12 +100,12 @@ void rootCanvases(const World& world, std::vector<Canvas*>& out) {
   sortCanvases(out);
 }
 
-void layoutUi(std::span<Canvas* const> canvases, const ScreenShape& shape, std::vector<UiNode>& out) {
+void layoutUi(std::span<Canvas* const> canvases, const ScreenShape& shape, std::vector<UiNode>& out, bool leftHanded) {
   for (Canvas* canvas : canvases) {
     Object& root = canvas->object();
     if (!canvas->enabled() || !root.activeInHierarchy()) continue;
     const ScreenRect inside = canvas->rootRect(shape);
-    const LayoutFrame f{{{0, 0}, shape.size}, canvas->scale(shape), inside.size().y > inside.size().x};
+    const LayoutFrame f{{{0, 0}, shape.size}, canvas->scale(shape), inside.size().y > inside.size().x, leftHanded};
     out.push_back({&root, inside, f.scale, inside});
     layoutChildren(root, inside, f, out);
   }

@@ -18,7 +18,8 @@ void registerUi(Registry& registry) {
       .field("position", &RectPlacement::position_)
       .field("size", &RectPlacement::size_)
       .field("pivot", &RectPlacement::pivot_)
-      .field("ignoreSafeArea", &UiRect::ignoreSafeArea_);
+      .field("ignoreSafeArea", &UiRect::ignoreSafeArea_)
+      .field("mirrorForLeftHand", &UiRect::mirrorForLeftHand_);
   registry.add<PortraitRect>("PortraitRect")
       .field("anchorMin", &RectPlacement::anchorMin_)
       .field("anchorMax", &RectPlacement::anchorMax_)

@@ -13,7 +13,7 @@ std::vector<UiNode> layoutOf(const World& world) {
   std::vector<Canvas*> canvases;
   rootCanvases(world, canvases);
   std::vector<UiNode> nodes;
-  layoutUi(canvases, world.input().screenShape(), nodes);
+  layoutUi(canvases, world.input().screenShape(), nodes, leftHandedLayout(world));
   return nodes;
 }
 
@@ -56,6 +56,7 @@ json controlEntry(const UiNode& n, const Component& c) {
     json e = entry(n, "image");
     Color col = i->color();
     e["fill"] = i->fillAmount();
+    e["raycastTarget"] = i->raycastTarget();
     e["color"] = {col.r, col.g, col.b, col.a};
     return e;
   }

@@ -4,6 +4,7 @@
 
 #include "engine/world.h"
 #include "platform/joystick.h"
+#include "platform/player_settings.h"
 
 namespace ovr {
 namespace {
@@ -89,7 +90,7 @@ void UiSystem::ensureLayout() {
     if (c->isActiveAndEnabled() && isRootCanvas(*c)) roots_.push_back(c);
   sortCanvases(roots_);
   nodes_.clear();
-  layoutUi(roots_, world_->input().screenShape(), nodes_);
+  layoutUi(roots_, world_->input().screenShape(), nodes_, leftHandedLayout(*world_));
   laidOut_ = true;
 }
 
@@ -169,7 +170,9 @@ void UiSystem::drag(Object& receiver, const Press& press, Vec2 position) {
     world_->guarded(*s, [&](Component&) { s->setValue(s->minValue() + t * (s->maxValue() - s->minValue())); });
   }
   if (Joystick* j = enabledComponent<Joystick>(receiver)) {
-    float reach = j->radius() * press.scale;
+    // A more sensitive stick reaches full deflection nearer its centre.
+    const PlayerSettings* s = world_->service<PlayerSettings>();
+    float reach = j->radius() * press.scale / (s && s->touchSensitivity > 0 ? s->touchSensitivity : 1);
     j->setDeflection(reach > 0 ? (position - press.rect.center()) / reach : Vec2{});
   }
 }

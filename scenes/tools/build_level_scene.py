@@ -123,21 +123,24 @@ def level_scene():
     pause = {"name": "Pause", "components": {**rect((-70, -82), (120, TAP), anchor=(1, 1)), "Image": {"color": [0.2, 0.2, 0.2, 0.8]},
                                               "Toggle": {"isOn": True, "showBox": False}, "PUES": {"Puse": "Canvas/PauseOverlay"}},
              "children": [{"name": "Label", "components": {**fill(), "Text": {"text": "Pause", "fontSize": 22, "color": [1, 1, 1, 1]}}}]}
-    menu_buttons = {"name": "Buttons", "components": {**rect((0, -40), (220, 2 * TAP + 12)), "GridLayout": {
+    menu_buttons = {"name": "Buttons", "components": {**rect((0, -60), (220, 3 * TAP + 24)), "GridLayout": {
         "cellSize": [220, TAP], "spacing": [12, 12], "maxColumns": 1}}, "children": [
         button("Resume", "Resume", (0, 0), (0, 0), on_click=["Canvas/Menu#PauseMenu.Resume"], color=(0.15, 0.5, 0.2, 1)),
+        button("Settings", "Settings", (0, 0), (0, 0), on_click=["Canvas/Menu#PauseMenu.OpenSettings"]),
         button("QuitToMenu", "Quit to menu", (0, 0), (0, 0), on_click=["Canvas/Menu#PauseMenu.QuitToMenu"],
                color=(0.5, 0.15, 0.15, 1))]}
     overlay = {"name": "PauseOverlay", "active": False,
-               "components": {**fill(screen=True), "Image": {"color": [0, 0, 0, 0.55], "raycastTarget": False}},
+               # Takes the presses meant for the level under it; the Pause switch draws over it.
+               "components": {**fill(screen=True), "Image": {"color": [0, 0, 0, 0.55]}},
                "children": [{"name": "Inside", "components": fill(), "children": [
-                   label("Title", "Paused", (0, 80), (300, 70), font=48), menu_buttons]}]}
+                   label("Title", "Paused", (0, 100), (300, 70), font=48), menu_buttons]}]}
     menu = {"name": "Menu", "components": {"ManegerMin": {}, "LevelSummary": {
         "Kills": "Canvas/FinishPanel/Kills", "Earned": "Canvas/FinishPanel/Earned"},
         "KillCounter": {"text": "Canvas/Kills", "Objective": "Canvas/Objective"},
         "PauseMenu": {"Stop": "Canvas/Pause#Toggle", "Buttons": "Canvas/PauseOverlay/Inside/Buttons",
-                      "Menu": "Canvas/Menu#ManegerMin"}}}
-    ui = canvas([wallet(), score, kills, objective, menu, overlay, pause, finish])
+                      "Settings": "Canvas/Settings", "Menu": "Canvas/Menu#ManegerMin"}}}
+    ui = canvas([wallet(), score, kills, objective, menu, overlay, pause, finish,
+                 settings_panel("Canvas/Settings", "Canvas/Menu#PauseMenu.CloseSettings")])
     # Over the player's own screen: the pause menu and the panels cover its controls.
     ui["components"]["Canvas"]["sortOrder"] = 1
     write("Scene3", [setup, camera([0, 6, -20], [15, 0, 0]), sun(),

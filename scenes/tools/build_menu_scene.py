@@ -191,7 +191,7 @@ def shop():
 
 def menu_scene():
     # Right of the shop's column and between the title and the bottom row; over the row in portrait.
-    levels = {"name": "Levels", "components": {**fill(180, 90, 16, 64, portrait=(12, 240, 12, 110)),
+    levels = {"name": "Levels", "components": {**fill(180, 90, 16, 64, portrait=(12, 240, 12, 140)),
                                                 "LEVELNEXT": {"Level10": "Canvas/MainMenu/Levels/Page1",
                                                               "Level20": "Canvas/MainMenu/Levels/Page2"}},
               "children": [level_page(1, 1, "ManegerLevelMian"), level_page(2, 11, "ManegerLevelMian11_20")]}
@@ -204,10 +204,13 @@ def menu_scene():
         label("Text", "", (0, 14), (200, 30), font=22)]}
     quit_button = button("Quit", "Quit", (70, 44), (120, TAP), anchor=(0, 0),
                          on_click=["Canvas/MainMenu/Quit#MiniMian.Quet"], extra={"MiniMian": {}}, color=(0.5, 0.15, 0.15, 1))
+    # Beside Quit; at the top-left corner in portrait, where the bottom row is full.
+    settings = button("Settings", "Settings", (210, 44), (140, TAP), anchor=(0, 0), font=22,
+                      on_click=["Canvas/Settings#SettingsScreen.Open"], portrait=((80, -40), (140, TAP), (0, 1)))
     # The main view's own content: hidden while a shop view is open (MainMenuView).
     main_menu = {"name": "MainMenu", "components": fill(), "children": [
         label("Title", "Choose a level", (0, -32), (340, 48), font=32, anchor=(0.5, 1),
-              portrait=((0, -84), (340, 48), (0.5, 1))), levels, next_page, quit_button]}
+              portrait=((0, -110), (340, 48), (0.5, 1))), levels, next_page, quit_button, settings]}
     # The browsing buttons swap before the views decide what is shown at all.
     controls = {"name": "ShopControls", "components": {
         "cantrollButten": {"toggleGun": f"{SHOP}/Browse/Buy/Guns",
@@ -220,7 +223,8 @@ def menu_scene():
                                 {"name": "Ground", "transform": {"scale": [3, 1, 3]},
                                  "components": {"MeshRenderer": {"mesh": "plane", "color": [0.3, 0.32, 0.35, 1], "texture": "checker"}}},
                                 menu_stage(), car_stage(), gun_stage(), controls,
-                                canvas([main_menu, wallet(), loading, shop()])])
+                                canvas([main_menu, wallet(), loading, shop(),
+                                        settings_panel("Canvas/Settings", "Canvas/Settings#SettingsScreen.Close")])])
 
 
 if __name__ == "__main__":

@@ -55,8 +55,8 @@ def grid(cell, spacing=(12, 12), columns=0):
 
 
 def label(name, text, pos=(0, 0), size=(200, 40), font=24, color=(1, 1, 1, 1), anchor=(0.5, 0.5), extra=None,
-          portrait=None):
-    comps = {**rect(pos, size, anchor, portrait), "Text": {"text": text, "fontSize": font, "color": list(color)}}
+          portrait=None, pivot=None):
+    comps = {**rect(pos, size, anchor, portrait, pivot), "Text": {"text": text, "fontSize": font, "color": list(color)}}
     if extra:
         comps.update(extra)
     return {"name": name, "components": comps}
@@ -145,3 +145,45 @@ def write_template(name, obj):
     with open(os.path.join(SCENES, "templates", name + ".json"), "w") as f:
         json.dump(obj, f, indent=1)
         f.write("\n")
+
+
+def settings_panel(path, done_binding):
+    """The settings screen at `path` (hidden until opened): sliders, switches and the two
+    buttons that step through quality and frame rate, in a grid of rows that takes two
+    columns where the screen is wide enough. `done_binding` closes it."""
+    def row(name, caption, control):
+        return {"name": name, "children": [
+            label("Caption", caption, (8, 0), (120, 40), font=18, anchor=(0, 0.5), pivot=(0, 0.5)), control]}
+
+    def slider(name, lo=0.0, hi=1.0, value=1.0):
+        return {"name": name, "components": {
+            "UiRect": {**placement((-20, 0), (150, 44), (1, 0.5), pivot=(1, 0.5))},
+            "Image": {"color": [0.2, 0.2, 0.25, 0.9]},
+            "Slider": {"minValue": lo, "maxValue": hi, "value": value}}}
+
+    def switch(name, text):
+        return toggle(name, text, (0, 0), (0, 0), font=20, extra={"UiRect": span()})
+
+    def step(name, text, op):
+        return button(name, text, (0, 0), (0, 0), font=20, on_click=[f"{path}#SettingsScreen.{op}"],
+                      extra={"UiRect": span()})
+
+    rows = [row("Master", "Volume", slider("Slider")), row("Music", "Music", slider("Slider")),
+            row("Effects", "Effects", slider("Slider")),
+            row("Sensitivity", "Touch", slider("Slider", 0.25, 3)),
+            switch("InvertY", "Invert camera Y"), switch("LeftHanded", "Left-handed"),
+            step("Quality", "Quality: High", "CycleQuality"), step("FrameRate", "60 fps", "CycleFrameRate"),
+            button("Done", "Done", (0, 0), (0, 0), on_click=[done_binding], color=(0.15, 0.5, 0.2, 1),
+                   extra={"UiRect": span()})]
+    grid_path = f"{path}/Rows"
+    screen = {"SettingsScreen": {
+        "Master": f"{grid_path}/Master/Slider", "Music": f"{grid_path}/Music/Slider",
+        "Effects": f"{grid_path}/Effects/Slider", "Sensitivity": f"{grid_path}/Sensitivity/Slider",
+        "InvertY": f"{grid_path}/InvertY", "LeftHanded": f"{grid_path}/LeftHanded",
+        "Quality": f"{grid_path}/Quality/Label", "FrameRate": f"{grid_path}/FrameRate/Label"}}
+    # The backdrop covers the whole screen and takes the presses meant for what is under it.
+    back = {"name": "Back", "components": {**fill(screen=True), "Image": {"color": [0.05, 0.06, 0.08, 0.96]}}}
+    return {"name": path.rsplit("/", 1)[1], "active": False, "components": {**fill(), **screen},
+            "children": [back, label("Title", "Settings", (0, -26), (300, 44), font=30, anchor=(0.5, 1)),
+                         {"name": "Rows", "components": {**fill(8, 8, 8, 52), **grid((300, TAP), (14, 10))},
+                          "children": rows}]}

@@ -58,9 +58,12 @@ const View kViews[] = {
     {"ShopGuns", "Scene", "wait 2\nclick Cars\nwait 2\nclick Guns\nwait 2\n"},
     {"ShopGunsShortOfCash", "Scene", "wait 2\nclick Cars\nwait 2\nclick Guns\nwait 2\nclick >\nwait 2\nclick Buy\nwait 2\n"},
     {"ShopUpgrades", "Scene", "wait 2\nclick Upgrades\nwait 2\n"},
+    {"MenuSettings", "Scene", "wait 2\nclick Settings\nwait 2\n"},
     {"Garage", "Garage", "wait 2\n"},
     {"LevelHud", "Scene3", kToLevel},
+    {"LeftHandedHud", "Scene3", "store int SettingsLeftHanded 1\n" + kToLevel},
     {"Pause", "Scene3", kToLevel + "click Pause\nwait 2\n"},
+    {"PauseSettings", "Scene3", kToLevel + "click Pause\nwait 2\nclick Settings\nwait 2\n"},
     {"Completion", "Scene3", kToLevel + "set Scoar.m_Score 5\nwait 2\n"},
     {"Defeat", "Scene3", kToLevel + kOverrun},
 };
@@ -92,16 +95,34 @@ render::FontFace& font() {
   return *face;
 }
 
+bool inside(const Box& in, const Box& out) { return in.x0 >= out.x0 && in.y0 >= out.y0 && in.x1 <= out.x1 && in.y1 <= out.y1; }
+
+// A control under a panel drawn later that takes the pointer (a modal screen's backdrop) is
+// out of the player's reach while the panel is up.
+bool covered(const json& ui, size_t at) {
+  const std::string path = ui[at]["path"];
+  const Box b = boxOf(ui[at]["rect"]);
+  for (size_t i = at + 1; i < ui.size(); ++i) {
+    const json& e = ui[i];
+    if (e["kind"] != "image" || !e.value("raycastTarget", false)) continue;
+    const std::string over = e["path"];
+    if (path.rfind(over + "/", 0) == 0 || path == over) continue;
+    if (inside(b, boxOf(e["rect"]))) return true;
+  }
+  return false;
+}
+
 // What is wrong with one laid-out screen, one line each.
 std::vector<std::string> faults(const json& ui, const Shape& shape) {
   std::vector<std::string> out;
   constexpr float kSlack = 0.5f;
   const Box safe{shape.safe[0], shape.safe[3], shape.width - shape.safe[2], shape.height - shape.safe[1]};
   std::vector<const json*> controls;
-  for (const json& e : ui) {
+  for (size_t at = 0; at < ui.size(); ++at) {
+    const json& e = ui[at];
     const std::string path = e["path"];
     const Box b = boxOf(e["rect"]);
-    if (isControl(e)) {
+    if (isControl(e) && !covered(ui, at)) {
       controls.push_back(&e);
       if (b.x0 < safe.x0 - kSlack || b.y0 < safe.y0 - kSlack || b.x1 > safe.x1 + kSlack || b.y1 > safe.y1 + kSlack)
         out.push_back(path + " reaches out of the screen's safe area: " + e["rect"].dump());

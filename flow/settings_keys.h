@@ -1,0 +1,28 @@
+// The stored keys of the player's settings: keys of their own that nothing
+// else in the game reads or writes. A value that is broken or out of range
+// reads as its default, with one log line naming the key.
+#pragma once
+
+#include "platform/log.h"
+#include "platform/player_settings.h"
+#include "platform/store.h"
+
+namespace ovr {
+
+namespace settings_keys {
+inline constexpr const char* kMasterVolume = "SettingsMasterVolume";    // float 0..1
+inline constexpr const char* kMusicVolume = "SettingsMusicVolume";      // float 0..1
+inline constexpr const char* kEffectsVolume = "SettingsEffectsVolume";  // float 0..1
+inline constexpr const char* kTouchSensitivity = "SettingsTouchSensitivity";  // float 0.25..3
+inline constexpr const char* kInvertY = "SettingsInvertY";              // int 0 or 1
+inline constexpr const char* kLeftHanded = "SettingsLeftHanded";        // int 0 or 1
+inline constexpr const char* kQuality = "SettingsQuality";              // int 0..2
+inline constexpr const char* kFrameRateCap = "SettingsFrameRateCap";    // int 30 or 60
+}  // namespace settings_keys
+
+// The settings as stored, each absent key at its default.
+PlayerSettings loadPlayerSettings(const SettingsStore& store, DebugLog& log);
+// Writes every key whose value differs from what `before` held.
+void storePlayerSettings(SettingsStore& store, const PlayerSettings& now, const PlayerSettings& before);
+
+}  // namespace ovr
