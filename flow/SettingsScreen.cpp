@@ -54,7 +54,8 @@ void SettingsScreen::CycleQuality() {
   PlayerSettings* s = settings();
   if (!s) return;
   const PlayerSettings before = *s;
-  s->quality = (s->quality + 1) % 3;
+  // High, Medium, Low, then High again.
+  s->quality = (s->quality + 2) % 3;
   Quality->setText(qualityName(s->quality));
   commit(before);
 }
