@@ -11,6 +11,7 @@
 #include <string>
 #include <string_view>
 
+#include "platform/audio.h"
 #include "platform/component.h"
 #include "platform/input.h"
 #include "platform/list.h"
@@ -53,6 +54,8 @@ class Canvas : public Component {
   // in the order they came alive. Bars over enemies go under the screen's panels.
   int sortOrder() const { return sortOrder_; }
   void setSortOrder(int order) { sortOrder_ = order; }
+  // Played once for every click of a button or toggle under this canvas; none: silent.
+  Ref<AudioSource>& clickSound() { return clickSound_; }
 
   float scale(const ScreenShape& screen) const;
   float scale(Vec2 screenSize) const { return scale(ScreenShape{screenSize, {}, 0}); }
@@ -67,6 +70,7 @@ class Canvas : public Component {
   Vec2 physicalRange_{0.92f, 1.15f};
   bool respectSafeArea_ = true;
   int sortOrder_ = 0;
+  Ref<AudioSource> clickSound_;
 };
 
 // A placement inside a parent rectangle: anchors as fractions of the parent,

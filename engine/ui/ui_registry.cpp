@@ -11,7 +11,8 @@ void registerUi(Registry& registry) {
       .field("referenceDpi", &Canvas::referenceDpi_)
       .field("physicalRange", &Canvas::physicalRange_)
       .field("respectSafeArea", &Canvas::respectSafeArea_)
-      .field("sortOrder", &Canvas::sortOrder_);
+      .field("sortOrder", &Canvas::sortOrder_)
+      .field("clickSound", &Canvas::clickSound_);
   registry.add<UiRect>("UiRect")
       .field("anchorMin", &RectPlacement::anchorMin_)
       .field("anchorMax", &RectPlacement::anchorMax_)

@@ -193,10 +193,22 @@ void UiSystem::releaseOf(size_t pressIndex, Vec2 position, bool overReceiver, bo
   if (b && b->interactable()) runBindings(*b, "onRelease", b->onRelease());
   // Let go of, but not clicked, once something covers the control.
   if (!overReceiver || (blocked() && !byLabel)) return;
+  playClick(*receiver);
   eachEnabledComponent(*world_, *receiver, [&](Component& c) { c.onPointerClick(e); });
   if (b && b->interactable()) runBindings(*b, "onClick", b->onClick());
   if (Toggle* t = enabledComponent<Toggle>(*receiver); t && t->interactable())
     world_->guarded(*t, [t](Component&) { t->setIsOn(!t->isOn()); });
+}
+
+void UiSystem::playClick(const Object& control) {
+  const Button* b = enabledComponent<Button>(control);
+  const Toggle* t = enabledComponent<Toggle>(control);
+  if (!(b && b->interactable()) && !(t && t->interactable())) return;
+  for (const Object* o = &control; o; o = o->parent())
+    if (Canvas* canvas = enabledComponent<Canvas>(*o)) {
+      if (AudioSource* sound = canvas->clickSound().get()) sound->playOneShot();
+      return;
+    }
 }
 
 void UiSystem::runBindings(Component& owner, const char* field, const List<Binding>& bindings) {

@@ -67,6 +67,8 @@ class UiSystem final : public EngineSystem, public PointerTargets {
   void releaseOf(size_t pressIndex, Vec2 position, bool overReceiver, bool byLabel = false);
   void drag(Object& receiver, const Press& press, Vec2 position);
   void runBindings(Component& owner, const char* field, const List<Binding>& bindings);
+  // The click of the canvas the control is on, if it has one.
+  void playClick(const Object& control);
   const UiNode* nodeOf(const Object& o) const;
   Press* pressOf(int id);
   void ensureLayout();

@@ -29,7 +29,7 @@ def garage_scene():
                extra={"MiniMian": {}})]}
     cam = camera([0, 2.6, -7.5], [14, 0, 0])
     cam["components"]["Camera"]["clearColor"] = [0.16, 0.18, 0.22, 1]
-    write("Garage", [cam, sun(), stage, canvas([wallet(), ui])])
+    write("Garage", [cam, sun(), music("music_menu"), stage, canvas([wallet(), ui])])
 
 
 if __name__ == "__main__":

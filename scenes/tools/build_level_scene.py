@@ -143,7 +143,7 @@ def level_scene():
                  settings_panel("Canvas/Settings", "Canvas/Menu#PauseMenu.CloseSettings")])
     # Over the player's own screen: the pause menu and the panels cover its controls.
     ui["components"]["Canvas"]["sortOrder"] = 1
-    write("Scene3", [setup, camera([0, 6, -20], [15, 0, 0]), sun(),
+    write("Scene3", [setup, camera([0, 6, -20], [15, 0, 0]), sun(), music("music_level"),
                      {"name": "Arrangements", "children": [arrangement(i) for i in range(10)]},
                      groups, points, player, in_level, marker,
                      ui])

@@ -219,7 +219,7 @@ def menu_scene():
                            "buttonHadneAndShow": [f"{SHOP}/Browse/Buy/GunBuy", f"{SHOP}/Browse/Buy/CarBuy"]},
         "CameraNext": {"Camera": ["MainCameraRig"]},
         "MainMenuView": {"carView": f"{SHOP}/Column/Cars", "upgradeView": f"{SHOP}/Column/Upgrades", "menu": ["Canvas/MainMenu"]}}}
-    write("Scene", cameras() + [sun(),
+    write("Scene", cameras() + [sun(), music("music_menu"),
                                 {"name": "Ground", "transform": {"scale": [3, 1, 3]},
                                  "components": {"MeshRenderer": {"mesh": "plane", "color": [0.3, 0.32, 0.35, 1], "texture": "checker"}}},
                                 menu_stage(), car_stage(), gun_stage(), controls,

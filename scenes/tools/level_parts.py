@@ -57,8 +57,15 @@ def zombie(name, attack_tag, size, speed, max_health, skin, shirt, strike_period
     attack = {"name": "AttackVolume", "tag": attack_tag, "transform": {"position": [0, 1.2 * s, 0.55 * s]},
               "components": {"BoxCollider": {"size": [0.7 * s, 0.7 * s, 0.7 * s]},
                              "Rigidbody": {"isKinematic": True, "useGravity": False},
+                             "AudioSource": {"clip": "strike", "playOnAwake": False, "spatialBlend": 1, "minDistance": 2},
                              "ZombieStrike": {"Anim": f"{p}#AnimatorPose", "Volume": f"{p}/AttackVolume#BoxCollider",
-                                              "period": strike_period, "strikeTime": 0.25}}}
+                                              "period": strike_period, "strikeTime": 0.25,
+                                              "Sound": f"{p}/AttackVolume#AudioSource"}}}
+    # The groans come from the head, placed in the world.
+    voice = {"name": "Voice", "transform": {"position": [0, 1.7 * s, 0]},
+             "components": {"AudioSource": {"clip": "zombie", "playOnAwake": False, "spatialBlend": 1,
+                                            "minDistance": 3, "volume": 0.7},
+                            "ZombieVoice": {"Voice": f"{p}/Voice#AudioSource", "minGap": 3, "maxGap": 8}}}
     effects = [
         {"name": "AttackEffect", "active": False, "transform": {"position": [0, 1.3 * s, 0.6 * s]},
          "components": {"ParticleEffect": {"preset": "blood", "playOnAlive": True}}},
@@ -94,7 +101,7 @@ def zombie(name, attack_tag, size, speed, max_health, skin, shirt, strike_period
                          "radius": 0.4 * min(s, 1.2), "height": 1.9 * s},
             "Rigidbody": {"isKinematic": True, "useGravity": False},
         },
-        "children": body + [attack] + effects + [bar],
+        "children": body + [attack, voice] + effects + [bar],
     }
 
 
@@ -151,14 +158,16 @@ def hud(p):
     controls = {"name": "Controls", "components": fill(), "children": [touch, heat, fire]}
     defeat_shade = {"name": "DefeatShade", "components": {**fill(screen=True),
                                                           "Image": {"color": [0.05, 0, 0, 0.6], "raycastTarget": False}}}
+    # The panel's sound plays once, as the defeat shows it.
     defeat = image("DefeatPanel", (0, 0), (400, 260), (0.12, 0.03, 0.03, 0.92), active=False,
-                   extra={"ManegerMin": {}}, children=[
+                   extra={"ManegerMin": {}, "AudioSource": {"clip": "death", "playOnAwake": True}}, children=[
                        label("Title", "Overrun!", (0, 70), (360, 60), font=44, color=(1, 0.35, 0.3, 1)),
                        button("TryAgain", "Try again", (-95, -50), (170, TAP),
                               on_click=[f"{h}/DefeatPanel#ManegerMin.Repear"]),
                        button("MainMenu", "Main menu", (95, -50), (170, TAP),
                               on_click=[f"{h}/DefeatPanel#ManegerMin.quet"])])
-    return {"name": "Hud", "components": {"Canvas": {"referenceResolution": [1280, 720]}},
+    return {"name": "Hud", "components": {"Canvas": {"referenceResolution": [1280, 720], "clickSound": f"{h}#AudioSource"},
+                                          "AudioSource": {"clip": "click", "playOnAwake": False}},
             "children": [low, flash, controls, health, defeat_shade, defeat]}
 
 
@@ -193,6 +202,9 @@ def player(index, colour):
         "name": p, "tag": "Player",
         "components": {
             "CapsuleCollider": {"radius": 0.45, "height": 1.9, "center": [0, 0.95, 0]},
+            # Heard when the health reports a hit; it runs before the health clears the flag.
+            "EffectBulletDameg": {"sourrce": f"{p}#AudioSource", "time": 0.25},
+            "AudioSource": {"clip": "hurt", "playOnAwake": False},
             "Herth": {"Haelth": PLAYER_HEALTH, "HaelthSliedr": f"{p}/Hud/Health#Slider",
                       "Damege": [f"{p}/Hud/DefeatPanel", f"{p}/Hud/Controls", f"{p}/Hud/DefeatShade"],
                       "EffcetBlood": [f"{p}/Hud/BloodFlash#Image", f"{p}/Hud/LowHealth#Image"],

@@ -100,7 +100,15 @@ def sun():
 
 
 def canvas(children):
-    return {"name": "Canvas", "components": {"Canvas": {"referenceResolution": [1280, 720]}}, "children": children}
+    # Every button and toggle on it clicks.
+    return {"name": "Canvas", "components": {"Canvas": {"referenceResolution": [1280, 720], "clickSound": "Canvas#AudioSource"},
+                                             "AudioSource": {"clip": "click", "playOnAwake": False}},
+            "children": children}
+
+
+def music(clip):
+    """The scene's music: a loop on the music bus, under the player's music volume."""
+    return {"name": "Music", "components": {"AudioSource": {"clip": clip, "loop": True, "bus": "music", "volume": 0.6}}}
 
 
 def wallet():
