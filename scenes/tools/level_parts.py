@@ -166,9 +166,15 @@ def hud(p):
                               on_click=[f"{h}/DefeatPanel#ManegerMin.Repear"]),
                        button("MainMenu", "Main menu", (95, -50), (170, TAP),
                               on_click=[f"{h}/DefeatPanel#ManegerMin.quet"])])
+    # A cross at the middle of the screen for a moment after each hit.
+    bar = {"Image": {"color": [1, 1, 1, 0.9], "raycastTarget": False}}
+    marker = {"name": "HitMarker", "components": {**rect((0, 0), (30, 30)), "HitMarker": {"Marker": f"{h}/HitMarker/Cross"}},
+              "children": [{"name": "Cross", "children": [
+                  {"name": "Across", "components": {**rect((0, 0), (30, 4)), **bar}},
+                  {"name": "Down", "components": {**rect((0, 0), (4, 30)), **bar}}]}]}
     return {"name": "Hud", "components": {"Canvas": {"referenceResolution": [1280, 720], "clickSound": f"{h}#AudioSource"},
                                           "AudioSource": {"clip": "click", "playOnAwake": False}},
-            "children": [low, flash, controls, health, defeat_shade, defeat]}
+            "children": [low, flash, controls, health, marker, defeat_shade, defeat]}
 
 
 def player(index, colour):
