@@ -60,6 +60,8 @@ GameHost::GameHost(const AppOptions& options)
   world_->addSystem(rendering_);
   world_->addSystem(audio_);
   world_->addSystem(ui_);
+  // The state lists the control the keyboard's or controller's focus is on.
+  world_->provideService<UiSystem>(ui_);
   world_->addSystem(labels_);
   world_->provideService<ImmediateLabels>(labels_);
   rendering_.addOverlay(uiOverlay_);

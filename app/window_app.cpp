@@ -13,6 +13,7 @@
 
 #include "app/game_host.h"
 #include "app/sdl_input_script.h"
+#include "engine/input_config.h"
 #include "backends/render/renderer.h"
 #include "backends/render/window_context.h"
 #include "engine/script_runner.h"
@@ -173,6 +174,12 @@ struct WindowInput {
   Vec2 drawable{1280, 720};
   bool quit = false;
 
+  // The last device the player reached for: a controller, or the screen and mouse.
+  void device(bool controller) {
+    if (controller == input.controllerInUse()) return;
+    input.setControllerInUse(controller);
+    recorder.event(controller ? "device controller" : "device touch");
+  }
   void focus(bool on) {
     if (on == input.focused()) return;
     input.setFocused(on);
@@ -230,6 +237,7 @@ struct WindowInput {
         Vec2 p = pointerAt(e.button.x, e.button.y);
         input.setPointer(p);
         recorder.pointer(p);
+        if (e.type == SDL_MOUSEBUTTONDOWN) device(false);
         key(k, e.type == SDL_MOUSEBUTTONDOWN);
         break;
       }
@@ -256,10 +264,15 @@ struct WindowInput {
       case SDL_CONTROLLERDEVICEADDED: SDL_GameControllerOpen(e.cdevice.which); break;
       case SDL_CONTROLLERBUTTONDOWN:
       case SDL_CONTROLLERBUTTONUP:
-        // The input settings say which key each button presses.
-        if (e.cbutton.button < static_cast<Uint8>(ControllerButton::Count))
-          if (Key k = input.controllerButtonKey(static_cast<ControllerButton>(e.cbutton.button)); k != Key::None)
-            key(k, e.type == SDL_CONTROLLERBUTTONDOWN);
+        // The input settings say which key each button presses; the menus read the button itself.
+        if (e.cbutton.button < static_cast<Uint8>(ControllerButton::Count)) {
+          const auto b = static_cast<ControllerButton>(e.cbutton.button);
+          const bool down = e.type == SDL_CONTROLLERBUTTONDOWN;
+          device(true);
+          input.setControllerButton(b, down);
+          recorder.event(std::string("pad ") + (down ? "down " : "up ") + std::string(controllerButtonName(b)));
+          if (Key k = input.controllerButtonKey(b); k != Key::None) key(k, down);
+        }
         break;
       case SDL_CONTROLLERAXISMOTION: {
         ControllerStick stick = stickOf(e.caxis.axis);

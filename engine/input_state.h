@@ -63,10 +63,16 @@ class InputState final : public Input {
   void setSafeArea(SafeArea insets) { safeArea_ = insets; }
   void setDpi(float dpi) { dpi_ = dpi > 0 ? dpi : 0; }
   void setFocused(bool focused) { focused_ = focused; }
+  // A controller button as the controller reports it, beside the key the mapping presses.
+  void setControllerButton(ControllerButton b, bool held);
+  bool controllerButton(ControllerButton b) const { return pad_[static_cast<size_t>(b)]; }
+  bool controllerButtonDown(ControllerButton b) const { return padDown_[static_cast<size_t>(b)]; }
+  void setControllerInUse(bool on) { controllerInUse_ = on; }
   void defineAxis(std::string name, AxisDefinition def) { axes_[std::move(name)] = def; }
   void removeAxis(std::string_view name);
   // A stick's raw deflection, -1..1; the axes on it apply their dead zones.
-  void setStick(ControllerStick stick, float value) { sticks_[static_cast<size_t>(stick)] = value; }
+  void setStick(ControllerStick stick, float value);
+  float stick(ControllerStick stick) const { return sticks_[static_cast<size_t>(stick)]; }
   // The key a controller button presses; Key::None when it presses none.
   Key controllerButtonKey(ControllerButton b) const { return buttonKeys_[static_cast<size_t>(b)]; }
   // What the axis's stick alone gives it now, after its dead zone; 0 without a stick.
@@ -92,6 +98,7 @@ class InputState final : public Input {
   Vec2 screenSize() const override { return screen_; }
   ScreenShape screenShape() const override { return {screen_, safeArea_, dpi_}; }
   bool focused() const override { return focused_; }
+  bool controllerInUse() const override { return controllerInUse_; }
 
  private:
   static size_t index(Key k) { return static_cast<size_t>(k) < kKeys ? static_cast<size_t>(k) : 0; }
@@ -110,6 +117,8 @@ class InputState final : public Input {
   SafeArea safeArea_;
   float dpi_ = 0;
   bool focused_ = true;
+  bool controllerInUse_ = false;
+  std::array<bool, static_cast<size_t>(ControllerButton::Count)> pad_{}, padDown_{};
 };
 
 }  // namespace ovr

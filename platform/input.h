@@ -70,6 +70,9 @@ class Input {
   virtual ScreenShape screenShape() const = 0;
   // False while the game's window is in the background or minimised.
   virtual bool focused() const = 0;
+  // True from the last use of a game controller until the screen is touched or clicked
+  // again: the on-screen controls step aside for the controller's own.
+  virtual bool controllerInUse() const = 0;
 };
 
 }  // namespace ovr

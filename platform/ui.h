@@ -106,18 +106,22 @@ class RectPlacement : public Component {
 // Where an object sits inside its parent's rectangle (the canvas's safe area
 // for a canvas's children). A full-screen shade sets ignoreSafeArea and then
 // places itself against the whole screen. An on-screen control that a
-// left-handed player wants on the other side sets mirrorForLeftHand.
+// left-handed player wants on the other side sets mirrorForLeftHand; one that
+// a game controller replaces sets touchOnly, and is left out while one is in use.
 class UiRect : public RectPlacement {
  public:
   bool ignoreSafeArea() const { return ignoreSafeArea_; }
   void setIgnoreSafeArea(bool on) { ignoreSafeArea_ = on; }
   bool mirrorForLeftHand() const { return mirrorForLeftHand_; }
   void setMirrorForLeftHand(bool on) { mirrorForLeftHand_ = on; }
+  bool touchOnly() const { return touchOnly_; }
+  void setTouchOnly(bool on) { touchOnly_ = on; }
 
  private:
   friend void registerUi(Registry&);
   bool ignoreSafeArea_ = false;
   bool mirrorForLeftHand_ = false;
+  bool touchOnly_ = false;
 };
 
 // The placement an object takes instead of its UiRect while the screen is

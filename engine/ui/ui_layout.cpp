@@ -13,7 +13,7 @@ struct LayoutFrame {
   ScreenRect screen;  // the whole screen, for shades that ignore the safe area
   float scale = 1;
   bool portrait = false;
-  bool leftHanded = false;
+  LayoutOptions options;
 };
 
 // The object's own placement inside `parent`: its portrait one while the canvas is portrait.
@@ -23,7 +23,7 @@ ScreenRect placed(const Object& o, const ScreenRect& parent, const LayoutFrame& 
   const UiRect* placement = enabledComponent<UiRect>(o);
   if (!placement) return parent;
   return placement->resolve(placement->ignoreSafeArea() ? f.screen : parent, f.scale,
-                            f.leftHanded && placement->mirrorForLeftHand());
+                            f.options.leftHanded && placement->mirrorForLeftHand());
 }
 
 void layoutTree(Object& o, const ScreenRect& rect, const LayoutFrame& f, std::vector<UiNode>& out,
@@ -54,6 +54,8 @@ void layoutChildren(Object& o, const ScreenRect& rect, const LayoutFrame& f, std
   for (int i = 0; i < cells; ++i) {
     Object& child = children[static_cast<size_t>(i)]->object();
     if (!child.activeInHierarchy()) continue;
+    if (f.options.controllerInUse)
+      if (const UiRect* r = enabledComponent<UiRect>(child); r && r->touchOnly()) continue;
     layoutTree(child, grid ? grid->cell(rect, f.scale, i, cells) : placed(child, rect, f), f, out, toggleRect);
   }
 }
@@ -67,9 +69,9 @@ void layoutTree(Object& o, const ScreenRect& rect, const LayoutFrame& f, std::ve
 
 }  // namespace
 
-bool leftHandedLayout(const World& world) {
+LayoutOptions layoutOptions(const World& world) {
   const PlayerSettings* s = world.service<PlayerSettings>();
-  return s && s->leftHanded;
+  return {s && s->leftHanded, world.input().controllerInUse()};
 }
 
 ScreenRect toggleBox(const ScreenRect& rect, float scale) {
@@ -100,12 +102,13 @@ void rootCanvases(const World& world, std::vector<Canvas*>& out) {
   sortCanvases(out);
 }
 
-void layoutUi(std::span<Canvas* const> canvases, const ScreenShape& shape, std::vector<UiNode>& out, bool leftHanded) {
+void layoutUi(std::span<Canvas* const> canvases, const ScreenShape& shape, std::vector<UiNode>& out,
+              const LayoutOptions& options) {
   for (Canvas* canvas : canvases) {
     Object& root = canvas->object();
     if (!canvas->enabled() || !root.activeInHierarchy()) continue;
     const ScreenRect inside = canvas->rootRect(shape);
-    const LayoutFrame f{{{0, 0}, shape.size}, canvas->scale(shape), inside.size().y > inside.size().x, leftHanded};
+    const LayoutFrame f{{{0, 0}, shape.size}, canvas->scale(shape), inside.size().y > inside.size().x, options};
     out.push_back({&root, inside, f.scale, inside});
     layoutChildren(root, inside, f, out);
   }

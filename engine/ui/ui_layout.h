@@ -36,11 +36,16 @@ void rootCanvases(const World& world, std::vector<Canvas*>& out);
 // Appends a node for every active object under the canvases. An object with no
 // UiRect fills its parent's rectangle; the canvas fills the screen's safe area.
 // While that area is taller than wide, a PortraitRect takes the UiRect's place.
-// For a left-handed player the controls that ask for it are mirrored.
+// For a left-handed player the controls that ask for it are mirrored; while a game
+// controller is in use the touch-only ones are left out, children and all.
+struct LayoutOptions {
+  bool leftHanded = false;
+  bool controllerInUse = false;
+};
 void layoutUi(std::span<Canvas* const> canvases, const ScreenShape& screen, std::vector<UiNode>& out,
-              bool leftHanded = false);
-// Whether the world's player settings ask for the left-handed layout.
-bool leftHandedLayout(const World& world);
+              const LayoutOptions& options = {});
+// The options the world's player settings and input ask for.
+LayoutOptions layoutOptions(const World& world);
 
 template <class T>
 T* enabledComponent(const Object& o) {

@@ -19,6 +19,9 @@ constexpr Color kSliderHandle{0.95f, 0.95f, 0.95f, 1};
 constexpr Color kToggleBox{0.95f, 0.95f, 0.95f, 1};
 constexpr Color kToggleCheck{0.15f, 0.45f, 0.95f, 1};
 constexpr Color kStickBase{1, 1, 1, 0.25f};
+// The keyboard's or controller's focus: a frame this many reference pixels thick round the control.
+constexpr Color kFocusFrame{1, 0.85f, 0.2f, 1};
+constexpr float kFocusThickness = 4;
 constexpr Color kStickKnob{1, 1, 1, 0.7f};
 // A stick with no knob image of its own gets a knob this part of its base.
 constexpr float kStickKnobRatio = 0.4f;
@@ -111,6 +114,13 @@ void UiOverlay::drawNode(render::Renderer& r, const UiNode& node, const render::
     drawToggle(r, *toggle, overlayRect(toggleBox(node.rect, node.scale), screenHeight));
   if (stick) drawJoystick(r, *stick, o, rect, node.scale);
   if (const Text* text = enabledComponent<Text>(o)) drawText(r, *text, overlayRect(node.textRoom, screenHeight), node.scale);
+  if (&o == ui_.focused()) {
+    const float t = kFocusThickness * node.scale;
+    r.drawImage({rect.x - t, rect.y - t, rect.width + 2 * t, t}, kFocusFrame);
+    r.drawImage({rect.x - t, rect.y + rect.height, rect.width + 2 * t, t}, kFocusFrame);
+    r.drawImage({rect.x - t, rect.y, t, rect.height}, kFocusFrame);
+    r.drawImage({rect.x + rect.width, rect.y, t, rect.height}, kFocusFrame);
+  }
 }
 
 }  // namespace ovr

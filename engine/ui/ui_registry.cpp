@@ -20,7 +20,8 @@ void registerUi(Registry& registry) {
       .field("size", &RectPlacement::size_)
       .field("pivot", &RectPlacement::pivot_)
       .field("ignoreSafeArea", &UiRect::ignoreSafeArea_)
-      .field("mirrorForLeftHand", &UiRect::mirrorForLeftHand_);
+      .field("mirrorForLeftHand", &UiRect::mirrorForLeftHand_)
+      .field("touchOnly", &UiRect::touchOnly_);
   registry.add<PortraitRect>("PortraitRect")
       .field("anchorMin", &RectPlacement::anchorMin_)
       .field("anchorMax", &RectPlacement::anchorMax_)

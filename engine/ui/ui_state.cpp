@@ -1,6 +1,7 @@
 #include "engine/ui/ui_state.h"
 
 #include "engine/ui/ui_layout.h"
+#include "engine/ui/ui_system.h"
 #include "engine/world.h"
 #include "platform/joystick.h"
 
@@ -13,7 +14,7 @@ std::vector<UiNode> layoutOf(const World& world) {
   std::vector<Canvas*> canvases;
   rootCanvases(world, canvases);
   std::vector<UiNode> nodes;
-  layoutUi(canvases, world.input().screenShape(), nodes, leftHandedLayout(world));
+  layoutUi(canvases, world.input().screenShape(), nodes, layoutOptions(world));
   return nodes;
 }
 
@@ -72,10 +73,15 @@ json controlEntry(const UiNode& n, const Component& c) {
 
 json uiState(const World& world) {
   json out = json::array();
+  const UiSystem* ui = world.service<UiSystem>();
+  const Object* focused = ui ? ui->focused() : nullptr;
   for (const UiNode& n : layoutOf(world))
     for (const auto& c : n.object->components())
       if (c->enabled())
-        if (json e = controlEntry(n, *c); !e.is_null()) out.push_back(std::move(e));
+        if (json e = controlEntry(n, *c); !e.is_null()) {
+          if (n.object == focused && e["kind"] != "text" && e["kind"] != "image") e["focused"] = true;
+          out.push_back(std::move(e));
+        }
   return out;
 }
 

@@ -81,6 +81,8 @@ void UiSystem::frameBegin(World& world) {
         break;
     }
   }
+  // The card of an open advert covers the menus too.
+  if (!blocked()) navigate();
 }
 
 void UiSystem::ensureLayout() {
@@ -90,7 +92,7 @@ void UiSystem::ensureLayout() {
     if (c->isActiveAndEnabled() && isRootCanvas(*c)) roots_.push_back(c);
   sortCanvases(roots_);
   nodes_.clear();
-  layoutUi(roots_, world_->input().screenShape(), nodes_, leftHandedLayout(*world_));
+  layoutUi(roots_, world_->input().screenShape(), nodes_, layoutOptions(*world_));
   laidOut_ = true;
 }
 
@@ -132,6 +134,8 @@ bool UiSystem::handedToBlocker(Vec2 position) {
 }
 
 void UiSystem::pointerDown(int id, Vec2 position) {
+  // A touch or a click puts the keyboard's focus away.
+  focus_.reset();
   // A pointer that goes down again without an up seen lets go of what it held.
   if (Press* old = pressOf(id)) releaseOf(static_cast<size_t>(old - presses_.data()), position, false);
   if (handedToBlocker(position)) return;

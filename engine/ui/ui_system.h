@@ -20,6 +20,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/input_state.h"
 #include "engine/pointer_targets.h"
 #include "engine/ui/pointer_blocker.h"
 #include "engine/system.h"
@@ -32,6 +33,7 @@ class UiSystem final : public EngineSystem, public PointerTargets {
  public:
   static constexpr int kMousePointer = -1;
   static constexpr int kRunnerPointer = -2;
+  static constexpr int kNavigatorPointer = -3;
 
   UiSystem();
 
@@ -49,6 +51,8 @@ class UiSystem final : public EngineSystem, public PointerTargets {
   Object* receiverAt(Vec2 position);
   // Whether a pointer, a touch or the runner holds `control` down now.
   bool held(const Object& control) const;
+  // The control the keyboard or controller focus is on; none until one of them moves it.
+  const Object* focused() const { return focus_.get(); }
   // Asked before every press; none: the controls take every press.
   void setPointerBlocker(PointerBlocker* blocker) { blocker_ = blocker; }
 
@@ -74,6 +78,10 @@ class UiSystem final : public EngineSystem, public PointerTargets {
   void ensureLayout();
   bool handedToBlocker(Vec2 position);
   bool blocked() const { return blocker_ && blocker_->blocksPointer(); }
+  // Keyboard and controller navigation (ui_navigation.cpp).
+  void navigate();
+  Vec2 navigationStep(InputState& input);
+  void reachableControls(std::vector<const UiNode*>& out);
 
   World* world_ = nullptr;
   std::vector<Canvas*> canvases_;  // every live canvas, in the order they came alive
@@ -82,6 +90,9 @@ class UiSystem final : public EngineSystem, public PointerTargets {
   bool laidOut_ = false;
   std::vector<Press> presses_;
   PointerBlocker* blocker_ = nullptr;
+  Ref<Object> focus_;
+  int stickLatch_[2] = {0, 0};
+  std::vector<const UiNode*> reachable_;
 };
 
 }  // namespace ovr

@@ -152,10 +152,14 @@ def hud(p):
     heat = {"name": "Heat", "components": {**rect((-85, 145), (110, 14), anchor=(1, 0)),
                                            "Image": {"color": [0.2, 0.2, 0.2, 0.8], "raycastTarget": False},
                                            "Slider": {"minValue": 0, "maxValue": 100, "interactable": False}}}
-    # A left-handed player has the fire column on the left and the touch field on the right.
+    # A left-handed player has the fire column on the left and the touch field on the right;
+    # with a game controller in use its shoulder fires (PadFire) and the touch controls step aside.
     for control in (touch, heat, fire):
         control["components"]["UiRect"]["mirrorForLeftHand"] = True
-    controls = {"name": "Controls", "components": fill(), "children": [touch, heat, fire]}
+    for control in (touch, fire):
+        control["components"]["UiRect"]["touchOnly"] = True
+    controls = {"name": "Controls", "components": {**fill(), "PadFire": {"Trigger": f"{h}/Controls/Fire#GunTrigger"}},
+                "children": [touch, heat, fire]}
     defeat_shade = {"name": "DefeatShade", "components": {**fill(screen=True),
                                                           "Image": {"color": [0.05, 0, 0, 0.6], "raycastTarget": False}}}
     # The panel's sound plays once, as the defeat shows it.
