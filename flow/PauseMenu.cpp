@@ -13,6 +13,7 @@ void PauseMenu::onFrame() {
   if (!input.focused() && !paused()) Stop->setIsOn(false);
   if (input.keyDown(Key::Escape)) {
     if (!paused()) Stop->setIsOn(false);
+    else if (Editor && Editor->object().activeSelf()) CloseLayoutEditor();
     else if (Settings && Settings->activeSelf()) CloseSettings();
     else Resume();
   }
@@ -31,6 +32,22 @@ void PauseMenu::OpenSettings() {
 void PauseMenu::CloseSettings() {
   if (Settings) Settings->setActive(false);
   Buttons->setActive(true);
+}
+
+void PauseMenu::OpenLayoutEditor() {
+  Settings->setActive(false);
+  Inside->setActive(false);
+  // The level's controls show through while they are placed.
+  shade_ = Shade->color();
+  Shade->setColor({shade_.r, shade_.g, shade_.b, 0.15f});
+  Editor->Open();
+}
+
+void PauseMenu::CloseLayoutEditor() {
+  Editor->Done();
+  Shade->setColor(shade_);
+  Inside->setActive(true);
+  Settings->setActive(true);
 }
 
 void PauseMenu::QuitToMenu() {

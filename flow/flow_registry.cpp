@@ -2,6 +2,7 @@
 
 #include "flow/Cash.h"
 #include "flow/KillCounter.h"
+#include "flow/LayoutEditor.h"
 #include "flow/LevelSummary.h"
 #include "flow/PauseMenu.h"
 #include "flow/SettingsScreen.h"
@@ -75,6 +76,11 @@ void registerFlow(Registry& r) {
       .field("Buttons", &PauseMenu::Buttons)
       .field("Settings", &PauseMenu::Settings)
       .field("Menu", &PauseMenu::Menu)
+      .field("Editor", &PauseMenu::Editor)
+      .field("Shade", &PauseMenu::Shade)
+      .field("Inside", &PauseMenu::Inside)
+      .op("OpenLayoutEditor", &PauseMenu::OpenLayoutEditor)
+      .op("CloseLayoutEditor", &PauseMenu::CloseLayoutEditor)
       .op("Resume", &PauseMenu::Resume)
       .op("OpenSettings", &PauseMenu::OpenSettings)
       .op("CloseSettings", &PauseMenu::CloseSettings)
@@ -96,6 +102,13 @@ void registerFlow(Registry& r) {
       .op("Close", &SettingsScreen::Close)
       .op("CycleQuality", &SettingsScreen::CycleQuality)
       .op("CycleFrameRate", &SettingsScreen::CycleFrameRate);
+  r.add<LayoutEditor>("LayoutEditor")
+      .field("Kind", &LayoutEditor::Kind)
+      .field("Size", &LayoutEditor::Size)
+      .field("Picked", &LayoutEditor::Picked)
+      .op("Open", &LayoutEditor::Open)
+      .op("Done", &LayoutEditor::Done)
+      .op("Reset", &LayoutEditor::Reset);
   r.add<LevelSummary>("LevelSummary").field("Kills", &LevelSummary::Kills).field("Earned", &LevelSummary::Earned);
 }
 

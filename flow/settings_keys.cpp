@@ -41,7 +41,49 @@ void readChoice(const SettingsStore& store, DebugLog& log, const char* key, int 
   else fallBack(log, key, std::to_string(v), wanted, std::to_string(value));
 }
 
+// "KIND.KEY.FIELD" after the prefix.
+bool splitLayoutKey(std::string_view rest, std::string_view& kind, std::string_view& key, std::string_view& field) {
+  const size_t a = rest.find('.'), b = rest.rfind('.');
+  if (a == std::string_view::npos || b == a || a == 0 || b + 1 >= rest.size()) return false;
+  kind = rest.substr(0, a);
+  key = rest.substr(a + 1, b - a - 1);
+  field = rest.substr(b + 1);
+  return !key.empty();
+}
+
+void readPlacements(const SettingsStore& store, DebugLog& log, PlayerSettings& s) {
+  for (const auto& [name, value] : store.entries()) {
+    if (name.rfind(kLayoutPrefix, 0) != 0) continue;
+    std::string_view kind, key, field;
+    const float* v = std::get_if<float>(&value);
+    const bool known = splitLayoutKey(std::string_view(name).substr(kLayoutPrefix.size()), kind, key, field) &&
+                       (field == "x" || field == "y" || field == "scale");
+    const bool good = known && v && std::isfinite(*v) &&
+                      (field != "scale" || (*v >= PlayerSettings::kMinControlScale && *v <= PlayerSettings::kMaxControlScale));
+    if (!good) {
+      log.line("settings: " + name + " is no placement of a control (x, y in pixels, scale 0.75 to 1.5); the control stays where the screen puts it");
+      continue;
+    }
+    ControlPlacement& p = s.placementFor(kind, key);
+    if (field == "x") p.offset.x = *v;
+    else if (field == "y") p.offset.y = *v;
+    else p.scale = *v;
+  }
+}
+
 }  // namespace
+
+void storeControlPlacements(SettingsStore& store, const PlayerSettings& settings, const std::string& kind) {
+  const std::string prefix = std::string(kLayoutPrefix) + kind + ".";
+  for (const auto& [name, value] : store.entries())
+    if (name.rfind(prefix, 0) == 0) store.deleteKey(name);
+  for (const ControlPlacement& p : settings.placements) {
+    if (p.kind != kind || (p.offset == Vec2{} && p.scale == 1)) continue;
+    store.setFloat(prefix + p.key + ".x", p.offset.x);
+    store.setFloat(prefix + p.key + ".y", p.offset.y);
+    store.setFloat(prefix + p.key + ".scale", p.scale);
+  }
+}
 
 PlayerSettings loadPlayerSettings(const SettingsStore& store, DebugLog& log) {
   PlayerSettings s;
@@ -54,6 +96,7 @@ PlayerSettings loadPlayerSettings(const SettingsStore& store, DebugLog& log) {
   readSwitch(store, log, kLeftHanded, s.leftHanded);
   readChoice(store, log, kQuality, 0, 1, 2, "0, 1 or 2", s.quality);
   readChoice(store, log, kFrameRateCap, 30, 60, 60, "30 or 60", s.frameRateCap);
+  readPlacements(store, log, s);
   return s;
 }
 

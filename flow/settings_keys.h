@@ -3,6 +3,9 @@
 // reads as its default, with one log line naming the key.
 #pragma once
 
+#include <string>
+#include <string_view>
+
 #include "platform/log.h"
 #include "platform/player_settings.h"
 #include "platform/store.h"
@@ -18,11 +21,16 @@ inline constexpr const char* kInvertY = "SettingsInvertY";              // int 0
 inline constexpr const char* kLeftHanded = "SettingsLeftHanded";        // int 0 or 1
 inline constexpr const char* kQuality = "SettingsQuality";              // int 0..2
 inline constexpr const char* kFrameRateCap = "SettingsFrameRateCap";    // int 30 or 60
+// A placed control: "SettingsLayout.KIND.KEY.x" and ".y" (float, reference pixels) and
+// ".scale" (float 0.75..1.5), for instance "SettingsLayout.level.fire.x".
+inline constexpr std::string_view kLayoutPrefix = "SettingsLayout.";
 }  // namespace settings_keys
 
 // The settings as stored, each absent key at its default.
 PlayerSettings loadPlayerSettings(const SettingsStore& store, DebugLog& log);
 // Writes every key whose value differs from what `before` held.
 void storePlayerSettings(SettingsStore& store, const PlayerSettings& now, const PlayerSettings& before);
+// Replaces the stored placements of one kind of screen with the settings' own.
+void storeControlPlacements(SettingsStore& store, const PlayerSettings& settings, const std::string& kind);
 
 }  // namespace ovr

@@ -56,6 +56,10 @@ class Canvas : public Component {
   void setSortOrder(int order) { sortOrder_ = order; }
   // Played once for every click of a button or toggle under this canvas; none: silent.
   Ref<AudioSource>& clickSound() { return clickSound_; }
+  // The kind of screen whose controls the player may move and resize ("level", "car"...);
+  // empty: none of them.
+  const std::string& layoutKind() const { return layoutKind_; }
+  void setLayoutKind(std::string kind) { layoutKind_ = std::move(kind); }
 
   float scale(const ScreenShape& screen) const;
   float scale(Vec2 screenSize) const { return scale(ScreenShape{screenSize, {}, 0}); }
@@ -71,6 +75,7 @@ class Canvas : public Component {
   bool respectSafeArea_ = true;
   int sortOrder_ = 0;
   Ref<AudioSource> clickSound_;
+  std::string layoutKind_;
 };
 
 // A placement inside a parent rectangle: anchors as fractions of the parent,
@@ -116,12 +121,17 @@ class UiRect : public RectPlacement {
   void setMirrorForLeftHand(bool on) { mirrorForLeftHand_ = on; }
   bool touchOnly() const { return touchOnly_; }
   void setTouchOnly(bool on) { touchOnly_ = on; }
+  // The name under which the player may move and resize this control, on a canvas
+  // with a layout kind; empty: it stays where the screen puts it.
+  const std::string& layoutKey() const { return layoutKey_; }
+  void setLayoutKey(std::string key) { layoutKey_ = std::move(key); }
 
  private:
   friend void registerUi(Registry&);
   bool ignoreSafeArea_ = false;
   bool mirrorForLeftHand_ = false;
   bool touchOnly_ = false;
+  std::string layoutKey_;
 };
 
 // The placement an object takes instead of its UiRect while the screen is

@@ -14,6 +14,8 @@ struct LayoutFrame {
   float scale = 1;
   bool portrait = false;
   LayoutOptions options;
+  ScreenRect inside;         // the canvas's safe area
+  const std::string* kind;   // the canvas's layout kind
 };
 
 // The object's own placement inside `parent`: its portrait one while the canvas is portrait.
@@ -22,8 +24,11 @@ ScreenRect placed(const Object& o, const ScreenRect& parent, const LayoutFrame& 
     if (const PortraitRect* p = enabledComponent<PortraitRect>(o)) return p->resolve(parent, f.scale);
   const UiRect* placement = enabledComponent<UiRect>(o);
   if (!placement) return parent;
-  return placement->resolve(placement->ignoreSafeArea() ? f.screen : parent, f.scale,
-                            f.options.leftHanded && placement->mirrorForLeftHand());
+  const bool mirrored = f.options.leftHanded && placement->mirrorForLeftHand();
+  const ScreenRect r = placement->resolve(placement->ignoreSafeArea() ? f.screen : parent, f.scale, mirrored);
+  if (placement->layoutKey().empty() || f.kind->empty() || !f.options.settings) return r;
+  const ControlPlacement* p = f.options.settings->placement(*f.kind, placement->layoutKey());
+  return p ? placedByPlayer(r, *p, f.scale, mirrored, f.inside) : r;
 }
 
 void layoutTree(Object& o, const ScreenRect& rect, const LayoutFrame& f, std::vector<UiNode>& out,
@@ -71,7 +76,24 @@ void layoutTree(Object& o, const ScreenRect& rect, const LayoutFrame& f, std::ve
 
 LayoutOptions layoutOptions(const World& world) {
   const PlayerSettings* s = world.service<PlayerSettings>();
-  return {s && s->leftHanded, world.input().controllerInUse()};
+  return {s && s->leftHanded, world.input().controllerInUse(), s};
+}
+
+ScreenRect placedByPlayer(const ScreenRect& rect, const ControlPlacement& p, float scale, bool mirrored,
+                          const ScreenRect& bounds) {
+  const Vec2 half = rect.size() * (0.5f * p.scale);
+  Vec2 centre = rect.center() + Vec2{mirrored ? -p.offset.x : p.offset.x, p.offset.y} * scale;
+  // However far it was dragged, it stays where the player can reach it.
+  auto keep = [](float c, float h, float lo, float hi) { return hi - lo < 2 * h ? (lo + hi) * 0.5f : std::clamp(c, lo + h, hi - h); };
+  centre = {keep(centre.x, half.x, bounds.min.x, bounds.max.x), keep(centre.y, half.y, bounds.min.y, bounds.max.y)};
+  return {centre - half, centre + half};
+}
+
+const std::string& layoutKindOf(const Object& o) {
+  static const std::string none;
+  for (const Object* p = &o; p; p = p->parent())
+    if (const Canvas* c = enabledComponent<Canvas>(*p)) return c->layoutKind();
+  return none;
 }
 
 ScreenRect toggleBox(const ScreenRect& rect, float scale) {
@@ -108,7 +130,8 @@ void layoutUi(std::span<Canvas* const> canvases, const ScreenShape& shape, std::
     Object& root = canvas->object();
     if (!canvas->enabled() || !root.activeInHierarchy()) continue;
     const ScreenRect inside = canvas->rootRect(shape);
-    const LayoutFrame f{{{0, 0}, shape.size}, canvas->scale(shape), inside.size().y > inside.size().x, options};
+    const LayoutFrame f{{{0, 0}, shape.size}, canvas->scale(shape), inside.size().y > inside.size().x, options, inside,
+                        &canvas->layoutKind()};
     out.push_back({&root, inside, f.scale, inside});
     layoutChildren(root, inside, f, out);
   }

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "platform/object.h"
+#include "platform/player_settings.h"
 #include "platform/ui.h"
 
 namespace ovr {
@@ -38,10 +39,18 @@ void rootCanvases(const World& world, std::vector<Canvas*>& out);
 // While that area is taller than wide, a PortraitRect takes the UiRect's place.
 // For a left-handed player the controls that ask for it are mirrored; while a game
 // controller is in use the touch-only ones are left out, children and all.
+// The player's placements of the controls that have a layout key apply on a canvas of their
+// kind, kept inside its safe area.
 struct LayoutOptions {
   bool leftHanded = false;
   bool controllerInUse = false;
+  const PlayerSettings* settings = nullptr;
 };
+// The player's placement of a control: moved by its offset, resized about its centre, kept in `bounds`.
+ScreenRect placedByPlayer(const ScreenRect& rect, const ControlPlacement& p, float scale, bool mirrored,
+                          const ScreenRect& bounds);
+// The layout kind of the canvas an object is on (the nearest one above it); empty without one.
+const std::string& layoutKindOf(const Object& o);
 void layoutUi(std::span<Canvas* const> canvases, const ScreenShape& screen, std::vector<UiNode>& out,
               const LayoutOptions& options = {});
 // The options the world's player settings and input ask for.

@@ -60,11 +60,14 @@ void UiSystem::navigate() {
   for (const UiNode* n : reachable_)
     if (n->object == focus_.get()) current = n;
   if (!current) {
-    // The first press shows where the focus is: the highest control, the leftmost of a row.
+    // The first press shows where the focus is: on the control nearest the screen's top-left
+    // corner, where reading starts.
     focus_.reset();
     float best = std::numeric_limits<float>::max();
+    const float top = in.screenSize().y;
     for (const UiNode* n : reachable_) {
-      const float score = n->rect.min.x - 8 * n->rect.max.y;
+      const Vec2 corner{n->rect.min.x, top - n->rect.max.y};
+      const float score = corner.length();
       if (score < best) {
         best = score;
         focus_ = Ref<Object>(n->object);

@@ -12,7 +12,8 @@ void registerUi(Registry& registry) {
       .field("physicalRange", &Canvas::physicalRange_)
       .field("respectSafeArea", &Canvas::respectSafeArea_)
       .field("sortOrder", &Canvas::sortOrder_)
-      .field("clickSound", &Canvas::clickSound_);
+      .field("clickSound", &Canvas::clickSound_)
+      .field("layoutKind", &Canvas::layoutKind_);
   registry.add<UiRect>("UiRect")
       .field("anchorMin", &RectPlacement::anchorMin_)
       .field("anchorMax", &RectPlacement::anchorMax_)
@@ -21,7 +22,8 @@ void registerUi(Registry& registry) {
       .field("pivot", &RectPlacement::pivot_)
       .field("ignoreSafeArea", &UiRect::ignoreSafeArea_)
       .field("mirrorForLeftHand", &UiRect::mirrorForLeftHand_)
-      .field("touchOnly", &UiRect::touchOnly_);
+      .field("touchOnly", &UiRect::touchOnly_)
+      .field("layoutKey", &UiRect::layoutKey_);
   registry.add<PortraitRect>("PortraitRect")
       .field("anchorMin", &RectPlacement::anchorMin_)
       .field("anchorMax", &RectPlacement::anchorMax_)

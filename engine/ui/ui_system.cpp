@@ -76,7 +76,7 @@ void UiSystem::frameBegin(World& world) {
       case TouchPhase::Stationary: pointerMove(t.id, t.position); break;
       case TouchPhase::Ended:
         // Down and up between two frames is still a tap.
-        if (!pressOf(t.id)) pointerDown(t.id, t.position);
+        if (!pressOf(t.id) && !editOf(t.id)) pointerDown(t.id, t.position);
         pointerUp(t.id, t.position);
         break;
     }
@@ -136,6 +136,7 @@ bool UiSystem::handedToBlocker(Vec2 position) {
 void UiSystem::pointerDown(int id, Vec2 position) {
   // A touch or a click puts the keyboard's focus away.
   focus_.reset();
+  if (editDown(id, position)) return;
   // A pointer that goes down again without an up seen lets go of what it held.
   if (Press* old = pressOf(id)) releaseOf(static_cast<size_t>(old - presses_.data()), position, false);
   if (handedToBlocker(position)) return;
@@ -145,12 +146,14 @@ void UiSystem::pointerDown(int id, Vec2 position) {
 }
 
 void UiSystem::pointerMove(int id, Vec2 position) {
+  if (editMove(id, position)) return;
   Press* p = pressOf(id);
   if (!p) return;
   if (Object* receiver = p->receiver.get(); receiver && receiver->activeInHierarchy()) drag(*receiver, *p, position);
 }
 
 void UiSystem::pointerUp(int id, Vec2 position) {
+  if (editUp(id)) return;
   Press* p = pressOf(id);
   if (!p) return;
   bool over = receiverAt(position) == p->receiver.get();

@@ -78,6 +78,23 @@ class UiSystem final : public EngineSystem, public PointerTargets {
   void ensureLayout();
   bool handedToBlocker(Vec2 position);
   bool blocked() const { return blocker_ && blocker_->blocksPointer(); }
+  // The layout editor's drags and pinches (ui_layout_editing.cpp); each returns whether it took the pointer.
+  struct Edit {
+    int pointerId;
+    Ref<Object> control;
+    Vec2 from;            // where the finger went down
+    Vec2 startOffset;
+    float startScale;
+    float pixelsPerUnit;  // the canvas's scale
+    bool mirrored;
+    float pinchFrom;      // the fingers' spread when the second went down; 0: a drag
+    Vec2 at;              // where the finger is now
+  };
+  PlayerSettings* editingSettings() const;
+  bool editDown(int id, Vec2 position);
+  bool editMove(int id, Vec2 position);
+  bool editUp(int id);
+  Edit* editOf(int id);
   // Keyboard and controller navigation (ui_navigation.cpp).
   void navigate();
   Vec2 navigationStep(InputState& input);
@@ -93,6 +110,7 @@ class UiSystem final : public EngineSystem, public PointerTargets {
   Ref<Object> focus_;
   int stickLatch_[2] = {0, 0};
   std::vector<const UiNode*> reachable_;
+  std::vector<Edit> edits_;
 };
 
 }  // namespace ovr

@@ -138,9 +138,13 @@ def level_scene():
         "Kills": "Canvas/FinishPanel/Kills", "Earned": "Canvas/FinishPanel/Earned"},
         "KillCounter": {"text": "Canvas/Kills", "Objective": "Canvas/Objective"},
         "PauseMenu": {"Stop": "Canvas/Pause#Toggle", "Buttons": "Canvas/PauseOverlay/Inside/Buttons",
-                      "Settings": "Canvas/Settings", "Menu": "Canvas/Menu#ManegerMin"}}}
+                      "Settings": "Canvas/Settings", "Menu": "Canvas/Menu#ManegerMin",
+                      "Editor": "Canvas/LayoutEditor#LayoutEditor", "Shade": "Canvas/PauseOverlay#Image",
+                      "Inside": "Canvas/PauseOverlay/Inside"}}}
     ui = canvas([wallet(), score, kills, objective, menu, overlay, pause, finish,
-                 settings_panel("Canvas/Settings", "Canvas/Menu#PauseMenu.CloseSettings")])
+                 settings_panel("Canvas/Settings", "Canvas/Menu#PauseMenu.CloseSettings",
+                                edit_layout="Canvas/Menu#PauseMenu.OpenLayoutEditor"),
+                 layout_editor("Canvas/LayoutEditor", "Canvas/Menu#PauseMenu.CloseLayoutEditor", "level")])
     # Over the player's own screen: the pause menu and the panels cover its controls.
     ui["components"]["Canvas"]["sortOrder"] = 1
     write("Scene3", [setup, camera([0, 6, -20], [15, 0, 0]), sun(), music("music_level"),

@@ -158,6 +158,9 @@ def hud(p):
         control["components"]["UiRect"]["mirrorForLeftHand"] = True
     for control in (touch, fire):
         control["components"]["UiRect"]["touchOnly"] = True
+    # The player may move and resize these in the layout editor.
+    fire["components"]["UiRect"]["layoutKey"] = "fire"
+    heat["components"]["UiRect"]["layoutKey"] = "heat"
     controls = {"name": "Controls", "components": {**fill(), "PadFire": {"Trigger": f"{h}/Controls/Fire#GunTrigger"}},
                 "children": [touch, heat, fire]}
     defeat_shade = {"name": "DefeatShade", "components": {**fill(screen=True),
@@ -176,7 +179,8 @@ def hud(p):
               "children": [{"name": "Cross", "children": [
                   {"name": "Across", "components": {**rect((0, 0), (30, 4)), **bar}},
                   {"name": "Down", "components": {**rect((0, 0), (4, 30)), **bar}}]}]}
-    return {"name": "Hud", "components": {"Canvas": {"referenceResolution": [1280, 720], "clickSound": f"{h}#AudioSource"},
+    return {"name": "Hud", "components": {"Canvas": {"referenceResolution": [1280, 720], "clickSound": f"{h}#AudioSource",
+                                                     "layoutKind": "level"},
                                           "AudioSource": {"clip": "click", "playOnAwake": False}},
             "children": [low, flash, controls, health, marker, defeat_shade, defeat]}
 

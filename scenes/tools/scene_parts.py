@@ -155,34 +155,35 @@ def write_template(name, obj):
         f.write("\n")
 
 
-def settings_panel(path, done_binding):
+def settings_panel(path, done_binding, edit_layout=None):
     """The settings screen at `path` (hidden until opened): sliders, switches and the two
-    buttons that step through quality and frame rate, in a grid of rows that takes two
-    columns where the screen is wide enough. `done_binding` closes it."""
+    buttons that step through quality and frame rate, in a grid of rows that takes as many
+    columns as the screen is wide for; Done at the top-right corner runs `done_binding`.
+    `edit_layout` binds an Edit layout button, on a screen whose controls can be placed."""
     def row(name, caption, control):
         return {"name": name, "children": [
-            label("Caption", caption, (8, 0), (120, 40), font=18, anchor=(0, 0.5), pivot=(0, 0.5)), control]}
+            label("Caption", caption, (8, 0), (88, 40), font=16, anchor=(0, 0.5), pivot=(0, 0.5)), control]}
 
     def slider(name, lo=0.0, hi=1.0, value=1.0):
         return {"name": name, "components": {
-            "UiRect": {**placement((-20, 0), (150, 44), (1, 0.5), pivot=(1, 0.5))},
+            "UiRect": {**placement((-12, 0), (124, 44), (1, 0.5), pivot=(1, 0.5))},
             "Image": {"color": [0.2, 0.2, 0.25, 0.9]},
             "Slider": {"minValue": lo, "maxValue": hi, "value": value}}}
 
     def switch(name, text):
-        return toggle(name, text, (0, 0), (0, 0), font=20, extra={"UiRect": span()})
+        return toggle(name, text, (0, 0), (0, 0), font=18, extra={"UiRect": span()})
 
-    def step(name, text, op):
-        return button(name, text, (0, 0), (0, 0), font=20, on_click=[f"{path}#SettingsScreen.{op}"],
+    def step(name, text, op, binding=None):
+        return button(name, text, (0, 0), (0, 0), font=18, on_click=[binding or f"{path}#SettingsScreen.{op}"],
                       extra={"UiRect": span()})
 
     rows = [row("Master", "Volume", slider("Slider")), row("Music", "Music", slider("Slider")),
             row("Effects", "Effects", slider("Slider")),
             row("Sensitivity", "Touch", slider("Slider", 0.25, 3)),
             switch("InvertY", "Invert camera Y"), switch("LeftHanded", "Left-handed"),
-            step("Quality", "Quality: High", "CycleQuality"), step("FrameRate", "60 fps", "CycleFrameRate"),
-            button("Done", "Done", (0, 0), (0, 0), on_click=[done_binding], color=(0.15, 0.5, 0.2, 1),
-                   extra={"UiRect": span()})]
+            step("Quality", "Quality: High", "CycleQuality"), step("FrameRate", "60 fps", "CycleFrameRate")]
+    if edit_layout:
+        rows.append(step("EditLayout", "Edit layout", None, edit_layout))
     grid_path = f"{path}/Rows"
     screen = {"SettingsScreen": {
         "Master": f"{grid_path}/Master/Slider", "Music": f"{grid_path}/Music/Slider",
@@ -191,7 +192,24 @@ def settings_panel(path, done_binding):
         "Quality": f"{grid_path}/Quality/Label", "FrameRate": f"{grid_path}/FrameRate/Label"}}
     # The backdrop covers the whole screen and takes the presses meant for what is under it.
     back = {"name": "Back", "components": {**fill(screen=True), "Image": {"color": [0.05, 0.06, 0.08, 0.96]}}}
+    done = button("Done", "Done", (-70, -38), (120, TAP), anchor=(1, 1), on_click=[done_binding], color=(0.15, 0.5, 0.2, 1))
     return {"name": path.rsplit("/", 1)[1], "active": False, "components": {**fill(), **screen},
-            "children": [back, label("Title", "Settings", (0, -26), (300, 44), font=30, anchor=(0.5, 1)),
-                         {"name": "Rows", "components": {**fill(8, 8, 8, 52), **grid((300, TAP), (14, 10))},
+            "children": [back, label("Title", "Settings", (0, -38), (200, 44), font=30, anchor=(0.5, 1)), done,
+                         {"name": "Rows", "components": {**fill(8, 8, 8, 80), **grid((236, TAP), (12, 10))},
                           "children": rows}]}
+
+
+def layout_editor(path, done_binding, kind):
+    """The layout editor's panel at the middle of the screen, clear of the controls at its edges: what to do, the size of the
+    control picked last, Reset and Done."""
+    bar = {"Image": {"color": [0.05, 0.06, 0.08, 0.9]}}
+    return {"name": path.rsplit("/", 1)[1], "active": False,
+            "components": {**rect((0, 20), (400, 176)), **bar,
+                           "LayoutEditor": {"Kind": kind, "Size": f"{path}/Size", "Picked": f"{path}/Picked"}},
+            "children": [
+                label("Hint", "Drag a control to move it", (0, 66), (380, 32), font=18),
+                label("Picked", "Pick a control", (-100, 26), (180, 32), font=16),
+                {"name": "Size", "components": {**rect((90, 26), (190, 44)), "Image": {"color": [0.2, 0.2, 0.25, 0.9]},
+                                                "Slider": {"minValue": 0.75, "maxValue": 1.5, "value": 1}}},
+                button("Reset", "Reset", (-100, -44), (170, TAP), on_click=[f"{path}#LayoutEditor.Reset"]),
+                button("Done", "Done", (100, -44), (170, TAP), on_click=[done_binding], color=(0.15, 0.5, 0.2, 1))]}

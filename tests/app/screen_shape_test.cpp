@@ -64,6 +64,7 @@ const View kViews[] = {
     {"LeftHandedHud", "Scene3", "store int SettingsLeftHanded 1\n" + kToLevel},
     {"Pause", "Scene3", kToLevel + "click Pause\nwait 2\n"},
     {"PauseSettings", "Scene3", kToLevel + "click Pause\nwait 2\nclick Settings\nwait 2\n"},
+    {"LayoutEditor", "Scene3", kToLevel + "click Pause\nwait 2\nclick Settings\nwait 2\nclick \"Edit layout\"\nwait 2\n"},
     {"Completion", "Scene3", kToLevel + "set Scoar.m_Score 5\nwait 2\n"},
     {"Defeat", "Scene3", kToLevel + kOverrun},
 };

@@ -71,6 +71,35 @@ TEST(Settings, BrokenOrOutOfRangeValuesFallBackToTheirDefaultsWithOneLineEach) {
   EXPECT_EQ(s["store"]["SettingsQuality"], 9) << "reading changes nothing stored";
 }
 
+// The layout editor, from the pause menu's settings: a drag moves the fire button, a pinch
+// resizes it, Done keeps both under the settings' keys for the next start, and Reset puts
+// the level's controls back.
+TEST(Settings, TheLayoutEditorMovesResizesKeepsAndResetsTheLevelsControls) {
+  const std::string open = "wait 10\nclick Pause\nwait 2\nclick Settings\nwait 2\nclick \"Edit layout\"\nwait 2\n";
+  RunResult placed = runOverrun(
+      {GAME_CONTENT_DIR, "--scene Scene3 --state -"},
+      open + "touch down 0 1195 85\nwait 1\ntouch move 0 1095 185\nwait 1\ntouch up 0 1095 185\nwait 1\n"
+             // Two fingers on it, spread from 40 to 60 pixels apart: half as big again.
+             "touch down 0 1075 185\nwait 1\ntouch down 1 1115 185\nwait 1\ntouch move 1 1135 185\nwait 1\n"
+             "touch up 1 1135 185\ntouch up 0 1075 185\nwait 1\nclick Done\nwait 2\n");
+  ASSERT_EQ(placed.status, 0) << placed.out;
+  const json stored = placed.state()["store"];
+  EXPECT_FLOAT_EQ(stored["SettingsLayout.level.fire.x"].get<float>(), -100);
+  EXPECT_FLOAT_EQ(stored["SettingsLayout.level.fire.y"].get<float>(), 100);
+  EXPECT_FLOAT_EQ(stored["SettingsLayout.level.fire.scale"].get<float>(), 1.5f);
+
+  RunResult again = runOverrun({GAME_CONTENT_DIR, "--scene Scene3 --state -", false},
+                               "wait 10\nstate " + testFile("_again.json") + "\n" + open + "click Reset\nwait 1\nclick Done\nwait 2\n");
+  ASSERT_EQ(again.status, 0) << again.out;
+  const json level = readState(testFile("_again.json"));
+  const json* fire = entry(level, "Player0/Hud/Controls/Fire", "button");
+  ASSERT_TRUE(fire);
+  EXPECT_NEAR((*fire)["rect"][0].get<float>(), 1095 - 60, 0.01) << "moved and 120 across";
+  EXPECT_NEAR((*fire)["rect"][3].get<float>(), 185 + 60, 0.01);
+  for (const char* key : {"SettingsLayout.level.fire.x", "SettingsLayout.level.fire.y", "SettingsLayout.level.fire.scale"})
+    EXPECT_FALSE(again.state()["store"].contains(key)) << key << " goes with Reset";
+}
+
 struct TouchCase {
   const char* name;
   std::string store;
