@@ -5,18 +5,23 @@
 
 #include "app/game_registry.h"
 #include "backends/ads/ad_service_setup.h"
+#include "backends/render/renderer.h"
 #include "backends/store/store_path.h"
 #include "engine/component_state.h"
 #include "engine/input_config.h"
 #include "flow/settings_keys.h"
 #include "vehicles/CantrollMobeli.h"
 
-#ifndef OVERRUN_CONTENT_DIR
-#define OVERRUN_CONTENT_DIR "scenes"
-#endif
-
 namespace ovr {
 namespace {
+
+ContentFolder findContent(const std::string& option) {
+  try {
+    return ContentFolder::find(option);
+  } catch (const ContentError& e) {
+    throw HostError(e.what(), 1);
+  }
+}
 
 std::unique_ptr<SqliteStore> openStore(const std::string& path) {
   std::string error, notice;
@@ -29,8 +34,8 @@ std::unique_ptr<SqliteStore> openStore(const std::string& path) {
 
 }  // namespace
 
-GameHost::GameHost(const AppOptions& options)
-    : options_(options), store_(openStore(options.store)), physics_(log_), navigation_(log_), wheels_(physics_, log_),
+GameHost::GameHost(const AppOptions& options, std::uint64_t seedWhenNotGiven)
+    : options_(options), content_(findContent(options.content)), store_(openStore(options.store)), physics_(log_), navigation_(log_), wheels_(physics_, log_),
       vehicleRelay_{&CantrollMobeli::Up, &CantrollMobeli::Lift}, audio_(log_) {
   registerGame(registry_);
   if (const std::string* unknown = unknownComponentClass(registry_, options.stateComponents))
@@ -38,15 +43,17 @@ GameHost::GameHost(const AppOptions& options)
   if (!options.audioOut.empty() && !audio_.recordTo(options.audioOut))
     throw HostError("overrun: --audio-out: cannot write " + options.audioOut, 1);
   try {
-    ads_ = makeSimulatedAdService({options.adsConfig, options.adsFail, options.adsDelay, options.adsLength}, log_);
+    ads_ = makeSimulatedAdService({options.adsConfig, content_.file("config/ads.json").string(), options.adsFail,
+                                   options.adsDelay, options.adsLength},
+                                  log_);
   } catch (const AdConfigError& e) {
     throw HostError(std::string("overrun: --ads-config: ") + e.what(), 2);
   }
   adsSystem_ = std::make_unique<AdServiceSystem>(*ads_);
   try {
-    SceneCatalog catalog(options.content.empty() ? OVERRUN_CONTENT_DIR : options.content);
+    SceneCatalog catalog(content_.scenes().scenes);
     WorldOptions wo;
-    wo.seed = options.seed;
+    wo.seed = options.seed.value_or(seedWhenNotGiven);
     world_ = std::make_unique<World>(registry_, *store_, log_, std::move(catalog), wo);
   } catch (const std::exception& e) {
     throw HostError(e.what(), 2);
@@ -66,6 +73,8 @@ GameHost::GameHost(const AppOptions& options)
   world_->provideService<ImmediateLabels>(labels_);
   rendering_.addOverlay(uiOverlay_);
   debugDraw_.setEnabled(options.debugDraw);
+  world_->addSystem(debugDraw_);
+  world_->provideService<DebugRays>(debugDraw_);
   // After the user interface: a press on a control that shows an advert is delivered the same frame.
   world_->addSystem(*adsSystem_);
   world_->provideService<AdService>(*ads_);
@@ -79,7 +88,8 @@ GameHost::GameHost(const AppOptions& options)
   player_ = loadPlayerSettings(*store_, log_);
   world_->provideService<PlayerSettings>(player_);
   try {
-    world_->inputState().configure(inputConfigForRun(options.inputConfig, log_));
+    world_->inputState().configure(
+        inputConfigForRun(options.inputConfig, log_, content_.file("config/input.json").string()));
   } catch (const InputConfigError& e) {
     throw HostError(std::string("overrun: --input-config: ") + e.what(), 2);
   }
@@ -102,6 +112,20 @@ bool GameHost::writeState(const std::string& file, const StateOptions& options) 
   if (writeWorldState(*world_, log_, options, file)) return true;
   std::cerr << "cannot write the state to " << file << "\n";
   return false;
+}
+
+std::string GameHost::fontPath() const {
+  std::filesystem::path font = content_.file("fonts/DejaVuSans.ttf");
+  std::error_code ec;
+  return std::filesystem::exists(font, ec) ? font.string() : render::RendererOptions{}.fontPath;
+}
+
+StateOptions GameHost::stateOptions() {
+  StateOptions s;
+  s.objectTags = options_.stateObjects;
+  s.componentClasses = options_.stateComponents;
+  s.storeCommits = [store = store_.get()] { return store->commitCount(); };
+  return s;
 }
 
 void GameHost::loadFirstScene() {

@@ -4,10 +4,12 @@
 // the world tells them of every component it removes, up to its own end.
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <stdexcept>
 #include <string>
 
+#include "app/content_folder.h"
 #include "app/options.h"
 #include "backends/ads/ad_service_system.h"
 #include "backends/store/sqlite_store.h"
@@ -43,8 +45,9 @@ class HostError : public std::runtime_error {
 class GameHost {
  public:
   // Opens the store, builds the systems and the world and applies --level;
-  // the first scene is loaded by loadFirstScene. Throws HostError.
-  explicit GameHost(const AppOptions& options);
+  // the first scene is loaded by loadFirstScene. The shared generator starts
+  // from --seed, else from `seedWhenNotGiven`. Throws HostError.
+  explicit GameHost(const AppOptions& options, std::uint64_t seedWhenNotGiven = kHeadlessSeed);
   ~GameHost();
   GameHost(const GameHost&) = delete;
   GameHost& operator=(const GameHost&) = delete;
@@ -66,11 +69,17 @@ class GameHost {
   // The state as the runner writes it, to `file` ("-": standard output); false with a
   // line on standard error when it cannot be written.
   bool writeState(const std::string& file, const StateOptions& options);
+  // What the state lists for this run: the objects of --state-objects and the store's commits.
+  StateOptions stateOptions();
   const DeveloperSettings& developerSettings() const { return developer_; }
   PlayerSettings& playerSettings() { return player_; }
+  const ContentFolder& content() const { return content_; }
+  // The labels' font: fonts/DejaVuSans.ttf of the content when it has one, else the system's.
+  std::string fontPath() const;
 
  private:
   const AppOptions& options_;
+  ContentFolder content_;
   Registry registry_;
   std::unique_ptr<SqliteStore> store_;
   MemoryLog log_;

@@ -6,6 +6,7 @@
 #include "cameras/cameras_registry.h"
 #include "enemies/enemies_health_registry.h"
 #include "enemies/enemies_registry.h"
+#include "flight/flight_registry.h"
 #include "engine/navigation/navigation_registry.h"
 #include "engine/physics/physics_registry.h"
 #include "engine/render/render_registry.h"
@@ -16,27 +17,34 @@
 #include "platform/ui.h"
 #include "player/player_registry.h"
 #include "shop/shop_registry.h"
+#include "vehicles/cars_registry.h"
 #include "weapons/weapons_registry.h"
 
 namespace ovr {
 
-void registerGame(Registry& registry) {
+void registerEngineComponents(Registry& registry) {
   registerRenderComponents(registry);
   registerAudio(registry);
   registerUi(registry);
   registerPhysicsComponents(registry);
   registerNavigation(registry);
   registerVehicles(registry);
+  registerAdvertCard(registry);
+}
+
+void registerGame(Registry& registry) {
+  registerEngineComponents(registry);
   registerGlobals(registry);
   registerFlow(registry);
   registerPlayer(registry);
   registerAds(registry);
-  registerAdvertCard(registry);
   registerShop(registry);
   registerWeapons(registry);
   registerEnemiesHealth(registry);
   registerEnemies(registry);
   registerCameras(registry);
+  registerCars(registry);
+  registerFlight(registry);
 }
 
 }  // namespace ovr

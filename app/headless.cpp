@@ -3,6 +3,7 @@
 #include <fstream>
 #include <iostream>
 
+#include "app/campaign.h"
 #include "app/game_host.h"
 #include "app/screenshot.h"
 #include "engine/script_runner.h"
@@ -33,8 +34,7 @@ int runHeadless(const AppOptions& options) {
   RunnerSettings settings;
   settings.fps = options.fps;
   settings.maxFrames = options.frames;
-  settings.state.objectTags = options.stateObjects;
-  settings.state.componentClasses = options.stateComponents;
+  settings.state = host->stateOptions();
   ScriptRunner runner(world, host->log(), settings, [&] { host->store().commitFrame(); });
   runner.setPointerTargets(&host->ui());
 
@@ -42,6 +42,16 @@ int runHeadless(const AppOptions& options) {
     std::string scriptName = options.script == "-" ? "stdin" : options.script;
     std::vector<ScriptLine> script = readScript(options.script, scriptName);
     host->loadFirstScene();
+    if (!options.campaign.empty()) {
+      CampaignOptions campaign;
+      campaign.policy = campaignPolicy(options.campaign);
+      campaign.firstLevel = options.firstLevel;
+      campaign.lastLevel = options.lastLevel;
+      playCampaign(world, runner, campaign, std::cout);
+      host->store().commitFrame();
+      if (!options.state.empty() && !host->writeState(options.state, settings.state)) return 1;
+      return 0;
+    }
     // Without a script or a frame count the run plays ten seconds.
     if (options.script.empty() && options.frames < 0) runner.runFrames(10LL * options.fps);
     runner.run(script, scriptName);
@@ -58,8 +68,8 @@ int runHeadless(const AppOptions& options) {
   host->store().commitFrame();
   if (!options.screenshot.empty()) {
     std::string shotError;
-    if (!writeScreenshot(host->rendering(), {options.width, options.height}, options.screenshot, &host->log(),
-                         shotError)) {
+    if (!writeScreenshot(host->rendering(), {options.width, options.height}, {host->fontPath()}, options.screenshot,
+                         &host->log(), shotError)) {
       std::cerr << shotError << "\n";
       return 1;
     }

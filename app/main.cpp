@@ -1,6 +1,7 @@
 #include <cstdlib>
 #include <iostream>
 
+#include "app/content_folder.h"
 #include "app/headless.h"
 #include "app/options.h"
 #include "app/window_app.h"
@@ -13,6 +14,17 @@ int main(int argc, char** argv) {
     if (*e.what()) std::cerr << "overrun: " << e.what() << "\n";
     std::cerr << ovr::usageText();
     return *e.what() ? 2 : 0;
+  }
+  if (options.version) {
+    try {
+      const ovr::ContentFolder content = ovr::ContentFolder::find(options.content);
+      std::cout << "overrun " << OVERRUN_VERSION << "\ncontent: " << content.scenes().scenes.string() << " ("
+                << content.scenes().how << ")\n";
+      return 0;
+    } catch (const ovr::ContentError& e) {
+      std::cerr << e.what() << "\n";
+      return 1;
+    }
   }
   if (!options.headless) {
     int status = ovr::runWindow(options);

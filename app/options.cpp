@@ -53,16 +53,25 @@ float dpiArg(const std::string& text) {
   return v;
 }
 
+// "3-7", or one level "5"; within 1..20.
+void parseLevelRange(const std::string& text, int& first, int& last) {
+  size_t dash = text.find('-');
+  first = integerArg<int>("--levels", text.substr(0, dash), 1);
+  last = dash == std::string::npos ? first : integerArg<int>("--levels", text.substr(dash + 1), 1);
+  if (first > 20 || last > 20 || first > last) throw UsageError("--levels takes A-B with 1 <= A <= B <= 20, not '" + text + "'");
+}
+
 }  // namespace
 
 const char* usageText() {
-  return "usage: overrun [--headless] [--scene NAME] [--level N] [--fps N] [--frames N]\n"
+  return "usage: overrun [--version] [--headless] [--scene NAME] [--level N] [--fps N] [--frames N]\n"
          "               [--script FILE|-] [--store FILE] [--seed N] [--state FILE|-]\n"
          "               [--screenshot FILE.png] [--size WxH] [--record FILE]\n"
          "               [--state-objects TAG...] [--state-components TYPE...] [--content DIR] [--audio-out FILE]\n"
          "               [--dev-keys|--no-dev-keys] [--ads-config FILE] [--ads-fail MESSAGE]\n"
          "               [--ads-delay S] [--ads-length S] [--input-config FILE] [--debug-draw]\n"
-         "               [--safe-area L,T,R,B] [--dpi N]\n";
+         "               [--safe-area L,T,R,B] [--dpi N]\n"
+         "               [--campaign idle|hold|upgrade|upgrade-ads [--levels A-B]]\n";
 }
 
 AppOptions parseOptions(const std::vector<std::string>& args) {
@@ -74,6 +83,7 @@ AppOptions parseOptions(const std::vector<std::string>& args) {
       return args[++i];
     };
     if (a == "--headless") o.headless = true;
+    else if (a == "--version") o.version = true;
     else if (a == "--scene") o.scene = value();
     else if (a == "--level") o.level = integerArg<int>(a, value(), 1);
     else if (a == "--fps") o.fps = integerArg<int>(a, value(), 1);
@@ -99,6 +109,8 @@ AppOptions parseOptions(const std::vector<std::string>& args) {
     else if (a == "--ads-length") o.adsLength = secondsArg(a, value());
     else if (a == "--input-config") o.inputConfig = value();
     else if (a == "--debug-draw") o.debugDraw = true;
+    else if (a == "--campaign") o.campaign = value();
+    else if (a == "--levels") parseLevelRange(value(), o.firstLevel, o.lastLevel);
     else if (a == "--state-objects") {
       while (i + 1 < args.size() && args[i + 1].rfind("--", 0) != 0) o.stateObjects.push_back(args[++i]);
       if (o.stateObjects.empty()) throw UsageError("--state-objects needs at least one tag");

@@ -8,15 +8,20 @@
 
 namespace ovr {
 
+// The seed of a headless run without --seed: tests and replays repeat themselves.
+inline constexpr unsigned long long kHeadlessSeed = 1;
+
 struct AppOptions {
   bool headless = false;
+  bool version = false;         // --version: print the version and the content folder, and stop
   std::string scene;            // first scene; empty: the build's first
   std::optional<int> level;     // --level N: the level index becomes N - 1
   int fps = 60;
   long long frames = -1;
   std::string script;           // file, or "-" for standard input
   std::string store;            // settings store file; empty: the user's data folder
-  unsigned long long seed = 1;
+  // --seed N; without it the window draws a seed from the clock and a headless run takes kHeadlessSeed.
+  std::optional<unsigned long long> seed;
   std::string state;            // write the state at exit; "-" for standard output
   std::vector<std::string> stateObjects;
   std::vector<std::string> stateComponents;
@@ -35,7 +40,9 @@ struct AppOptions {
   std::optional<float> adsDelay;       // game seconds an advert takes to load
   std::optional<float> adsLength;      // game seconds a full-screen advert runs
   std::string inputConfig;      // the input settings; empty: the shipped config/input.json
-  bool debugDraw = false;       // colliders, the frame's rays and the navigation mesh as lines (F4 in the window)
+  bool debugDraw = false;
+  std::string campaign;         // headless: play the levels in order as this kind of player
+  int firstLevel = 1, lastLevel = 20;  // --levels A-B of the campaign       // colliders, the frame's rays and the navigation mesh as lines (F4 in the window)
 };
 
 class UsageError : public std::runtime_error {

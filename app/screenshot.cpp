@@ -6,15 +6,17 @@
 
 namespace ovr {
 
-bool writeScreenshot(RenderSystem& rendering, ScreenshotSize size, const std::string& path, DebugLog* log,
-                     std::string& error) {
+bool writeScreenshot(RenderSystem& rendering, ScreenshotSize size, const ScreenshotFont& font, const std::string& path,
+                     DebugLog* log, std::string& error) {
   std::string why;
   auto context = render::OffscreenContext::create({size.width, size.height, render::GlProfile::Core}, why);
   if (!context) {
     error = "RENDER: --screenshot " + path + ": no offscreen context: " + why;
     return false;
   }
-  auto renderer = render::Renderer::create(*context, {}, log, why);
+  render::RendererOptions options;
+  if (!font.path.empty()) options.fontPath = font.path;
+  auto renderer = render::Renderer::create(*context, options, log, why);
   if (!renderer) {
     error = "RENDER: --screenshot " + path + ": " + why;
     return false;

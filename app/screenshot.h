@@ -14,8 +14,12 @@ struct ScreenshotSize {
   int height = 720;
 };
 
+struct ScreenshotFont {
+  std::string path;  // empty: the renderer's own default
+};
+
 // False with `error` filled ("RENDER: ...") when no context can be made or the file not written.
-bool writeScreenshot(RenderSystem& rendering, ScreenshotSize size, const std::string& path, DebugLog* log,
-                     std::string& error);
+bool writeScreenshot(RenderSystem& rendering, ScreenshotSize size, const ScreenshotFont& font, const std::string& path,
+                     DebugLog* log, std::string& error);
 
 }  // namespace ovr

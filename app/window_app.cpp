@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -23,6 +24,12 @@ namespace ovr {
 namespace {
 
 constexpr float kMaxFrameSeconds = 0.1f;
+
+// A player's launch plays a new draw of the random level slot, waves and jitter each
+// time; the state reports the seed, so --seed replays the run.
+std::uint64_t clockSeed() {
+  return static_cast<std::uint64_t>(std::chrono::system_clock::now().time_since_epoch().count());
+}
 
 std::optional<Key> keyOf(SDL_Scancode s) {
   if (s >= SDL_SCANCODE_A && s <= SDL_SCANCODE_Z) return static_cast<Key>(static_cast<int>(Key::A) + (s - SDL_SCANCODE_A));
@@ -304,12 +311,12 @@ int runWindow(const AppOptions& options) {
 
   std::unique_ptr<GameHost> host;
   try {
-    host = std::make_unique<GameHost>(options);
+    host = std::make_unique<GameHost>(options, clockSeed());
   } catch (const HostError& e) {
     std::cerr << e.what() << "\n";
     return e.status();
   }
-  auto renderer = render::Renderer::create(*window, {}, &host->log(), error);
+  auto renderer = render::Renderer::create(*window, {host->fontPath()}, &host->log(), error);
   if (!renderer) {
     std::cerr << error << "\n";
     return 1;
@@ -407,10 +414,7 @@ int runWindow(const AppOptions& options) {
   recorder.finish();
   store->commitFrame();
   rendering.setRenderer(nullptr);
-  StateOptions stateOptions;
-  stateOptions.objectTags = options.stateObjects;
-  stateOptions.componentClasses = options.stateComponents;
-  if (!options.state.empty() && !host->writeState(options.state, stateOptions)) return 1;
+  if (!options.state.empty() && !host->writeState(options.state, host->stateOptions())) return 1;
   return 0;
 }
 

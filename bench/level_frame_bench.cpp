@@ -1,6 +1,7 @@
 // A frame of the real game: level 1 of the level scene with the fire button
 // held, once the bullets' population has settled (four a frame, four seconds
-// each) and the zombies are coming. Everything but drawing runs.
+// each) and the zombies are coming. Everything but drawing runs, the store's
+// commit of the frame's writes included, as in the game's own loop.
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
@@ -25,10 +26,12 @@ void LevelFrameWithFireHeld(benchmark::State& state) {
   // Four seconds of fire fill the sky with bullets before measuring.
   for (int i = 0; i < 4 * 60 + 30; ++i) {
     host.world().frame(1.0f / 60);
+    host.store().commitFrame();
     host.world().inputState().beginFrame();
   }
   for (auto _ : state) {
     host.world().frame(1.0f / 60);
+    host.store().commitFrame();
     host.world().inputState().beginFrame();
   }
   std::vector<Object*> bullets;

@@ -2,8 +2,12 @@
 // sphere, with N kinematic spheres each moved one unit per step (wrapping in a
 // 100 x 100 m area) among 200 navigation agents walking a 100 x 100 m mesh.
 // Once through the engine (World with the physics and navigation systems,
-// components that move and cast), once on a bare Bullet world and a bare crowd
-// doing the same work with no engine layer. Prints both and the ratio engine / bare.
+// components that move and cast), once on a bare Bullet world doing the same
+// work with no engine layer. Both sides stand on the same box ground and cast
+// their rays after moving the spheres and before the step. The crowd of the
+// second side is our own navigation wrapper (nav::NavCrowd over Detour), not
+// bare Detour: the ratio measures the engine layer over Bullet and over that
+// wrapper. Prints both and the ratio engine / (bare Bullet + our crowd).
 #include <benchmark/benchmark.h>
 #include <btBulletDynamicsCommon.h>
 
@@ -26,6 +30,7 @@
 #include "engine/world.h"
 #include "platform/navigation.h"
 #include "platform/physics.h"
+#include "bench/bare_bullet_world.h"
 #include "bench/ratio_reporter.h"
 #include "bench/sphere_tracks.h"
 
@@ -93,8 +98,9 @@ struct EngineWorld {
     world->addSystem(physics);
     world->provideService<PhysicsQueries>(physics);
     Object& ground = world->createObject("Ground");
-    ground.transform().setPosition({kArea / 2, 0, kArea / 2});
-    ground.addComponent<MeshCollider>()->size = {kArea, 1, kArea};
+    // The bare side's box: 1 m thick, its top at y = 0.
+    ground.transform().setPosition({kArea / 2, -0.5f, kArea / 2});
+    ground.addComponent<BoxCollider>()->size = {kArea, 1, kArea};
     for (const Track& t : makeTracks(spheres)) {
       Object& o = world->createObject("Sphere");
       o.transform().setPosition({t.x, kRadius, t.z});
@@ -125,16 +131,12 @@ void Engine(benchmark::State& state) {
   for (auto _ : state) w.world->frame(kStep);
 }
 
-// --- Bare: Bullet and the crowd, no engine layer ---------------------------
+// --- Bare Bullet and our crowd wrapper, no engine layer ----------------------
 
-void Bare(benchmark::State& state) {
+void BareBulletOurCrowd(benchmark::State& state) {
   const int n = int(state.range(0));
-  btDefaultCollisionConfiguration config;
-  btCollisionDispatcher dispatcher(&config);
-  btDbvtBroadphase broadphase;
-  btSequentialImpulseConstraintSolver solver;
-  btDiscreteDynamicsWorld world(&dispatcher, &broadphase, &solver, &config);
-  world.setGravity(btVector3(0, -9.81f, 0));
+  BareBulletWorld bare;
+  btDiscreteDynamicsWorld& world = bare.world;
   btBoxShape groundShape(btVector3(kArea / 2, 0.5f, kArea / 2));
   btRigidBody ground(btRigidBody::btRigidBodyConstructionInfo(0, nullptr, &groundShape));
   ground.getWorldTransform().setOrigin(btVector3(kArea / 2, -0.5f, kArea / 2));
@@ -175,13 +177,14 @@ void Bare(benchmark::State& state) {
       tracks[i].advance();
       bodies[i]->getWorldTransform().setOrigin(btVector3(tracks[i].x, kRadius, tracks[i].z));
     }
-    world.stepSimulation(kStep, 0, kStep);
+    // As the engine's spheres do in their physics step: cast, then the world steps.
     for (const Track& t : tracks) {
       btVector3 from(t.x, 3, t.z), to(t.x, -7, t.z);
       btCollisionWorld::ClosestRayResultCallback ray(from, to);
       world.rayTest(from, to, ray);
       hits += ray.hasHit();
     }
+    world.stepSimulation(kStep, 0, kStep);
     for (size_t i = 0; i < agents.size(); ++i)
       if (crowd.status(agents[i]) == nav::AgentStatus::Arrived) {
         toB[i] = !toB[i];
@@ -196,7 +199,7 @@ void Bare(benchmark::State& state) {
 }
 
 BENCHMARK(Engine)->Arg(500)->Arg(1000)->Arg(2000)->Arg(4000)->Unit(benchmark::kMicrosecond);
-BENCHMARK(Bare)->Arg(500)->Arg(1000)->Arg(2000)->Arg(4000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BareBulletOurCrowd)->Arg(500)->Arg(1000)->Arg(2000)->Arg(4000)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 
@@ -204,12 +207,12 @@ int main(int argc, char** argv) {
   benchmark::Initialize(&argc, argv);
   ovr::bench::RatioReporter reporter;
   benchmark::RunSpecifiedBenchmarks(&reporter);
-  std::printf("\n%8s %8s %16s %16s %8s %14s\n", "spheres", "agents", "engine us/frame", "bare us/frame", "ratio",
-              "engine us/sphere");
+  std::printf("\n%8s %8s %16s %24s %8s %14s\n", "spheres", "agents", "engine us/frame",
+              "bare+our crowd us/frame", "ratio", "engine us/sphere");
   for (const auto& [n, byName] : reporter.times) {
-    if (!byName.count("Engine") || !byName.count("Bare")) continue;
-    const double ours = byName.at("Engine"), bare = byName.at("Bare");
-    std::printf("%8d %8d %16.1f %16.1f %8.3f %14.3f\n", n, kAgents, ours, bare, ours / bare, ours / n);
+    if (!byName.count("Engine") || !byName.count("BareBulletOurCrowd")) continue;
+    const double ours = byName.at("Engine"), bare = byName.at("BareBulletOurCrowd");
+    std::printf("%8d %8d %16.1f %24.1f %8.3f %14.3f\n", n, kAgents, ours, bare, ours / bare, ours / n);
   }
   benchmark::Shutdown();
   return 0;

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "backends/physics/physics_world.h"
+#include "bench/bare_bullet_world.h"
 #include "bench/ratio_reporter.h"
 #include "bench/sphere_tracks.h"
 
@@ -57,12 +58,8 @@ void Ours(benchmark::State& state) {
 
 void Bare(benchmark::State& state) {
   const int n = int(state.range(0));
-  btDefaultCollisionConfiguration config;
-  btCollisionDispatcher dispatcher(&config);
-  btDbvtBroadphase broadphase;
-  btSequentialImpulseConstraintSolver solver;
-  btDiscreteDynamicsWorld world(&dispatcher, &broadphase, &solver, &config);
-  world.setGravity(btVector3(0, -9.81f, 0));
+  BareBulletWorld bare;
+  btDiscreteDynamicsWorld& world = bare.world;
 
   btBoxShape groundShape(btVector3(kArea, 0.5f, kArea));
   btRigidBody ground(btRigidBody::btRigidBodyConstructionInfo(0, nullptr, &groundShape));
@@ -89,8 +86,8 @@ void Bare(benchmark::State& state) {
     }
     world.stepSimulation(0.02f, 0, 0.02f);
     int touching = 0;
-    for (int i = 0, m = dispatcher.getNumManifolds(); i < m; ++i)
-      touching += dispatcher.getManifoldByIndexInternal(i)->getNumContacts() > 0;
+    for (int i = 0, m = bare.dispatcher.getNumManifolds(); i < m; ++i)
+      touching += bare.dispatcher.getManifoldByIndexInternal(i)->getNumContacts() > 0;
     int hits = 0;
     for (const Track& m : movers) {
       btVector3 from(m.x, 3, m.z), to(m.x, -7, m.z);

@@ -30,6 +30,8 @@ json worldState(World& world, const MemoryLog& log, const StateOptions& options)
   s["frame"] = world.time().frameCount;
   s["time"] = world.time().time;
   s["scene"] = world.activeSceneName();
+  s["seed"] = world.seed();
+  if (options.storeCommits) s["storeCommits"] = options.storeCommits();
   json globals = json::object();
   for (const auto& g : world.registry().globals()) globals[g.name] = globalValue(g);
   s["globals"] = globals;

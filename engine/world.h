@@ -56,6 +56,8 @@ class World final : public Engine {
   const SceneCatalog& catalog() const { return catalog_; }
   bool quitRequested() const { return quitRequested_; }
   double preciseTime() const { return now_; }
+  // The seed the shared generator started from: with the script and the frame rate it replays the run.
+  uint64_t seed() const { return options_.seed; }
   size_t objectCount() const { return objects_.size(); }
   const std::vector<std::unique_ptr<Object>>& objects() const { return objects_; }
   // Active objects per tag, for the runner's state.
@@ -73,6 +75,8 @@ class World final : public Engine {
   Object* spawn(const Object& original, Vec3 position, Quat rotation, Object* parent = nullptr) override;
   Object* spawn(const Object& original, Object* parent = nullptr) override;
   Object* templateObject(std::string_view name) override;
+  // Why a template file of that name was refused when it was asked for; empty if it was not.
+  std::string templateFault(std::string_view name) const;
   void remove(Object& object, float delaySeconds = 0) override;
   void keepAcrossScenes(Object& object) override;
   Object* findWithTag(std::string_view tag) const override;
@@ -162,6 +166,7 @@ class World final : public Engine {
   std::vector<std::unique_ptr<Object>> objects_;      // in the world, in creation order
   std::vector<std::unique_ptr<Object>> detached_;     // being built
   std::map<std::string, std::unique_ptr<Object>, std::less<>> templates_;
+  std::map<std::string, std::string, std::less<>> templateFaults_;
   NameMap<std::vector<Object*>> tagIndex_;
 
   std::vector<Component*> alive_;  // every live component, in the order they came alive

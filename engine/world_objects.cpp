@@ -164,8 +164,14 @@ Object* World::templateObject(std::string_view name) {
     return raw;
   } catch (const std::exception& e) {
     log_.line(e.what());
+    templateFaults_.insert_or_assign(std::string(name), e.what());
     return nullptr;
   }
+}
+
+std::string World::templateFault(std::string_view name) const {
+  auto it = templateFaults_.find(name);
+  return it == templateFaults_.end() ? std::string() : it->second;
 }
 
 void World::remove(Object& object, float delaySeconds) {

@@ -90,6 +90,10 @@ struct ClassInfo {
   // Readings whose names the component itself holds (an animation
   // controller's parameters); empty for most classes.
   std::function<void(const Component&, const ReadingVisitor&)> namedReadings;
+  // What the scene loader refuses in a component whose fields are all set (a
+  // designer's slip such as a car with too few wheels): the fault, naming the
+  // field, or empty when there is none.
+  std::function<std::string(const Component&)> check;
 
   const FieldInfo* field(std::string_view fieldName) const {
     for (const auto& f : fields)
@@ -100,6 +104,13 @@ struct ClassInfo {
     for (const auto& o : operations)
       if (o.name == opName) return &o;
     return nullptr;
+  }
+  // An operation may be registered once per number of arguments (Launch, Launch 20):
+  // the one taking `arity`, else the first of that name.
+  const OperationInfo* operation(std::string_view opName, size_t arity) const {
+    for (const auto& o : operations)
+      if (o.name == opName && o.arity == arity) return &o;
+    return operation(opName);
   }
 };
 
@@ -218,6 +229,12 @@ class ClassBuilder {
     info_.namedReadings = [each](const Component& c, const ReadingVisitor& visit) {
       each(static_cast<const T&>(c), visit);
     };
+    return *this;
+  }
+
+  // A rule the loaded fields must keep; `fn` returns the fault ("field 'wc': ...") or "".
+  ClassBuilder& check(std::string (*fn)(const T&)) {
+    info_.check = [fn](const Component& c) { return fn(static_cast<const T&>(c)); };
     return *this;
   }
 

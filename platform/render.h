@@ -129,6 +129,18 @@ class ParticleEffect : public Component {
   bool burstDone_ = false;
 };
 
+// Lines that components ask to have drawn over the current frame in the debug
+// view (F4 in the window, --debug-draw): from a point along a direction, whose
+// length is the line's. Reached as Engine::service<DebugRays>(); while the view
+// is off, drawing() is false and rays are dropped, so a component can skip
+// working them out. The rays of a frame are drawn with it and then forgotten.
+class DebugRays {
+ public:
+  virtual ~DebugRays() = default;
+  virtual bool drawing() const = 0;
+  virtual void ray(Vec3 from, Vec3 direction, Color color) = 0;
+};
+
 // A small procedural animator for characters built from primitives. Children named by the
 // fields below are posed each frame from the bool parameters: the legs swing while "run"
 // or "walk" is set, the arms rise on "Fier", "isFiring" or "ZombeiAttack", the legs fold on

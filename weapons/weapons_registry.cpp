@@ -10,6 +10,7 @@
 #include "weapons/PadFire.h"
 #include "weapons/FierGan.h"
 #include "weapons/GunTrigger.h"
+#include "weapons/LauncherTrigger.h"
 #include "weapons/FierOneGun.h"
 #include "weapons/FierShoot.h"
 #include "weapons/NewBehaviourScript.h"
@@ -84,6 +85,10 @@ ClassBuilder<T> seekerFields(Registry& r, const char* name) {
 
 void registerWeapons(Registry& r) {
   r.add<GunTrigger>("GunTrigger").field("mount", &GunTrigger::mount).op("pull", &GunTrigger::pull).op("letGo", &GunTrigger::letGo);
+  r.add<LauncherTrigger>("LauncherTrigger")
+      .field("launcher", &LauncherTrigger::launcher)
+      .op("pull", &LauncherTrigger::pull)
+      .op("letGo", &LauncherTrigger::letGo);
   r.add<buttenFier>("buttenFier")
       .field("FireButte1n", &buttenFier::FireButte1n)
       .op("fierStar", &buttenFier::fierStar)

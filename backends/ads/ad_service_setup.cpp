@@ -10,7 +10,7 @@ namespace {
 AdConfig configFor(const AdSetup& setup, DebugLog& log) {
   if (!setup.configFile.empty()) return loadAdConfig(setup.configFile);
   try {
-    return loadAdConfig(OVERRUN_ADS_CONFIG);
+    return loadAdConfig(setup.shippedFile.empty() ? std::string(OVERRUN_ADS_CONFIG) : setup.shippedFile);
   } catch (const AdConfigError& e) {
     log.line(std::string("ads: ") + e.what() + "; using the identifiers built into the game");
     return shippedAdConfig();

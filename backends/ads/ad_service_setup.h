@@ -18,6 +18,7 @@ namespace ovr {
 
 struct AdSetup {
   std::string configFile;              // empty: the shipped file
+  std::string shippedFile;             // the shipped file; empty: the build's config/ads.json
   std::optional<std::string> failure;  // every load fails with this message
   std::optional<float> loadSeconds;    // else the service's default
   std::optional<float> advertSeconds;

@@ -149,7 +149,8 @@ void Renderer::endFrame() {
   stats_.meshObjects = batches_->objectCount();
   stats_.meshBatches = static_cast<int>(batches_->batches().size());
   stats_.pointLights = points_.count();
-  meshPass_->upload(*batches_);
+  // Drawn one call each, the matrices go as attributes of each call: the instance buffer stays unused.
+  if (instancing_) meshPass_->upload(*batches_);
   meshPass_->draw(*batches_, MeshPass::Blend::Opaque, frame_, lighting_, points_, *textures_, instancing_, stats_);
   linePass_->draw(frame_, stats_);
   meshPass_->draw(*batches_, MeshPass::Blend::Transparent, frame_, lighting_, points_, *textures_, instancing_, stats_);

@@ -29,7 +29,10 @@ def garage_scene():
                extra={"MiniMian": {}})]}
     cam = camera([0, 2.6, -7.5], [14, 0, 0])
     cam["components"]["Camera"]["clearColor"] = [0.16, 0.18, 0.22, 1]
-    write("Garage", [cam, sun(), music("music_menu"), stage, canvas([wallet(), ui])])
+    # A swipe or an arrow key walks the camera round the turntable a quarter turn at a time.
+    cam["components"]["CameraMator"] = {"LookAt": "Turntable/Cars", "distance": 7.5, "yoffset": 2.6}
+    banner = {"name": "SceneBanner", "components": {"adBanare": {}}}
+    write("Garage", [cam, sun(), music("music_menu"), stage, banner, canvas([wallet(), ui])])
 
 
 if __name__ == "__main__":

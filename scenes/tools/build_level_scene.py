@@ -1,9 +1,11 @@
 #!/usr/bin/env python3
-"""Writes scenes/Scene3.json, the one level scene of all twenty levels, and its player templates."""
+"""Writes scenes/Scene3.json, the one level scene of all twenty levels, and its player car templates."""
 import os
 
 from scene_parts import *
-from level_parts import player_templates, zombie_templates, placed_zombie, solid, ground, lamp
+from level_parts import write_template, zombie_templates, placed_zombie, solid, ground, lamp
+from car_parts import player_car_templates, traffic
+from set_pieces import set_pieces, write_templates as write_set_piece_templates
 
 
 # Ten arrangements, each its own ground, walls, cover and props. Every solid
@@ -41,8 +43,9 @@ def arrangement(slot):
     parts = [ground((r, g, b, 1), texture="checker" if slot in (2, 7) else "noise")]
     wall_colour = (r * 0.7, g * 0.7, b * 0.7, 1)
     # Walls round the arena.
+    # Tagged "tovu": short-lived shots that reach them are gone at once.
     for i, (x, z, sx, sz) in enumerate([(0, 30, 60, 1), (0, -30, 60, 1), (30, 0, 1, 60), (-30, 0, 1, 60)]):
-        parts.append(solid(f"Wall{i}", (x, 1.5, z), (sx, 3, sz), "box", wall_colour))
+        parts.append({**solid(f"Wall{i}", (x, 1.5, z), (sx, 3, sz), "box", wall_colour), "tag": "tovu"})
     colours = [CRATE, CONCRETE, RUST]
     for i, (shape, x, z, sx, sy, sz, yaw) in enumerate(cover_layout(slot)):
         y = sy if shape == "cylinder" else sy / 2
@@ -52,6 +55,9 @@ def arrangement(slot):
     parts.append(lamp("LampRight", (18, 0, -6)))
     for i in range(slot % 4 + 1):
         parts.append(solid(f"Crate{i}", (-24 + i * 3.2, 0.6, 27), (1.2, 1.2, 1.2), "box", CRATE, 15 * i))
+    parts += set_pieces(slot)
+    # Levels 1 to 5 have a road with computer cars.
+    parts += traffic(slot, f"Arrangements/Slot{slot}")
     # Tagged so a run can tell which arrangement is shown.
     return {"name": f"Slot{slot}", "tag": "Arrangement", "active": False, "children": parts}
 
@@ -105,14 +111,17 @@ def level_scene():
     marker = {"name": "SceneMarker", "components": {"manegerComvrs": {"InScene": [f"InLevel/Marker{i}" for i in range(8)]}}}
     # The button on Repear plays the next level (completing one advances the index), so it says so;
     # the one on NextLevelButten returns to the menu.
-    finish = image("FinishPanel", (0, 0), (400, 330), (0.05, 0.1, 0.05, 0.94), children=[
+    # A shade over the whole screen under the panel takes the presses meant for the level's controls.
+    box = image("Box", (0, 0), (400, 330), (0.05, 0.1, 0.05, 0.94), children=[
         label("Title", "Level complete", (0, 120), (380, 56), font=36, color=(0.4, 1, 0.4, 1)),
         label("Kills", "Kills 0", (0, 70), (360, 34), font=24),
         label("Earned", "Cash earned $0", (0, 36), (360, 34), font=24, color=(1, 0.85, 0.2, 1)),
         button("Replay", "Next level", (0, -34), (240, TAP), on_click=["Canvas/Menu#ManegerMin.Repear"],
                color=(0.15, 0.5, 0.2, 1)),
-        button("Next", "Menu", (0, -114), (160, TAP), on_click=["Canvas/FinishPanel/Next#NextLevel.NextLevelButten"],
+        button("Next", "Menu", (0, -114), (160, TAP), on_click=["Canvas/FinishPanel/Inside/Box/Next#NextLevel.NextLevelButten"],
                extra={"NextLevel": {}})])
+    finish = {"name": "FinishPanel", "components": {**fill(screen=True), "Image": {"color": [0, 0, 0, 0.35]}},
+              "children": [{"name": "Inside", "components": fill(), "children": [box]}]}
     # The score keeps its own label ("5/0", target first) for whatever reads it; the player
     # reads the labelled counter beside it, so the score's own is not drawn.
     score = {"name": "Score", "components": {**rect((100, -26), (190, 40), anchor=(0, 1)), "Scoar": {"FinshLevel": "Canvas/FinishPanel"}},
@@ -135,7 +144,7 @@ def level_scene():
                "children": [{"name": "Inside", "components": fill(), "children": [
                    label("Title", "Paused", (0, 100), (300, 70), font=48), menu_buttons]}]}
     menu = {"name": "Menu", "components": {"ManegerMin": {}, "LevelSummary": {
-        "Kills": "Canvas/FinishPanel/Kills", "Earned": "Canvas/FinishPanel/Earned"},
+        "Kills": "Canvas/FinishPanel/Inside/Box/Kills", "Earned": "Canvas/FinishPanel/Inside/Box/Earned"},
         "KillCounter": {"text": "Canvas/Kills", "Objective": "Canvas/Objective"},
         "PauseMenu": {"Stop": "Canvas/Pause#Toggle", "Buttons": "Canvas/PauseOverlay/Inside/Buttons",
                       "Settings": "Canvas/Settings", "Menu": "Canvas/Menu#ManegerMin",
@@ -155,5 +164,6 @@ def level_scene():
 
 if __name__ == "__main__":
     zombie_templates()
-    player_templates()
+    write_set_piece_templates()
+    player_car_templates(write_template)
     level_scene()

@@ -26,7 +26,7 @@ def level_page(page, first_level, component):
                      extra={"UiRect": span()},
                      children=[label("Padlock", "locked", size=(90, 30), font=16, color=(0.7, 0.7, 0.7, 1))])
         cells.append({"name": f"Cell{n}", "children": [level, lock]})
-    comps = {**fill(), **grid((96, 72), (14, 14), columns=5),
+    comps = {**fill(), **grid((88, 66), (12, 12), columns=5),
              component: {"Level": [f"{base}/Cell{first_level + i}/Level{first_level + i}" for i in range(10)],
                          "LevelLmage": [f"{base}/Cell{first_level + i}/Lock{first_level + i}" for i in range(10)]}}
     return {"name": f"Page{page}", "active": page == 1, "components": comps, "children": cells}
@@ -53,10 +53,16 @@ def cameras():
     # The view cameras come alive before the menu camera, so whichever of them is
     # on is the one drawn; the menu camera's mount carries the main-camera tag.
     upgrade = view_camera("UpgradeCamera", (GUN_STAGE[0], 1.9, -3.4), (12, 0, 0))
+    upgrade["components"]["colorSlid"] = {}
     car = view_camera("CarCamera", (CAR_STAGE[0], 2.6, -7.5), (14, 0, 0))
+    # Dragging on the car view orbits the car on the turntable (the car stage carries the player tag).
+    car["components"]["cameratransform"] = {"distance": 7.5}
+    car["components"]["ww"] = {}
+    # Dragging anywhere on the menu orbits its camera round the podium.
     menu = {"name": "MainCameraRig", "tag": "MainCamera", "transform": {"position": [0, 3, -9], "rotation": [15, 0, 0]},
+            "components": {"moveCamer": {"lookAt": "MenuStage", "distance": 11.4, "currentY": 15}},
             "children": [{"name": "Main Camera", "components": {
-                "Camera": {"fieldOfView": 60, "clearColor": [0.45, 0.6, 0.8, 1]}, "AudioListener": {}}}]}
+                "Camera": {"fieldOfView": 60, "clearColor": [0.45, 0.6, 0.8, 1]}, "AudioListener": {}, "cmaera": {}}}]}
     return [upgrade, car, menu]
 
 
@@ -77,7 +83,7 @@ def car_stage():
     return {"name": "CarStage", "transform": {"position": [x, y, z]}, "children": [
         mesh("Floor", "plane", (0, 0, 0), (2, 1, 2), (0.25, 0.25, 0.28, 1), texture="checker"),
         mesh("Turntable", "cylinder", (0, 0.1, 0), (6.5, 0.1, 6.5), (0.5, 0.5, 0.55, 1)),
-        {"name": "Cars", "children": cars}]}
+        {"name": "Cars", "tag": "Player", "children": cars}]}
 
 
 def gun_stage():
@@ -91,11 +97,21 @@ def gun_stage():
         "children": [{"name": "Mount", "transform": {"position": [0, 1.45, 0], "rotation": [0, 60, 0]}},
                      {"name": "Heat", "active": False,
                       "components": {"Slider": {"minValue": 0, "maxValue": 1, "value": 0, "interactable": False}}}]}
+    # Beside the gun: the two side arms of the rocket pod, one shown at a time.
+    side_arms = {"name": "SideArms", "transform": {"position": [1.6, 0.9, 0.4], "rotation": [0, -25, 0]},
+                 "components": {"NextWapen": {"Gun": ["GunStage/SideArms/RocketPod", "GunStage/SideArms/GrenadeLauncher"]}},
+                 "children": [
+                     {"name": "RocketPod", "children": [
+                         mesh("Case", "box", (0, 0, 0), (0.35, 0.35, 0.8), (0.3, 0.35, 0.22, 1)),
+                         mesh("Rocket", "cylinder", (0, 0, 0.45), (0.1, 0.2, 0.1), (0.8, 0.8, 0.75, 1), rotation=(90, 0, 0))]},
+                     {"name": "GrenadeLauncher", "active": False, "children": [
+                         mesh("Tube", "cylinder", (0, 0, 0.2), (0.14, 0.4, 0.14), (0.25, 0.25, 0.25, 1), rotation=(90, 0, 0)),
+                         mesh("Grenade", "sphere", (0, 0, 0.65), (0.16, 0.16, 0.16), (0.25, 0.3, 0.18, 1))]}]}
     return {"name": "GunStage", "transform": {"position": [x, y, z]}, "children": [
         mesh("Floor", "plane", (0, 0, 0), (1, 1, 1), (0.22, 0.2, 0.2, 1), texture="checker"),
         mesh("Pedestal", "cylinder", (0, 0.6, 0), (1.4, 0.6, 1.4), (0.45, 0.45, 0.5, 1)),
         mesh("Backdrop", "box", (0, 2, 3), (8, 4, 0.2), (0.3, 0.32, 0.38, 1)),
-        stand]}
+        stand, side_arms]}
 
 
 def upgrade_panel(i, name, cls, slider_field, buy_op, buy_text):
@@ -122,10 +138,20 @@ def cash_panel(name, close_binding=None):
 def browse_arrow(name, car_op, gun_op, text, side):
     # At the middle of the left or right edge, below the shop's column of toggles.
     anchor = (0 if side < 0 else 1, 0.5)
-    return {"name": name, "components": rect((-side * 50, -30), (76, 76), anchor, portrait=((-side * 50, 200), (76, 76), anchor)),
+    return {"name": name, "components": rect((-side * 50, -30), (76, 76), anchor, portrait=((-side * 50, 250), (76, 76), anchor)),
             "children": [
         button("Car" + name, text, (0, 0), (76, 76), font=34, on_click=[f"{SHOP}/Browse#ManagerCar.{car_op}"]),
         button("Gun" + name, text, (0, 0), (76, 76), font=34, on_click=[f"{SHOP}/Browse#CantrollGun.{gun_op}"])]}
+
+
+def orbit():
+    """Dragging on the car view orbits the car on the turntable (the car stage carries the player tag):
+    a surface with no label over the turntable, above the buy strip and between the arrows and the
+    shop's column, shown with the strip in the car and gun views only."""
+    return image("Orbit", (0, 0), (0, 0), (1, 1, 1, 0.01), extra={
+        "UiRect": {"anchorMin": [0, 1], "anchorMax": [1, 1], "pivot": [0.5, 0], "position": [0, 10], "size": [0, 260]},
+        "PortraitRect": {"anchorMin": [0, 1], "anchorMax": [1, 1], "pivot": [0.5, 0], "position": [0, 10], "size": [0, 160]},
+        "Button": {"onPress": ["CarCamera#cameratransform.moust"], "onRelease": ["CarCamera#cameratransform.moustUp"]}})
 
 
 def browse():
@@ -133,7 +159,8 @@ def browse():
     # A strip along the bottom (above the shop's row of toggles in portrait): the price,
     # the buy button and the guns switch beside it.
     buy = {"name": "Buy", "components": rect((0, 8), (400, 130), (0.5, 0), pivot=(0.5, 0),
-                                             portrait=((0, 245), (400, 130), (0.5, 0))), "children": [
+                                             portrait=((0, 290), (400, 130), (0.5, 0))), "children": [
+        orbit(),
         {"name": "CarBuy", "components": fill(), "children": [
             label("Price", "$0", (0, 40), (300, 40), font=30, color=(1, 0.85, 0.2, 1)),
             button("Buy", "Buy", (-80, -28), (170, TAP), on_click=[f"{SHOP}/Browse#ManagerCar.sell"], color=(0.15, 0.5, 0.2, 1)),
@@ -150,7 +177,7 @@ def browse():
 
 def shop_column():
     """Cars, Upgrades and Garage: a column at the left edge, a row along the bottom in portrait."""
-    column = {**rect((95, 0), (160, 3 * TAP + 2 * 12), (0, 0.5), portrait=((0, 124), (3 * 136 + 2 * 6, TAP), (0.5, 0))),
+    column = {**rect((95, 0), (160, 3 * TAP + 2 * 12), (0, 0.5), portrait=((0, 188), (3 * 136 + 2 * 6, TAP), (0.5, 0))),
               **grid((136, TAP), (6, 12))}
     # The views switch the garage entry by its toggle; the button inside takes the presses.
     garage = {"name": "Garage", "components": {"Toggle": {"enabled": False}},
@@ -179,11 +206,15 @@ def shop():
         "CantrollGun": {"text": f"{SHOP}/Browse/Buy/GunBuy/Price", "ShowAd": f"{SHOP}/Browse/Buy/GunBuy/CashPanel"}},
         "children": browse()}
     # Three panels side by side along the bottom, right of the column; stacked above the row in portrait.
-    panels = {"name": "UpgradePanels", "components": {**fill(180, 8, 8, 0, portrait=(8, 170, 8, 60)),
+    panels = {"name": "UpgradePanels", "components": {**fill(180, 8, 8, 0, portrait=(8, 228, 8, 50)),
                                                       **grid((180, 170), (10, 10))},
               "children": [upgrade_panel(i, *u) for i, u in enumerate(UPGRADES)]}
     panels["components"]["UiRect"] = {**panels["components"]["UiRect"], "anchorMax": [1, 0], "pivot": [0.5, 0],
                                       "position": [86, 8], "size": [-188, 170]}
+    # Above the middle panel, so it shows and hides with the upgrade view.
+    panels["children"][1]["children"].append(
+        button("OtherWeapon", "Side arm", (0, 130), (130, TAP), color=(0.3, 0.35, 0.2, 1), font=20,
+               on_click=["GunStage/SideArms#NextWapen.GunNext"], portrait=((0, 118), (130, TAP), (0.5, 0.5))))
     rewarded = {"name": "RewardedAdvert", "components": {"adsManagerRewrd": {}}}
     return {"name": "Shop", "components": {**fill(), **views}, "children": [
         rewarded, shop_column(), panels, browsing]}
@@ -191,26 +222,40 @@ def shop():
 
 def menu_scene():
     # Right of the shop's column and between the title and the bottom row; over the row in portrait.
-    levels = {"name": "Levels", "components": {**fill(180, 90, 16, 64, portrait=(12, 240, 12, 140)),
+    levels = {"name": "Levels", "components": {**fill(180, 100, 16, 64, portrait=(12, 300, 12, 140)),
                                                 "LEVELNEXT": {"Level10": "Canvas/MainMenu/Levels/Page1",
                                                               "Level20": "Canvas/MainMenu/Levels/Page2"}},
               "children": [level_page(1, 1, "ManegerLevelMian"), level_page(2, 11, "ManegerLevelMian11_20")]}
-    next_page = button("NextPage", "Next page", (-100, 44), (170, TAP), anchor=(1, 0), font=22,
+    next_page = button("NextPage", "Next page", (0, 0), (0, 0), font=20, extra={"UiRect": span()},
                        on_click=["Canvas/MainMenu/Levels#LEVELNEXT.namber"])
-    loading = {"name": "Loading", "components": rect((0, 44), (300, 64), (0.5, 0), portrait=((0, 200), (300, 64), (0.5, 0))),
+    loading = {"name": "Loading", "components": rect((0, 108), (300, 64), (0.5, 0), portrait=((0, 264), (300, 64), (0.5, 0))),
                "children": [
         {"name": "Bar", "components": {**rect((0, -12), (280, 18)), "Image": {"color": [0.2, 0.8, 0.3, 1]},
                                        "Slider": {"minValue": 0, "maxValue": 1, "value": 0, "interactable": False}}},
         label("Text", "", (0, 14), (200, 30), font=22)]}
-    quit_button = button("Quit", "Quit", (70, 44), (120, TAP), anchor=(0, 0),
-                         on_click=["Canvas/MainMenu/Quit#MiniMian.Quet"], extra={"MiniMian": {}}, color=(0.5, 0.15, 0.15, 1))
-    # Beside Quit; at the top-left corner in portrait, where the bottom row is full.
-    settings = button("Settings", "Settings", (210, 44), (140, TAP), anchor=(0, 0), font=22,
-                      on_click=["Canvas/Settings#SettingsScreen.Open"], portrait=((80, -40), (140, TAP), (0, 1)))
+    quit_button = button("Quit", "Quit", (0, 0), (0, 0), on_click=["Canvas/MainMenu/Bottom/Quit#MiniMian.Quet"],
+                         extra={"UiRect": span(), "MiniMian": {}}, color=(0.5, 0.15, 0.15, 1))
+    settings = button("Settings", "Settings", (0, 0), (0, 0), font=22, on_click=["Canvas/Settings#SettingsScreen.Open"],
+                      extra={"UiRect": span()})
+    # The race round the checkpoints, in a car driven by the on-screen stick.
+    race_button = button("Race", "Race", (0, 0), (0, 0), extra={"UiRect": span(), "LoadingBarScript": {
+                             "LoadingSceneName": "Race", "loadingText": "Canvas/Loading/Text",
+                             "sliderBar": "Canvas/Loading/Bar", "ButtenFales": "Canvas/MainMenu/Bottom/Race"}},
+                         on_click=["Canvas/MainMenu/Bottom/Race#LoadingBarScript.StartLoading"], color=(0.2, 0.4, 0.55, 1))
+    # The flight model's airfield, loaded behind the same progress bar as the levels.
+    fly_button = button("Fly", "Fly", (0, 0), (0, 0), color=(0.15, 0.4, 0.6, 1), extra={"UiRect": span(), "LoadingBarScript": {
+                            "LoadingSceneName": "Flight", "loadingText": "Canvas/Loading/Text",
+                            "sliderBar": "Canvas/Loading/Bar", "ButtenFales": "Canvas/MainMenu/Bottom/Fly"}},
+                        on_click=["Canvas/MainMenu/Bottom/Fly#LoadingBarScript.StartLoading"])
+    # Quit, the settings, the other games and the page button in one row along the bottom; two in portrait.
+    bottom = {"name": "Bottom", "components": {
+        **rect((0, 8), (5 * 136 + 4 * 8, TAP), (0.5, 0), pivot=(0.5, 0), portrait=((0, 76), (3 * 136 + 2 * 8, 2 * TAP + 8), (0.5, 0))),
+        **grid((136, TAP), (8, 8))},
+        "children": [quit_button, settings, race_button, fly_button, next_page]}
     # The main view's own content: hidden while a shop view is open (MainMenuView).
     main_menu = {"name": "MainMenu", "components": fill(), "children": [
         label("Title", "Choose a level", (0, -32), (340, 48), font=32, anchor=(0.5, 1),
-              portrait=((0, -110), (340, 48), (0.5, 1))), levels, next_page, quit_button, settings]}
+              portrait=((0, -110), (340, 48), (0.5, 1))), levels, bottom]}
     # The browsing buttons swap before the views decide what is shown at all.
     controls = {"name": "ShopControls", "components": {
         "cantrollButten": {"toggleGun": f"{SHOP}/Browse/Buy/Guns",
@@ -219,7 +264,11 @@ def menu_scene():
                            "buttonHadneAndShow": [f"{SHOP}/Browse/Buy/GunBuy", f"{SHOP}/Browse/Buy/CarBuy"]},
         "CameraNext": {"Camera": ["MainCameraRig"]},
         "MainMenuView": {"carView": f"{SHOP}/Column/Cars", "upgradeView": f"{SHOP}/Column/Upgrades", "menu": ["Canvas/MainMenu"]}}}
-    write("Scene", cameras() + [sun(), music("music_menu"),
+    # The banner and interstitial keeper: it stays from here on, its banner with
+    # it, and pokes its own banner every frame.
+    keeper = {"name": "AdKeeper", "components": {"ADbanrScript": {}, "banreAD": {"ADbanrScript": "AdKeeper#ADbanrScript"},
+                                                 "ADinstetionScript": {}}}
+    write("Scene", cameras() + [keeper, sun(), music("music_menu"),
                                 {"name": "Ground", "transform": {"scale": [3, 1, 3]},
                                  "components": {"MeshRenderer": {"mesh": "plane", "color": [0.3, 0.32, 0.35, 1], "texture": "checker"}}},
                                 menu_stage(), car_stage(), gun_stage(), controls,

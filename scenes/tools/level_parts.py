@@ -1,5 +1,5 @@
-"""The level scene's own building blocks: the zombies, the player at its gun
-mount with its controls, and the pieces of the ten arrangements.
+"""The level scene's own building blocks: the zombies, the player's screen
+(its cars are in car_parts.py), and the pieces of the ten arrangements.
 
 Positions: the player stands at z = -12 facing +z; the zombies come from the
 far side (z = 20 and beyond) and walk over the navigation mesh that the
@@ -145,6 +145,8 @@ def hud(p):
     fire = button("Fire", "Fire", (-85, 85), (80, 80), anchor=(1, 0), color=(0.7, 0.2, 0.15, 0.85), font=26,
                   extra={"buttenFier": {}, "GunTrigger": {"mount": f"{p}/Rig/GunMount/Mount"}})
     # The press fires every gun and holds the mounted gun's trigger, so it heats and spins up.
+    from set_pieces import player_extras
+    extra_controls = player_extras(p)[4]
     fire["components"]["Button"] = {"onPress": [f"{h}/Controls/Fire#buttenFier.fierStar",
                                                 f"{h}/Controls/Fire#GunTrigger.pull"],
                                     "onRelease": [f"{h}/Controls/Fire#buttenFier.fierStop",
@@ -162,7 +164,7 @@ def hud(p):
     fire["components"]["UiRect"]["layoutKey"] = "fire"
     heat["components"]["UiRect"]["layoutKey"] = "heat"
     controls = {"name": "Controls", "components": {**fill(), "PadFire": {"Trigger": f"{h}/Controls/Fire#GunTrigger"}},
-                "children": [touch, heat, fire]}
+                "children": [touch, heat, fire] + extra_controls}
     defeat_shade = {"name": "DefeatShade", "components": {**fill(screen=True),
                                                           "Image": {"color": [0.05, 0, 0, 0.6], "raycastTarget": False}}}
     # The panel's sound plays once, as the defeat shows it.
@@ -183,59 +185,6 @@ def hud(p):
                                                      "layoutKind": "level"},
                                           "AudioSource": {"clip": "click", "playOnAwake": False}},
             "children": [low, flash, controls, health, marker, defeat_shade, defeat]}
-
-
-def player(index, colour):
-    """The player at its gun mount. The aim point is turned onto the nearest
-    zombie in range; the rig with the gun and the camera point follows it, or
-    the touch field while it is dragged."""
-    p = f"Player{index}"
-    mount = {"name": "GunMount", "transform": {"position": [0, 0, 0.45]},
-             "components": {"Turrets1": {"TurFier": [{"template": f"gun{i}"} for i in range(4)],
-                                         "DestryTurFier": [None] * 4,
-                                         "PositonTur": f"{p}/Rig/GunMount/Mount",
-                                         "slider": f"{p}/Hud/Controls/Heat#Slider",
-                                         "somkFier": f"{p}/Rig/GunMount/Smoke"}},
-             "children": [part("Base", (0, 0.5, 0), (0.35, 0.5, 0.35), "cylinder", (0.3, 0.3, 0.3, 1)),
-                          {"name": "Mount", "transform": {"position": [0, 1.25, 0]}},
-                          {"name": "Smoke", "active": False, "transform": {"position": [0, 1.6, 0.7]},
-                           "components": {"ParticleEffect": {"preset": "smoke", "playOnAlive": True}}}]}
-    rig = {"name": "Rig", "children": [
-        mount,
-        {"name": "CameraPoint", "transform": {"position": [0, 2.6, -4.2], "rotation": [14, 0, 0]}}]}
-    aim = {"name": "Aim", "components": {"CameraCantrool": {
-        "PointCamera": f"{p}/Rig/CameraPoint", "pointcamiraRotet": f"{p}/Rig",
-        "TouchField": f"{p}/Hud/Controls/TouchField#FixedTouchField",
-        # The orbit starts behind the gun: the rig faces the orbit's yaw plus 180.
-        "CameraAngleY": 180, "CameraPosY": 2.6, "CameraPosZ": 4.5}}}
-    # The capsule mesh is two units tall: half scale makes a soldier of 1.8 m, who
-    # stands beside the gun so the camera behind the mount looks past him.
-    soldier = [part("Body", (-0.6, 0.9, -0.35), (0.6, 0.9, 0.6), "capsule", colour),
-               part("Helmet", (-0.6, 1.85, -0.35), (0.36, 0.22, 0.36), "sphere", (0.25, 0.3, 0.2, 1))]
-    return {
-        "name": p, "tag": "Player",
-        "components": {
-            "CapsuleCollider": {"radius": 0.45, "height": 1.9, "center": [0, 0.95, 0]},
-            # Heard when the health reports a hit; it runs before the health clears the flag.
-            "EffectBulletDameg": {"sourrce": f"{p}#AudioSource", "time": 0.25},
-            "AudioSource": {"clip": "hurt", "playOnAwake": False},
-            "Herth": {"Haelth": PLAYER_HEALTH, "HaelthSliedr": f"{p}/Hud/Health#Slider",
-                      "Damege": [f"{p}/Hud/DefeatPanel", f"{p}/Hud/Controls", f"{p}/Hud/DefeatShade"],
-                      "EffcetBlood": [f"{p}/Hud/BloodFlash#Image", f"{p}/Hud/LowHealth#Image"],
-                      "time": 0.3},
-            "Rigidbody": {"isKinematic": True, "useGravity": False},
-            # The player's trigger volume, which the zombies' blows enter.
-            "SphereCollider": {"isTrigger": True, "radius": 1.7, "center": [0, 1.0, 0]},
-            "rangeGan": {"partToRotate": f"{p}/Aim", "firePoint": f"{p}/Rig/GunMount/Mount", "turnSpeed": 12},
-        },
-        "children": soldier + [aim, rig, hud(p)],
-    }
-
-
-def player_templates():
-    colours = [(0.2, 0.35, 0.7, 1), (0.7, 0.3, 0.2, 1), (0.25, 0.6, 0.3, 1), (0.6, 0.55, 0.2, 1)]
-    for i, colour in enumerate(colours):
-        write_template(f"player{i}", player(i, colour))
 
 
 # --- Arrangement pieces ------------------------------------------------------

@@ -10,11 +10,24 @@
 namespace ovr::test {
 namespace {
 
-TEST(AdConfig, TheBuiltInIdentifiersAreTheShippedFile) {
-  AdConfig file = loadAdConfig(ADS_CONFIG_FILE);
-  EXPECT_EQ(file.applicationId, shippedAdConfig().applicationId);
-  EXPECT_EQ(file.units, shippedAdConfig().units);
-  for (const std::string& unit : file.units) EXPECT_FALSE(unit.empty());
+// The deployment's identifiers, written out here: the shipped file and the
+// copy compiled into the build must both hold them, each unit under its own key.
+AdConfig expectedDeployment() {
+  AdConfig c;
+  c.applicationId = "overrun-app-0001";
+  c.units = {"overrun-unit/interstitial/menu", "overrun-unit/interstitial/keeper", "overrun-unit/banner/keeper",
+             "overrun-unit/banner/scene",      "overrun-unit/rewarded/cash",       "overrun-unit/video/manager"};
+  return c;
+}
+
+TEST(AdConfig, TheShippedFileAndTheBuiltInCopyHoldTheDeploymentsIdentifiers) {
+  const AdConfig expected = expectedDeployment();
+  for (const auto& [source, config] : {std::pair{"config/ads.json", loadAdConfig(ADS_CONFIG_FILE)},
+                                       std::pair{"built-in", shippedAdConfig()}}) {
+    SCOPED_TRACE(source);
+    EXPECT_EQ(config.applicationId, expected.applicationId);
+    EXPECT_EQ(config.units, expected.units);
+  }
 }
 
 struct BadCase {

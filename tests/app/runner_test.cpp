@@ -1,6 +1,19 @@
 // End-to-end: the overrun executable run headless with a script.
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <poll.h>
+#include <signal.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <fstream>
+#include <nlohmann/json.hpp>
 #include <string>
+
+#include "backends/store/sqlite_store.h"
 
 #include "tests/support/overrun_run.h"
 
@@ -29,6 +42,73 @@ TEST(Runner, StoreSurvivesTheProcess) {
   RunResult r = overrun("--state -", "wait 1\n", false);
   auto json = r.state();
   EXPECT_EQ(json["store"]["CashF"], 600.0);
+}
+
+// The store keeps every write of a completed frame even when the game is
+// killed: each frame that wrote commits once at its end, so writes in three
+// frames are three commits, not one at exit.
+TEST(Runner, CommitsTheStoreAtTheEndOfEveryFrameThatWrote) {
+  RunResult r = overrun("--state -", "store int A 1\nwait 1\nstore int A 2\nwait 2\nstore int B 3\nwait 1\n");
+  ASSERT_EQ(r.status, 0) << r.out;
+  auto json = r.state();
+  EXPECT_EQ(json["storeCommits"], 3) << "frames without writes commit nothing";
+  EXPECT_EQ(json["store"]["A"], 2);
+}
+
+// Reads what the run writes into the pipe until it closes it; false when nothing
+// comes within the bound (a run that broke before writing, not a pause).
+bool readPipe(int fd, std::string& out) {
+  pollfd ready{fd, POLLIN, 0};
+  char buffer[4096];
+  for (;;) {
+    if (poll(&ready, 1, 30000) != 1) return false;
+    ssize_t n = read(fd, buffer, sizeof buffer);
+    if (n > 0) out.append(buffer, static_cast<size_t>(n));
+    else if (n == 0 && !out.empty()) return true;
+    else if (n < 0 && errno != EAGAIN) return false;
+  }
+}
+
+// Killed after a frame that wrote, the run keeps the write: the frame's commit
+// reached the file then, not at an exit that never comes.
+TEST(Runner, AKilledRunKeepsTheWritesOfItsCompletedFrames) {
+  const std::string fifo = ovr::test::testFile("_state.fifo"), store = ovr::test::testFile("_store.db"),
+                    script = ovr::test::testFile("_script.txt");
+  for (const char* extra : {"", "-wal", "-shm"}) std::remove((store + extra).c_str());
+  std::remove(fifo.c_str());
+  ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+  std::ofstream(script) << "store int Probe 7\nwait 1\nstate " << fifo << "\nwait 100000000\n";
+  const int reader = open(fifo.c_str(), O_RDONLY | O_NONBLOCK);
+  ASSERT_GE(reader, 0);
+  const pid_t pid = fork();
+  if (pid == 0) {
+    int quiet = open("/dev/null", O_WRONLY);
+    dup2(quiet, 1);
+    dup2(quiet, 2);
+    execl(OVERRUN_EXE, OVERRUN_EXE, "--headless", "--content", TEST_CONTENT_DIR, "--store", store.c_str(), "--script",
+          script.c_str(), static_cast<char*>(nullptr));
+    _exit(127);
+  }
+  std::string state;
+  const bool wrote = readPipe(reader, state);
+  kill(pid, SIGKILL);
+  int status = 0;
+  waitpid(pid, &status, 0);
+  close(reader);
+  std::remove(fifo.c_str());
+  ASSERT_TRUE(wrote) << "the run wrote no state";
+  ASSERT_TRUE(WIFSIGNALED(status)) << "the run ended before it was killed";
+  EXPECT_EQ(nlohmann::json::parse(state)["frame"], 1);
+  std::string error;
+  auto kept = ovr::SqliteStore::open(store, &error);
+  ASSERT_NE(kept, nullptr) << error;
+  EXPECT_EQ(kept->getInt("Probe"), 7);
+}
+
+// Headless runs repeat themselves without --seed; the state names the seed for a replay.
+TEST(Runner, PlaysTheFixedSeedUnlessOneIsGiven) {
+  EXPECT_EQ(overrun("--state -", "wait 1\n").state()["seed"], 1);
+  EXPECT_EQ(overrun("--seed 4242 --state -", "wait 1\n").state()["seed"], 4242);
 }
 
 struct BadLine {

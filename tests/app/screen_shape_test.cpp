@@ -67,6 +67,8 @@ const View kViews[] = {
     {"LayoutEditor", "Scene3", kToLevel + "click Pause\nwait 2\nclick Settings\nwait 2\nclick \"Edit layout\"\nwait 2\n"},
     {"Completion", "Scene3", kToLevel + "set Scoar.m_Score 5\nwait 2\n"},
     {"Defeat", "Scene3", kToLevel + kOverrun},
+    {"Race", "Race", "wait 10\n"},
+    {"Flight", "Flight", "wait 10\n"},
 };
 
 void PrintTo(const View& v, std::ostream* os) { *os << v.name; }
@@ -76,6 +78,10 @@ bool isControl(const json& e) {
   if (kind == "joystick") return true;
   return (kind == "button" || kind == "toggle" || kind == "slider") && e.value("interactable", true);
 }
+
+// A control with no label is a surface for drags (the shop's orbit area): the controls drawn
+// over it take their presses, so it may lie under them, and it is no button to measure.
+bool isSurface(const json& e) { return e["kind"] == "button" && e.value("text", "").empty(); }
 
 struct Box {
   float x0, y0, x1, y1;
@@ -98,8 +104,15 @@ render::FontFace& font() {
 
 bool inside(const Box& in, const Box& out) { return in.x0 >= out.x0 && in.y0 >= out.y0 && in.x1 <= out.x1 && in.y1 <= out.y1; }
 
+bool isControlPath(const json& ui, const std::string& path) {
+  for (const json& e : ui)
+    if (e["path"] == path && isControl(e)) return true;
+  return false;
+}
+
 // A control under a panel drawn later that takes the pointer (a modal screen's backdrop) is
-// out of the player's reach while the panel is up.
+// out of the player's reach while the panel is up. A surface that is a control itself is no
+// panel: what it lies over is a fault of the overlap check.
 bool covered(const json& ui, size_t at) {
   const std::string path = ui[at]["path"];
   const Box b = boxOf(ui[at]["rect"]);
@@ -107,6 +120,7 @@ bool covered(const json& ui, size_t at) {
     const json& e = ui[i];
     if (e["kind"] != "image" || !e.value("raycastTarget", false)) continue;
     const std::string over = e["path"];
+    if (isControlPath(ui, over)) continue;
     if (path.rfind(over + "/", 0) == 0 || path == over) continue;
     if (inside(b, boxOf(e["rect"]))) return true;
   }
@@ -128,7 +142,7 @@ std::vector<std::string> faults(const json& ui, const Shape& shape) {
       if (b.x0 < safe.x0 - kSlack || b.y0 < safe.y0 - kSlack || b.x1 > safe.x1 + kSlack || b.y1 > safe.y1 + kSlack)
         out.push_back(path + " reaches out of the screen's safe area: " + e["rect"].dump());
       const std::string kind = e["kind"];
-      if (kind == "button" || kind == "toggle") {
+      if ((kind == "button" || kind == "toggle") && !isSurface(e)) {
         const float mm = std::min(b.x1 - b.x0, b.y1 - b.y0) / shape.dpi * 25.4f;
         if (mm < 9 - 0.05f || mm > 15 + 0.05f) out.push_back(path + " is " + std::to_string(mm) + " mm across");
       }
@@ -147,7 +161,7 @@ std::vector<std::string> faults(const json& ui, const Shape& shape) {
   }
   for (size_t i = 0; i < controls.size(); ++i)
     for (size_t j = i + 1; j < controls.size(); ++j)
-      if (overlap(boxOf((*controls[i])["rect"]), boxOf((*controls[j])["rect"])) > 1)
+      if (!isSurface(*controls[i]) && overlap(boxOf((*controls[i])["rect"]), boxOf((*controls[j])["rect"])) > 1)
         out.push_back((*controls[i])["path"].get<std::string>() + " overlaps " + (*controls[j])["path"].get<std::string>());
   return out;
 }

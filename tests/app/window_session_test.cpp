@@ -1,15 +1,8 @@
 // A session played in a real window under Xvfb, driven by scripted SDL events
 // (--input-script), recorded with --record and replayed headless to the same state.
-#include <fcntl.h>
-#include <poll.h>
-#include <signal.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
-#include <array>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
@@ -17,79 +10,21 @@
 #include <string>
 
 #include "tests/support/overrun_run.h"
+#include "tests/support/x_server.h"
 
 namespace {
 
 using nlohmann::json;
 
-bool onPath(const std::string& program) {
-  const char* path = std::getenv("PATH");
-  std::stringstream dirs(path ? path : "");
-  for (std::string dir; std::getline(dirs, dir, ':');)
-    if (!dir.empty() && access((dir + "/" + program).c_str(), X_OK) == 0) return true;
-  return false;
-}
+using ovr::test::onPath;
+using ovr::test::XServer;
 
-// An X server of the test's own. With -displayfd the server itself takes the first free
-// display number (its lock file makes it ours alone) and writes the number once it is ready.
-class XServer {
- public:
-  XServer() {
-    int fds[2];
-    if (pipe(fds) != 0) return;
-    pid_ = fork();
-    if (pid_ == 0) {
-      close(fds[0]);
-      int quiet = open("/dev/null", O_WRONLY);
-      dup2(quiet, 1);
-      dup2(quiet, 2);
-      std::string fd = std::to_string(fds[1]);
-      execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", "1280x720x24", "-nolisten", "tcp",
-             static_cast<char*>(nullptr));
-      _exit(127);
-    }
-    close(fds[1]);
-    std::string number;
-    pollfd ready{fds[0], POLLIN, 0};
-    // A bound on a broken server, not a pause: the number comes as soon as it listens.
-    while (pid_ > 0 && poll(&ready, 1, 10000) == 1) {
-      char c;
-      if (read(fds[0], &c, 1) != 1 || c == '\n') break;
-      number += c;
-    }
-    close(fds[0]);
-    if (!number.empty()) display_ = ":" + number;
-  }
-  ~XServer() {
-    if (pid_ <= 0) return;
-    kill(pid_, SIGTERM);
-    waitpid(pid_, nullptr, 0);
-  }
-  XServer(const XServer&) = delete;
-  XServer& operator=(const XServer&) = delete;
-  const std::string& display() const { return display_; }
-
- private:
-  pid_t pid_ = -1;
-  std::string display_;
-};
-
-struct WindowRun {
-  int status = -1;
-  std::string out;
-};
+using WindowRun = ovr::test::RunResult;
 
 WindowRun runWindow(const std::string& display, const std::string& args) {
   // `timeout` ends a window that never quits, so a broken build fails instead of hanging.
-  std::string cmd = "DISPLAY=" + display + " timeout 30 " + std::string(OVERRUN_EXE) + " --content " +
-                    WINDOW_SESSION_CONTENT_DIR + " --scene session " + args + " 2>&1";
-  WindowRun r;
-  FILE* p = popen(cmd.c_str(), "r");
-  std::array<char, 4096> buf{};
-  while (size_t n = fread(buf.data(), 1, buf.size(), p)) r.out.append(buf.data(), n);
-  int st = pclose(p);
-  r.status = WIFEXITED(st) ? WEXITSTATUS(st) : -1;
-  return r;
+  return ovr::test::runCommand("DISPLAY=" + display + " timeout 30 " + std::string(OVERRUN_EXE) + " --content " +
+                               WINDOW_SESSION_CONTENT_DIR + " --scene session " + args);
 }
 
 std::string readFile(const std::string& path) {
@@ -197,6 +132,31 @@ TEST_F(WindowSession, LosingFocusInALevelStopsGameTimeAndComesBackToThePauseMenu
   const std::string recorded = readFile(record);
   EXPECT_NE(recorded.find("focus lost\n"), std::string::npos) << recorded;
   EXPECT_NE(recorded.find("focus gained\n"), std::string::npos) << recorded;
+}
+
+// Holding the developer's erase key over an upgrade panel clears the store in
+// every frame: each of those frames commits at its end, not once at exit.
+TEST_F(WindowSession, CommitsTheStoreAtTheEndOfEveryFrameThatWrote) {
+  const std::string input = ovr::test::testFile("_input.txt"), state = ovr::test::testFile("_state.json");
+  std::ofstream(input) << "key down Q\nwait 6\nkey up Q\nwait 4\n";
+  WindowRun run = runWindow(server_->display(), "--scene erase_panel --dev-keys --frames 10 --input-script " + input +
+                                                    " --state " + state + " --store " + freshStore());
+  ASSERT_EQ(run.status, 0) << run.out;
+  EXPECT_EQ(ovr::test::readState(state)["storeCommits"], 6) << "one commit for each frame Q was held";
+}
+
+// A player's launches play different draws; --seed replays one, and the state names the seed.
+TEST_F(WindowSession, SeedsFromTheClockUnlessASeedIsGiven) {
+  const std::string state = ovr::test::testFile("_state.json");
+  auto seedOf = [&](const std::string& args) -> json {
+    WindowRun run = runWindow(server_->display(), "--frames 1 --state " + state + " --store " + freshStore() + args);
+    EXPECT_EQ(run.status, 0) << run.out;
+    return ovr::test::readState(state)["seed"];
+  };
+  json first = seedOf(""), second = seedOf("");
+  ASSERT_TRUE(first.is_number_unsigned()) << first.dump();
+  EXPECT_NE(first, second);
+  EXPECT_EQ(seedOf(" --seed 77"), 77);
 }
 
 TEST_F(WindowSession, AnInputScriptLineThatIsNoInputStopsTheRunWithItsLine) {

@@ -42,6 +42,13 @@ bool shows(const nlohmann::json& state, const std::string& path) {
   return false;
 }
 
+// The text a shown control reads, or "<hidden>" when no such control is shown.
+std::string shownText(const nlohmann::json& state, const std::string& path) {
+  for (const auto& e : state["ui"])
+    if (e["path"] == path && e.contains("text")) return e["text"];
+  return "<hidden>";
+}
+
 std::set<std::string> range(int from, int to) {
   std::set<std::string> s;
   for (int i = from; i <= to; ++i) s.insert(std::to_string(i));
@@ -90,17 +97,10 @@ TEST(LevelButton, SetsTheLevelIndexThenLoadsTheLevelSceneBehindTheBar) {
   auto first = readState(atPress);
   EXPECT_EQ(first["scene"], "Scene");
   EXPECT_EQ(first["globals"]["LevelManeger.LevelF"], 11) << "the index is set before the level scene loads";
-  for (const auto& e : first["ui"]) {
-    if (e["path"] == "Canvas/Loading/Text") {
-      EXPECT_EQ(e["text"], "0%");
-    }
-  }
+  EXPECT_EQ(shownText(first, "Canvas/Loading/Text"), "0%");
   auto loading = readState(during);
   EXPECT_EQ(loading["globals"]["LevelManeger.LevelF"], 0);
-  bool full = false;
-  for (const auto& e : loading["ui"])
-    if (e["path"] == "Canvas/Loading/Text") full = e["text"] == "100%";
-  EXPECT_TRUE(full) << "a tenth of the load fills the bar";
+  EXPECT_EQ(shownText(loading, "Canvas/Loading/Text"), "100%") << "a tenth of the load fills the bar";
   EXPECT_EQ(r.state()["scene"], "Scene3");
 }
 
@@ -136,7 +136,9 @@ TEST_P(LevelSetup, PicksArrangementGroupSpawnAndHealth) {
   auto s = r.state();
   EXPECT_EQ(activePaths(s, "Arrangement"), GetParam().arrangements);
   std::set<std::string> groups;
-  for (const auto& p : activePaths(s, "Enemy")) groups.insert(p.substr(0, p.rfind('/')));
+  // The arrangements' enemy cars belong to the road, not to a group.
+  for (const auto& p : activePaths(s, "Enemy"))
+    if (p.starts_with("EnemyGroups/")) groups.insert(p.substr(0, p.rfind('/')));
   EXPECT_EQ(groups, std::set<std::string>{GetParam().enemyGroup});
   EXPECT_FLOAT_EQ(s["globals"]["haethEnemeyLevel.m_heathEnemy"].get<float>(), GetParam().health);
   EXPECT_EQ(activePaths(s, "Player").size(), 1u) << "one player is spawned";
@@ -171,11 +173,14 @@ TEST(LevelSetup, LateLevelsShareTheRandomSlotForAllThreeColumns) {
   ASSERT_LE(slot, 7);
   EXPECT_EQ(activePaths(s, "Arrangement"), std::set<std::string>{"Arrangements/Slot" + std::to_string(slot)});
   EXPECT_FLOAT_EQ(s["globals"]["haethEnemeyLevel.m_heathEnemy"].get<float>(), 78);
+  int players = 0;
   for (const auto& o : s["objects"]) {
     if (o["tag"] != "Player") continue;
+    ++players;
     EXPECT_NEAR(o["position"][0].get<float>(), (slot - 4.5f) * 0.8f, 1e-4)
           << "the spawner came alive after the slot was drawn";
   }
+  EXPECT_EQ(players, 1);
 }
 
 struct CompletionCase {

@@ -96,7 +96,7 @@ TEST(LevelHud, ExplainsItself) {
   const float earned = s["globals"]["Cash.CashF"].get<float>() - 500;
   bool summary = false;
   for (const auto& e : s["ui"])
-    summary = summary || (e["path"] == "Canvas/FinishPanel/Earned" &&
+    summary = summary || (e["path"] == "Canvas/FinishPanel/Inside/Box/Earned" &&
                           e["text"] == "Cash earned $" + std::to_string(static_cast<int>(earned)));
   EXPECT_TRUE(summary) << "cash earned in the level: " << earned;
 }

@@ -1,4 +1,4 @@
-// A world with the game's registry, physics and navigation over the real
+// A world with the game's registry, physics, navigation and wheels over the real
 // templates, with the scenes of a test's own content folder added to it.
 // Every world starts from the globals of a fresh process and leaves them so.
 #pragma once
@@ -14,6 +14,7 @@
 #include "engine/debug_log.h"
 #include "engine/navigation/navigation_system.h"
 #include "engine/physics/physics_system.h"
+#include "engine/vehicles/wheel_system.h"
 #include "engine/world.h"
 #include "platform/navigation.h"
 #include "platform/physics.h"
@@ -28,6 +29,7 @@ struct GameWorld {
   // Before the world: the world tells its systems about removals while it goes.
   PhysicsSystem physics{log};
   NavigationSystem navigation{log};
+  WheelSystem wheels{physics, log};
   std::unique_ptr<World> world;
 
   // Every scene file of `contentDir` becomes a scene of the world, by its file name.
@@ -43,6 +45,7 @@ struct GameWorld {
     world->provideService<PhysicsQueries>(physics);
     world->addSystem(navigation);
     world->provideService<NavigationQueries>(navigation);
+    world->addSystem(wheels);
   }
   GameWorld(const std::filesystem::path& contentDir, const std::string& scene) : GameWorld(contentDir) {
     load(scene);

@@ -5,6 +5,7 @@
 
 #include <array>
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 
 namespace ovr::test {
@@ -18,12 +19,23 @@ nlohmann::json RunResult::state() const {
   return nlohmann::json::parse(out.substr(at));
 }
 
+// Beside the test executable rather than in the shared temporary folder, so
+// two checkouts running the same suites at once never share a store.
+static const std::string& testFilesDir() {
+  static const std::string dir = [] {
+    std::filesystem::path d = std::filesystem::read_symlink("/proc/self/exe").parent_path() / "test-files";
+    std::filesystem::create_directories(d);
+    return d.string();
+  }();
+  return dir;
+}
+
 std::string testFile(const std::string& suffix) {
   const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
   std::string name = std::string(info->test_suite_name()) + "_" + info->name();
   for (char& c : name)
     if (c == '/') c = '_';
-  return ::testing::TempDir() + "/" + name + suffix;
+  return testFilesDir() + "/" + name + suffix;
 }
 
 RunResult runOverrun(const RunOptions& options, const std::string& script) {
@@ -33,10 +45,13 @@ RunResult runOverrun(const RunOptions& options, const std::string& script) {
   if (options.freshStore) {
     for (const char* extra : {"", "-wal", "-shm"}) std::remove((store + extra).c_str());
   }
-  std::string cmd = std::string(OVERRUN_EXE) + " --headless --content " + options.content + " --store " + store +
-                    " --script " + scriptPath + " " + options.args + " 2>&1";
+  return runCommand(std::string(OVERRUN_EXE) + " --headless --content " + options.content + " --store " + store +
+                    " --script " + scriptPath + " " + options.args);
+}
+
+RunResult runCommand(const std::string& command) {
   RunResult r;
-  FILE* p = popen(cmd.c_str(), "r");
+  FILE* p = popen((command + " 2>&1").c_str(), "r");
   std::array<char, 4096> buf{};
   while (size_t n = fread(buf.data(), 1, buf.size(), p)) r.out.append(buf.data(), n);
   int st = pclose(p);

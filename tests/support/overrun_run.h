@@ -23,6 +23,8 @@ struct RunOptions {
 };
 
 RunResult runOverrun(const RunOptions& options, const std::string& script);
+// Runs a shell command; `out` holds its standard output and standard error together.
+RunResult runCommand(const std::string& command);
 
 // A state the script wrote with `state FILE`.
 nlohmann::json readState(const std::string& file);

@@ -68,6 +68,50 @@ INSTANTIATE_TEST_SUITE_P(
         HeatCase{"Rate40TriggerClear", 40.0f, false, 1, 10}),
     [](const auto& p) { return std::string(p.param.name); });
 
+// Heat counts seconds, not frames: a second of firing heats the gauge by the
+// rate in force at any frame rate. The main gun holds its trigger (no cooling);
+// the single-muzzle gun never cools while it fires.
+enum class Gun { Main, SingleMuzzle };
+struct FrameRateCase {
+  const char* name;
+  Gun gun;
+  int fps;
+  std::optional<float> storedRate;
+  float heat;  // after one second of firing
+};
+void PrintTo(const FrameRateCase& c, std::ostream* os) { *os << c.name; }
+
+class GunHeatPerSecond : public ::testing::TestWithParam<FrameRateCase> {};
+
+TEST_P(GunHeatPerSecond, OneSecondOfFiringHeatsByTheRateAtAnyFrameRate) {
+  const FrameRateCase& c = GetParam();
+  const float dt = 1.0f / static_cast<float>(c.fps);
+  GameWorld w{kContent, "q_guns"};
+  if (c.storedRate) w.store.setFloat("Hotafier211", *c.storedRate);
+  w.frames(2, dt);
+  FierGan& main = w.first<FierGan>();
+  FierOneGun& single = w.first<FierOneGun>();
+  main.rottetGun();
+  buttenFier::FireButten = true;
+  w.frames(c.fps, dt);
+  EXPECT_NEAR(c.gun == Gun::Main ? main.floatSliderGunFier : single.floatSliderGunFier, c.heat, 0.01f);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    FrameRates, GunHeatPerSecond,
+    ::testing::Values(FrameRateCase{"Main30", Gun::Main, 30, std::nullopt, 15},
+                      FrameRateCase{"Main60", Gun::Main, 60, std::nullopt, 15},
+                      FrameRateCase{"Main120", Gun::Main, 120, std::nullopt, 15},
+                      FrameRateCase{"MainBought40At30", Gun::Main, 30, 40.0f, 40},
+                      FrameRateCase{"MainBought40At120", Gun::Main, 120, 40.0f, 40},
+                      FrameRateCase{"SingleBuiltIn30", Gun::SingleMuzzle, 30, std::nullopt, 15},
+                      FrameRateCase{"SingleBuiltIn120", Gun::SingleMuzzle, 120, std::nullopt, 15},
+                      // The bought rate holds for the single-muzzle gun as for the main one.
+                      FrameRateCase{"SingleBought40At30", Gun::SingleMuzzle, 30, 40.0f, 40},
+                      FrameRateCase{"SingleBought40At60", Gun::SingleMuzzle, 60, 40.0f, 40},
+                      FrameRateCase{"SingleBought4At120", Gun::SingleMuzzle, 120, 4.0f, 4}),
+    [](const auto& p) { return std::string(p.param.name); });
+
 TEST(GunHeat, RateLoadsFromTheStoreOnTheFirstFrame) {
   MountedGun absent;
   EXPECT_EQ(FierGan::m_floatSliderGunFier, 0);

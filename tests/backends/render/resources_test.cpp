@@ -7,6 +7,7 @@
 
 #include "backends/render/window_context.h"
 #include "render_test_support.h"
+#include "tests/support/x_server.h"
 
 namespace ovr::render::testing {
 namespace {
@@ -82,9 +83,13 @@ TEST_F(RenderTest, WritesAPngOfTheFrame) {
   EXPECT_NE(log.lines.back().find("/nonexistent/dir/frame.png"), std::string::npos);
 }
 
-// Needs a display (run under xvfb-run to exercise it); skipped on a headless test run.
+// Under an X server of the test's own: the test runs the same with or without a display.
 TEST(WindowContext, OpensACoreContextWhenADisplayExists) {
-  if (std::getenv("DISPLAY") == nullptr && std::getenv("WAYLAND_DISPLAY") == nullptr) GTEST_SKIP() << "no display";
+  if (!ovr::test::onPath("Xvfb")) GTEST_SKIP() << "no Xvfb";
+  ovr::test::XServer server;
+  ASSERT_FALSE(server.display().empty()) << "Xvfb did not start";
+  setenv("DISPLAY", server.display().c_str(), 1);
+  unsetenv("WAYLAND_DISPLAY");
   std::string error;
   auto window = WindowContext::create({"render test", 160, 120, false}, error);
   ASSERT_NE(window, nullptr) << error;

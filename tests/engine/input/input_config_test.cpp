@@ -14,25 +14,19 @@
 namespace ovr::test {
 namespace {
 
-bool sameAxis(const AxisDefinition& a, const AxisDefinition& b) {
-  return a.source == b.source && a.positive == b.positive && a.altPositive == b.altPositive &&
-         a.negative == b.negative && a.altNegative == b.altNegative && a.sensitivity == b.sensitivity &&
-         a.stick == b.stick && a.stickSensitivity == b.stickSensitivity && a.deadZone == b.deadZone;
-}
+// The desktop mapping written out here: the shipped file and the copy compiled
+// into the build must both play it.
+struct MappingSource {
+  const char* name;
+  bool fromFile;
+};
+void PrintTo(const MappingSource& c, std::ostream* os) { *os << c.name; }
 
-TEST(InputConfig, TheBuiltInMappingIsTheShippedFile) {
-  InputConfig file = loadInputConfig(INPUT_CONFIG_FILE);
-  const InputConfig& built = shippedInputConfig();
-  ASSERT_EQ(file.axes.size(), built.axes.size());
-  for (size_t i = 0; i < file.axes.size(); ++i) {
-    EXPECT_EQ(file.axes[i].first, built.axes[i].first);
-    EXPECT_TRUE(sameAxis(file.axes[i].second, built.axes[i].second)) << file.axes[i].first;
-  }
-  EXPECT_EQ(file.controllerButtons, built.controllerButtons);
-}
+class ShippedMapping : public ::testing::TestWithParam<MappingSource> {};
 
-TEST(InputConfig, TheDefaultsPlayTheDesktopKeysMouseAndController) {
+TEST_P(ShippedMapping, PlaysTheDesktopKeysMouseAndController) {
   InputState in;
+  if (GetParam().fromFile) in.configure(loadInputConfig(INPUT_CONFIG_FILE));
   in.setKey(Key::Left, true);
   EXPECT_EQ(in.axis("Horizontal"), -1);
   in.setKey(Key::D, true);
@@ -50,10 +44,26 @@ TEST(InputConfig, TheDefaultsPlayTheDesktopKeysMouseAndController) {
     EXPECT_TRUE(in.hasAxis(name)) << name;
   EXPECT_FALSE(in.hasAxis("Yaw"));
   EXPECT_EQ(in.axis("Yaw"), 0);
-  EXPECT_EQ(in.controllerButtonKey(ControllerButton::A), Key::Space);
-  EXPECT_EQ(in.controllerButtonKey(ControllerButton::Start), Key::Return);
-  EXPECT_EQ(in.controllerButtonKey(ControllerButton::DPadUp), Key::None);
+  in.setKey(Key::L, true);
+  in.setKey(Key::K, true);
+  in.setKey(Key::LeftShift, true);
+  EXPECT_EQ(in.axis("RightHorizontal"), 1);
+  EXPECT_EQ(in.axis("RightVertical"), -1);
+  EXPECT_TRUE(in.button("Fire3"));
+  in.setStick(ControllerStick::RightX, 0.5f);
+  EXPECT_FLOAT_EQ(in.axis("Mouse X"), 2) << "the mouse's 2 beats the stick's 0.5";
+  const std::pair<ControllerButton, Key> buttons[] = {
+      {ControllerButton::A, Key::Space},          {ControllerButton::B, Key::LeftControl},
+      {ControllerButton::X, Key::R},              {ControllerButton::Y, Key::E},
+      {ControllerButton::RightShoulder, Key::Mouse0}, {ControllerButton::LeftShoulder, Key::Mouse1},
+      {ControllerButton::Start, Key::Return},     {ControllerButton::DPadUp, Key::None}};
+  for (const auto& [button, key] : buttons)
+    EXPECT_EQ(in.controllerButtonKey(button), key) << static_cast<int>(button);
 }
+
+INSTANTIATE_TEST_SUITE_P(Sources, ShippedMapping,
+                         ::testing::Values(MappingSource{"BuiltIn", false}, MappingSource{"ShippedFile", true}),
+                         [](const auto& p) { return std::string(p.param.name); });
 
 TEST(InputConfig, AStickInsideItsDeadZoneLeavesTheKeysInCharge) {
   InputState in;

@@ -1,0 +1,279 @@
+#include "app/campaign.h"
+
+#include <algorithm>
+#include <cmath>
+#include <ostream>
+#include <sstream>
+#include <stdexcept>
+
+#include "engine/script_runner.h"
+#include "engine/ui/ui_state.h"
+#include "engine/world.h"
+#include "platform/registry.h"
+
+namespace ovr {
+
+CampaignPolicy campaignPolicy(const std::string& name) {
+  if (name == "idle") return CampaignPolicy::Idle;
+  if (name == "hold") return CampaignPolicy::Hold;
+  if (name == "upgrade") return CampaignPolicy::Upgrade;
+  if (name == "upgrade-ads") return CampaignPolicy::UpgradeAds;
+  throw std::invalid_argument("no campaign policy '" + name + "' (idle, hold, upgrade, upgrade-ads)");
+}
+
+namespace {
+
+// The gun's gauge: let go at this heat, and take hold again once it is down to the other.
+constexpr float kTooHot = 90, kCoolAgain = 20;
+constexpr int kSceneWaitFrames = 900;
+
+const char* kUpgradePanels[3][2] = {{"Damage", "Buy damage"}, {"HeatRate", "Buy heat"}, {"Range", "Buy range"}};
+
+class CampaignPlayer {
+ public:
+  CampaignPlayer(World& world, ScriptRunner& runner, const CampaignOptions& options, std::ostream& out)
+      : world_(world), runner_(runner), options_(options), out_(out) {}
+
+  std::vector<LevelOutcome> play() {
+    std::vector<LevelOutcome> outcomes;
+    toMenu();
+    std::vector<std::string> bought;
+    for (int n = options_.firstLevel; n <= options_.lastLevel; ++n) {
+      // A campaign that starts later plays from a store where the levels before are won.
+      if (n > 1 && !world_.store().hasKey("LevelF" + std::to_string(n - 1)))
+        act("store int LevelF" + std::to_string(n - 1) + " 1");
+      LevelOutcome o = playLevel(n);
+      o.bought = std::move(bought);
+      bought.clear();
+      report(o);
+      outcomes.push_back(o);
+      if (shops()) bought = shop();
+    }
+    summary(outcomes);
+    return outcomes;
+  }
+
+ private:
+  bool shops() const { return options_.policy == CampaignPolicy::Upgrade || options_.policy == CampaignPolicy::UpgradeAds; }
+
+  // One runner line; false when it names no control on screen.
+  bool act(const std::string& text) {
+    std::istringstream in(text);
+    try {
+      runner_.run(parseScript(in, "campaign"), "campaign");
+    } catch (const ScriptError& e) {
+      if (e.exitStatus() == 2) return false;
+      throw;
+    }
+    return true;
+  }
+  void frames(int n) { runner_.runFrames(n); }
+
+  float global(std::string_view name) const {
+    const GlobalInfo* g = world_.registry().findGlobal(name);
+    if (!g) return 0;
+    switch (g->kind) {
+      case FieldKind::Float: return *static_cast<const float*>(g->address);
+      case FieldKind::Int: return static_cast<float>(*static_cast<const int*>(g->address));
+      default: return 0;
+    }
+  }
+  float cash() const { return global("Cash.CashF"); }
+  float heat() const {
+    return std::max(global("FierGan.ma_floatSliderGunFier"), global("FierOneGun.ma_floatSliderGunFier"));
+  }
+
+  void waitForScene(const std::string& name) {
+    for (int i = 0; i < kSceneWaitFrames && !runner_.finished(); ++i) {
+      if (world_.activeSceneName() == name) break;
+      frames(1);
+    }
+    if (world_.activeSceneName() != name) throw std::runtime_error("campaign: the scene '" + name + "' never came");
+    // Its components have their first frames, and its controls become pressable.
+    frames(10);
+  }
+
+  void closeAdverts() {
+    for (int i = 0; i < 5 && world_.findWithTag("Advert"); ++i) {
+      act("call AdvertCard.Close");
+      frames(2);
+    }
+  }
+
+  void toMenu() {
+    if (world_.activeSceneName() != "Scene") {
+      frames(5);
+      act("click Play");
+      waitForScene("Scene");
+    }
+    closeAdverts();
+  }
+
+  // The text a control at `path` shows, or "".
+  std::string textAt(const std::string& path) const {
+    for (const auto& c : uiState(world_))
+      if (c["path"] == path && c.contains("text")) return c["text"].get<std::string>();
+    return "";
+  }
+  // "$1800" is 1800; "Full" and anything else is none.
+  static float price(const std::string& label) {
+    if (label.size() < 2 || label[0] != '$') return -1;
+    try {
+      return std::stof(label.substr(1));
+    } catch (const std::exception&) {
+      return -1;
+    }
+  }
+
+  void showLevelPage(int n) {
+    const std::string label = std::to_string(n);
+    for (int tries = 0; tries < 2 && !uiShowsText(world_, label); ++tries) {
+      act("click \"Next page\"");
+      frames(3);
+    }
+  }
+
+  LevelOutcome playLevel(int n) {
+    LevelOutcome o;
+    o.level = n;
+    o.cashBefore = cash();
+    showLevelPage(n);
+    if (!act("click " + std::to_string(n))) throw std::runtime_error("campaign: level " + std::to_string(n) + " is locked");
+    waitForScene("Scene3");
+    const double start = world_.preciseTime();
+    bool firing = false;
+    while (!runner_.finished()) {
+      if (options_.policy != CampaignPolicy::Idle) {
+        const bool manageHeat = shops();
+        if (!firing && (!manageHeat || heat() <= kCoolAgain)) firing = act("press Fire");
+        else if (firing && manageHeat && heat() >= kTooHot) firing = !act("release Fire");
+      }
+      frames(1);
+      o.kills = static_cast<int>(global("Scoar.m_Score"));
+      o.target = static_cast<int>(global("Scoar.Scoer"));
+      o.healthLeft = global("Herth.m_Haelth");
+      if (uiShowsText(world_, "Level complete")) {
+        o.won = true;
+        break;
+      }
+      if (o.healthLeft <= 0 || world_.preciseTime() - start > options_.levelTimeLimit) break;
+    }
+    o.seconds = world_.preciseTime() - start;
+    if (firing) act("release Fire");
+    o.cashAfter = cash();
+    leaveLevel(o);
+    return o;
+  }
+
+  void leaveLevel(LevelOutcome& o) {
+    if (o.won) act("click Menu");
+    else if (!act("click \"Main menu\"")) act("load Scene");
+    waitForScene("Scene");
+    closeAdverts();
+    // A lost level still lets the campaign measure the next one.
+    const std::string key = "LevelF" + std::to_string(o.level);
+    if (!o.won && o.level < 20 && !world_.store().hasKey(key)) {
+      act("store int " + key + " 1");
+      o.unlockedByCampaign = true;
+      // The level select reads its keys again on the next frames.
+      frames(3);
+    }
+  }
+
+  // Between levels: the cheapest next upgrade step while one is affordable,
+  // then every gun and car in carousel order, leaving the best owned one chosen.
+  std::vector<std::string> shop() {
+    std::vector<std::string> bought;
+    act("click Upgrades");
+    frames(2);
+    for (;;) {
+      int best = -1;
+      float bestPrice = 0;
+      for (int i = 0; i < 3; ++i) {
+        float p = price(textAt(std::string("Canvas/Shop/UpgradePanels/") + kUpgradePanels[i][0] + "/Price"));
+        if (p > 0 && p <= cash() && (best < 0 || p < bestPrice)) best = i, bestPrice = p;
+      }
+      if (best < 0) break;
+      float before = cash();
+      act(std::string("click \"") + kUpgradePanels[best][1] + "\"");
+      frames(2);
+      if (cash() >= before) break;
+      bought.push_back(std::string(kUpgradePanels[best][0]) + " $" + std::to_string(static_cast<int>(bestPrice)));
+    }
+    act("click Upgrades");
+    frames(2);
+    act("click Cars");
+    frames(2);
+    act("click Guns");
+    frames(2);
+    browse("gun", "Canvas/Shop/Browse/Buy/GunBuy/Price", bought);
+    act("click Guns");
+    frames(2);
+    browse("car", "Canvas/Shop/Browse/Buy/CarBuy/Price", bought);
+    act("click Cars");
+    frames(2);
+    return bought;
+  }
+
+  // Steps from entry 0 to entry 3, buying each unowned entry it can pay for.
+  void browse(const char* what, const std::string& priceLabel, std::vector<std::string>& bought) {
+    for (int entry = 1; entry <= 3; ++entry) {
+      act("click >");
+      frames(2);
+      float p = price(textAt(priceLabel));
+      if (p <= 0) continue;
+      if (p > cash() && options_.policy == CampaignPolicy::UpgradeAds) watchRewardedAdvert();
+      if (p > cash()) continue;
+      act("click Buy");
+      frames(2);
+      bought.push_back(std::string(what) + " " + std::to_string(entry) + " $" + std::to_string(static_cast<int>(p)));
+    }
+  }
+
+  // Short of cash: the buy button opens the cash panel, whose advert pays once per visit to the menu.
+  void watchRewardedAdvert() {
+    act("click Buy");
+    frames(2);
+    if (!act("click \"Watch an advert: +$10000\"")) return;
+    for (int i = 0; i < 60 * 10 && world_.findWithTag("Advert"); ++i) frames(1);
+    frames(2);
+  }
+
+  void report(const LevelOutcome& o) {
+    out_ << "level " << o.level << ": " << (o.won ? "won" : "lost") << " in " << std::round(o.seconds * 10) / 10
+         << " s, health " << o.healthLeft << ", kills " << o.kills << "/" << o.target << ", cash " << o.cashBefore
+         << " -> " << o.cashAfter;
+    if (!o.bought.empty()) {
+      out_ << ", bought before:";
+      for (const auto& b : o.bought) out_ << " " << b << ";";
+    }
+    if (o.unlockedByCampaign) out_ << " (the next level unlocked by the campaign)";
+    out_ << "\n";
+  }
+
+  void summary(const std::vector<LevelOutcome>& outcomes) {
+    int won = 0;
+    std::string lost;
+    for (const auto& o : outcomes) {
+      won += o.won;
+      if (!o.won) lost += " " + std::to_string(o.level);
+    }
+    out_ << "campaign: " << won << " of " << outcomes.size() << " levels won";
+    if (!lost.empty()) out_ << "; lost:" << lost;
+    out_ << "; cash at the end " << cash() << "\n";
+  }
+
+  World& world_;
+  ScriptRunner& runner_;
+  const CampaignOptions& options_;
+  std::ostream& out_;
+};
+
+}  // namespace
+
+std::vector<LevelOutcome> playCampaign(World& world, ScriptRunner& runner, const CampaignOptions& options,
+                                       std::ostream& out) {
+  return CampaignPlayer(world, runner, options, out).play();
+}
+
+}  // namespace ovr

@@ -1,0 +1,50 @@
+// The campaign player: plays the levels in order on one store through the
+// real menu, levels and shop, as one of a few kinds of player, and prints one
+// line per level and a summary. Benchmarks and tests measure the game's
+// difficulty with it.
+//
+//   idle         never touches anything
+//   hold         holds Fire from the spawn point, never buys
+//   upgrade      holds Fire, lets go while the gun is too hot, and between
+//                levels spends its cash on the next damage, heat and range
+//                steps, then guns, then cars
+//   upgrade-ads  the same, and watches the rewarded advert when short of cash
+#pragma once
+
+#include <iosfwd>
+#include <string>
+#include <vector>
+
+namespace ovr {
+
+class ScriptRunner;
+class World;
+
+enum class CampaignPolicy { Idle, Hold, Upgrade, UpgradeAds };
+
+// Throws std::invalid_argument naming the policy when it is none of the four.
+CampaignPolicy campaignPolicy(const std::string& name);
+
+struct CampaignOptions {
+  CampaignPolicy policy = CampaignPolicy::Hold;
+  int firstLevel = 1, lastLevel = 20;
+  float levelTimeLimit = 300;  // game seconds before a level counts as lost
+};
+
+struct LevelOutcome {
+  int level = 0;
+  bool won = false;
+  bool unlockedByCampaign = false;  // lost, so the campaign stored the next level's key itself
+  double seconds = 0;               // game time from the level's start to its end
+  float healthLeft = 0;
+  int kills = 0, target = 0;
+  float cashBefore = 0, cashAfter = 0;
+  std::vector<std::string> bought;  // what the shop sold before this level
+};
+
+// Plays the campaign from the opening scene on the runner's world; writes a
+// line per level and the summary to `out`.
+std::vector<LevelOutcome> playCampaign(World& world, ScriptRunner& runner, const CampaignOptions& options,
+                                       std::ostream& out);
+
+}  // namespace ovr

@@ -1,0 +1,203 @@
+"""Set pieces that dress the level arrangements and the player: turrets that
+guard the player, a radar, a laser tower, barrels, a crate barricade stacked
+by the grid spawner, medkits, camp fires, the player's rocket pod, laser sight
+and camera drone, and the projectiles they fire.
+
+Positions follow level_parts: the player stands at z = -12 facing +z, the
+zombies come from z = 20 and beyond.
+"""
+from level_parts import mesh, part, write_template
+from scene_parts import button
+
+STEEL = (0.3, 0.32, 0.35, 1)
+OLIVE = (0.3, 0.35, 0.22, 1)
+
+
+# --- Templates ---------------------------------------------------------------
+
+def rocket():
+    """A rocket of the player's pod: a shot like a bullet (it flies a unit a
+    frame and hurts what it meets), gone after two seconds or at a wall."""
+    return {"name": "Rocket", "tag": "Bullet",
+            "components": {"Bullet": {}, "BulletPlayer": {}, "BoxCollider": {"size": [0.25, 0.25, 1.0]},
+                           "Rigidbody": {"isKinematic": True, "useGravity": False},
+                           "Destro": {"Damege": 2}, "Dmon": {}},
+            "children": [part("Body", (0, 0, 0), (0.12, 0.45, 0.12), "cylinder", (0.75, 0.75, 0.7, 1), rotation=(90, 0, 0)),
+                         {"name": "Flame", "transform": {"position": [0, 0, -0.55], "scale": [0.1, 0.1, 0.3]},
+                          "components": mesh("sphere", (1, 0.55, 0.1, 1), unlit=True)}]}
+
+
+def grenade():
+    """A grenade of the pod's launcher: thrown, it falls and bounces, hurts
+    what it strikes, and is gone three seconds after its first physics step."""
+    return {"name": "Grenade", "tag": "Bullet",
+            "components": {"SphereCollider": {"radius": 0.14}, "Rigidbody": {"mass": 0.4},
+                           "Dameg": {"Destroy": 3}},
+            "children": [part("Shell", (0, 0, 0), (0.14, 0.14, 0.14), "sphere", (0.25, 0.3, 0.18, 1))]}
+
+
+def crate_block():
+    """One crate of a stacked barricade, standing on its spawn point; static, so
+    the zombies walk round the stack."""
+    return {"name": "CrateBlock", "components": {"BoxCollider": {"size": [1.2, 1.2, 1.2], "center": [0, 0.6, 0]}},
+            "children": [part("Box", (0, 0.6, 0), (1.2, 1.2, 1.2), "box", (0.5, 0.4, 0.28, 1))]}
+
+
+def write_templates():
+    write_template("rocket", rocket())
+    write_template("grenade", grenade())
+    write_template("crate_block", crate_block())
+
+
+# --- The player's extras -------------------------------------------------------
+
+def player_extras(p):
+    """What every player template carries besides its body and gun: the hurt
+    sound, a laser sight that takes the gun's turn, a camera drone that follows
+    a point over the player, and the rocket pod on the gun mount with its hold
+    button. Returns (components, children, rig mount children, HUD controls)."""
+    components = {
+        "AudioSource": {"clip": "hit", "playOnAwake": False, "volume": 0.9},
+        "EffectBulletDameg": {"sourrce": f"{p}#AudioSource", "time": 0.35},
+    }
+    sight = {"name": "LaserSight", "transform": {"position": [0, 1.25, 0.45]},
+             "components": {"CameraGanFollwr": {"Gun": f"{p}/Rig/GunMount/Mount"}},
+             "children": [{"name": "Beam", "transform": {"position": [0, 0.18, 9], "scale": [0.015, 0.015, 8]},
+                           "components": mesh("box", (1, 0.15, 0.1, 1), unlit=True)}]}
+    drone = {"name": "Drone", "transform": {"position": [1.6, 3.4, -2.4]},
+             "components": {"CameraCantrol": {"CameraFollowObj": f"{p}/Rig/DroneAnchor", "CameraSpeed": 6,
+                                              "clmpAngle": 20, "InputServie": 40}},
+             "children": [part("Hull", (0, 0, 0), (0.5, 0.12, 0.5), "box", (0.2, 0.2, 0.22, 1)),
+                          part("Eye", (0, -0.05, 0.26), (0.12, 0.12, 0.06), "sphere", (0.1, 0.6, 1, 1)),
+                          {"name": "Lamp", "transform": {"position": [0, -0.3, 0]},
+                           "components": {"Light": {"kind": "point", "color": [0.6, 0.8, 1, 1], "intensity": 0.8,
+                                                    "range": 5}}}] +
+                         [part(f"Rotor{i}", (x, 0.08, z), (0.3, 0.02, 0.3), "cylinder", (0.15, 0.15, 0.15, 1))
+                          for i, (x, z) in enumerate([(-0.35, -0.35), (0.35, -0.35), (-0.35, 0.35), (0.35, 0.35)])]}
+    pod = f"{p}/Rig/GunMount/Pod"
+    pod_obj = {"name": "Pod", "transform": {"position": [0.55, 1.35, 0.1]}, "children": [
+        part("Case", (0, 0, 0.2), (0.3, 0.3, 0.7), "box", OLIVE),
+        {"name": "Tube", "transform": {"position": [0, 0.05, 0.65]}},
+        {"name": "Lob", "transform": {"position": [0, 0.2, 0.6], "rotation": [-18, 0, 0]}},
+        # On only while the player holds the Rockets button: a rocket and a grenade every frame.
+        {"name": "Launchers", "active": False, "components": {
+            "Rooket": {"Roket": {"template": "rocket"}, "poitFier": [f"{pod}/Tube", f"{pod}/Tube"]},
+            "FierShoot": {"Fier": {"template": "grenade"}, "point": f"{pod}/Lob"}}}]}
+    rockets = button("Rockets", "Rockets", (-330, 100), (150, 90), anchor=(1, 0), color=(0.35, 0.4, 0.2, 0.85), font=20,
+                     extra={"LauncherTrigger": {"launcher": f"{pod}/Launchers"}})
+    rockets["components"]["Button"] = {"onPress": [f"{p}/Hud/Controls/Rockets#LauncherTrigger.pull"],
+                                       "onRelease": [f"{p}/Hud/Controls/Rockets#LauncherTrigger.letGo"]}
+    anchor = {"name": "DroneAnchor", "transform": {"position": [1.6, 3.4, -2.4]}}
+    return components, [sight, drone], [pod_obj], [anchor], [rockets]
+
+
+# --- Arrangement set pieces ----------------------------------------------------
+
+def auto_turret(name, pos, yaw=0):
+    return {"template": "auto_turret", "name": name, "transform": {"position": list(pos), "rotation": [0, yaw, 0]}}
+
+
+def barrel(name, pos):
+    return {"template": "barrel", "name": name, "tag": "Barrel", "transform": {"position": list(pos)}}
+
+
+def radar(slot, pos):
+    """A spinning radar dish on a mast, watched over by a drone that follows its tip."""
+    base = f"Arrangements/Slot{slot}/Radar"
+    return [{"name": "Radar", "transform": {"position": list(pos)}, "children": [
+        part("Mast", (0, 2, 0), (0.15, 2, 0.15), "cylinder", STEEL),
+        {"name": "Dish", "transform": {"position": [0, 4.1, 0]}, "components": {"RotetWopan": {"Rotet": 90}},
+         "children": [part("Plate", (0, 0, 0), (1.6, 0.9, 0.08), "box", (0.7, 0.72, 0.75, 1)),
+                      {"name": "Tip", "transform": {"position": [0, 0.6, 0]}}]}]},
+        {"name": "RadarDrone", "transform": {"position": [pos[0], 5.5, pos[2] - 1]},
+         "components": {"CameraMatortovu": {"Follwo": f"{base}/Dish/Tip", "rotx": 0, "roty": 0, "rotz": 1.5}},
+         "children": [part("Hull", (0, 0, 0), (0.4, 0.1, 0.4), "box", (0.25, 0.22, 0.2, 1))]}]
+
+
+def searchlight(slot, pos, watch):
+    """A searchlight on a post that turns to face the zombies' gate."""
+    return [{"name": "Gate", "transform": {"position": list(watch)}},
+            {"name": "Searchlight", "transform": {"position": list(pos)}, "children": [
+                part("Post", (0, 1.2, 0), (0.12, 1.2, 0.12), "cylinder", STEEL),
+                {"name": "Head", "transform": {"position": [0, 2.5, 0]},
+                 "components": {"moveGun": {"Enemy": f"Arrangements/Slot{slot}/Gate"}},
+                 "children": [part("Lamp", (0, 0, 0.2), (0.35, 0.35, 0.5), "cylinder", (0.9, 0.9, 0.8, 1), rotation=(90, 0, 0)),
+                              {"name": "Light", "transform": {"position": [0, 0, 1.2]},
+                               "components": {"Light": {"kind": "point", "color": [1, 1, 0.85, 1], "intensity": 1.2,
+                                                        "range": 9}}}]}]}]
+
+
+def laser_tower(slot, pos):
+    """A target-seeking laser tower: it turns onto the nearest zombie within range and burns it."""
+    t = f"Arrangements/Slot{slot}/LaserTower"
+    return {"name": "LaserTower", "transform": {"position": list(pos)},
+            "components": {"NewBehaviourScript": {"range": 14, "useLaser": True, "partToRotate": f"{t}/Head",
+                                                  "firePoint": f"{t}/Head/Lens", "turnSpeed": 6,
+                                                  "lineRenderer": f"{t}/Head/Lens#LineRenderer",
+                                                  "impactEffect": f"{t}/Impact#ParticleEffect",
+                                                  "impactLight": f"{t}/Impact#Light"}},
+            "children": [part("Base", (0, 1, 0), (0.7, 1, 0.7), "cylinder", STEEL),
+                         {"name": "Head", "transform": {"position": [0, 2.3, 0]}, "children": [
+                             part("Housing", (0, 0, 0), (0.6, 0.4, 0.9), "box", (0.35, 0.2, 0.2, 1)),
+                             {"name": "Lens", "transform": {"position": [0, 0, 0.5]},
+                              "components": {"LineRenderer": {"width": 0.06, "color": [1, 0.1, 0.1, 1],
+                                                              "useWorldSpace": True}}}]},
+                         {"name": "Impact", "components": {
+                             "ParticleEffect": {"preset": "fire"},
+                             "Light": {"kind": "point", "color": [1, 0.3, 0.2, 1], "intensity": 1.5, "range": 4}}}]}
+
+
+def barricade(slot, pos):
+    """A stack of crates, filled in by the grid spawner when the arrangement
+    opens. The grid starts at the world's origin, whatever the spawner's place."""
+    return {"name": "Barricade", "transform": {"position": list(pos)},
+            "components": {"spawner": {"Prefab": {"template": "crate_block"}, "x": 4, "y": 2, "z": 1, "span": 1.25}}}
+
+
+def medkit(name, pos, path):
+    """A medkit: whatever touches it flattens the box and takes its red cross away."""
+    return {"name": name, "transform": {"position": list(pos)},
+            "components": {"BoxCollider": {"size": [0.8, 0.6, 0.6], "isTrigger": True, "center": [0, 0.3, 0]},
+                           "HealDamege": {"Bady": f"{path}/{name}/Cross"}},
+            "children": [part("Box", (0, 0.3, 0), (0.8, 0.6, 0.6), "box", (0.92, 0.92, 0.9, 1)),
+                         {"name": "Cross", "children": [
+                             part("Bar", (0, 0.3, -0.31), (0.4, 0.12, 0.02), "box", (0.85, 0.1, 0.1, 1)),
+                             part("Post", (0, 0.3, -0.31), (0.12, 0.4, 0.02), "box", (0.85, 0.1, 0.1, 1))]}]}
+
+
+def camp_fire(name, pos):
+    """A camp fire whose light flickers."""
+    return {"name": name, "transform": {"position": list(pos)}, "children": [
+        part("Logs", (0, 0.15, 0), (0.9, 0.15, 0.9), "cylinder", (0.3, 0.18, 0.1, 1)),
+        {"name": "Flames", "transform": {"position": [0, 0.4, 0]},
+         "components": {"ParticleEffect": {"preset": "fire", "playOnAlive": True}}},
+        {"name": "Light", "transform": {"position": [0, 1.2, 0]},
+         "components": {"Light": {"kind": "point", "color": [1, 0.6, 0.25, 1], "intensity": 2, "range": 12},
+                        "Bonfire": {}}}]}
+
+
+def guide_marker(name, pos):
+    """A designer's guide to where the zombies enter; removed when the level starts."""
+    return {"name": name, "transform": {"position": list(pos), "scale": [8, 0.05, 2]},
+            "components": {**mesh("box", (1, 0, 1, 0.4), unlit=True), "DstroeEffcet": {}}}
+
+
+def set_pieces(slot):
+    """The extra dressing of one arrangement."""
+    path = f"Arrangements/Slot{slot}"
+    pieces = [guide_marker("EntryGuide", (0, 0.05, 24))]
+    if slot in (1, 5, 8):
+        pieces += [barrel(f"Barrel{i}", (x, 0.6, z)) for i, (x, z) in enumerate([(-9, 2), (10, 7), (-3, 12)])]
+    if slot in (2, 5):
+        pieces += [auto_turret("TurretLeft", (-5, 0, -9)), auto_turret("TurretRight", (5, 0, -9))]
+    if slot == 2:
+        pieces += radar(slot, (-16, 0, -8)) + searchlight(slot, (16, 0, -8), (0, 1, 24))
+    if slot in (3, 6):
+        pieces.append(laser_tower(slot, (8, 0, -5)))
+    if slot in (4, 7):
+        pieces.append(barricade(slot, (0, 0, 0)))
+    if slot >= 6:
+        pieces += [medkit(name, pos, path) for name, pos in (("MedkitLeft", (-12, 0, 0)), ("MedkitRight", (12, 0, 0)))]
+    if slot in (7, 9):
+        pieces += [camp_fire("FireLeft", (-20, 0, -4)), camp_fire("FireRight", (20, 0, -4))]
+    return pieces
