@@ -2,6 +2,7 @@
 // script, read by components through the Input interface.
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <string>
 #include <unordered_map>
@@ -61,6 +62,8 @@ class InputState final : public Input {
   void touchUp(int id, Vec2 position);
   void setScreenSize(Vec2 size) { screen_ = size; }
   void setSafeArea(SafeArea insets) { safeArea_ = insets; }
+  // Pixels along the bottom edge that an advert banner covers: the controls keep above them.
+  void setBannerHeight(float pixels) { banner_ = pixels > 0 ? pixels : 0; }
   void setDpi(float dpi) { dpi_ = dpi > 0 ? dpi : 0; }
   void setFocused(bool focused) { focused_ = focused; }
   // A controller button as the controller reports it, beside the key the mapping presses.
@@ -103,7 +106,11 @@ class InputState final : public Input {
   int touchCount() const override { return static_cast<int>(touches_.size()); }
   Touch touch(int i) const override { return i >= 0 && i < touchCount() ? touches_[static_cast<size_t>(i)] : Touch{}; }
   Vec2 screenSize() const override { return screen_; }
-  ScreenShape screenShape() const override { return {screen_, safeArea_, dpi_}; }
+  ScreenShape screenShape() const override {
+    SafeArea a = safeArea_;
+    a.bottom = std::max(a.bottom, banner_);
+    return {screen_, a, dpi_};
+  }
   bool focused() const override { return focused_; }
   bool controllerInUse() const override { return controllerInUse_; }
 
@@ -130,6 +137,7 @@ class InputState final : public Input {
   std::vector<Touch> touches_;
   SafeArea safeArea_;
   float dpi_ = 0;
+  float banner_ = 0;
   bool focused_ = true;
   bool controllerInUse_ = false;
   std::array<bool, static_cast<size_t>(ControllerButton::Count)> pad_{}, padDown_{};

@@ -291,6 +291,20 @@ TEST(Pause, AnOpenAdvertCardStopsGameTime) {
   EXPECT_GT(c["time"].get<double>(), o["time"].get<double>() + 25.0 / 60);
 }
 
+// The menu's banner along the bottom edge: the controls lay out above it once it shows.
+TEST(Adverts, TheControlsKeepAboveABanner) {
+  const std::string before = testFile("_before.json");
+  RunResult r = play("Scene", "wait 2\nstate " + before + "\nwait-seconds 2\n", "--ads-delay 1");
+  ASSERT_EQ(r.status, 0) << r.out;
+  auto bottomOf = [](const nlohmann::json& s) {
+    for (const auto& e : s["ui"])
+      if (e["path"] == "Canvas/MainMenu/Bottom/Quit" && e["kind"] == "button") return e["rect"][1].get<float>();
+    return -1.0f;
+  };
+  EXPECT_LT(bottomOf(readState(before)), 50);
+  EXPECT_GE(bottomOf(r.state()), 50) << "above the 50 pixels of the banner";
+}
+
 TEST(Wallet, ShowsTheStoredCashOrFiveHundred) {
   RunResult fresh = play("Scene", "wait 2\nexpect-text $500\n");
   EXPECT_EQ(fresh.status, 0) << fresh.out;
