@@ -14,22 +14,20 @@ void registerUi(Registry& registry) {
       .field("sortOrder", &Canvas::sortOrder_)
       .field("clickSound", &Canvas::clickSound_)
       .field("layoutKind", &Canvas::layoutKind_);
-  registry.add<UiRect>("UiRect")
-      .field("anchorMin", &RectPlacement::anchorMin_)
-      .field("anchorMax", &RectPlacement::anchorMax_)
-      .field("position", &RectPlacement::position_)
-      .field("size", &RectPlacement::size_)
-      .field("pivot", &RectPlacement::pivot_)
+  // The fields of a placement, UiRect's and PortraitRect's alike.
+  auto placement = [](auto&& builder) -> decltype(auto) {
+    return builder.field("anchorMin", &RectPlacement::anchorMin_)
+        .field("anchorMax", &RectPlacement::anchorMax_)
+        .field("position", &RectPlacement::position_)
+        .field("size", &RectPlacement::size_)
+        .field("pivot", &RectPlacement::pivot_);
+  };
+  placement(registry.add<UiRect>("UiRect"))
       .field("ignoreSafeArea", &UiRect::ignoreSafeArea_)
       .field("mirrorForLeftHand", &UiRect::mirrorForLeftHand_)
       .field("touchOnly", &UiRect::touchOnly_)
       .field("layoutKey", &UiRect::layoutKey_);
-  registry.add<PortraitRect>("PortraitRect")
-      .field("anchorMin", &RectPlacement::anchorMin_)
-      .field("anchorMax", &RectPlacement::anchorMax_)
-      .field("position", &RectPlacement::position_)
-      .field("size", &RectPlacement::size_)
-      .field("pivot", &RectPlacement::pivot_);
+  placement(registry.add<PortraitRect>("PortraitRect"));
   registry.add<GridLayout>("GridLayout")
       .field("cellSize", &GridLayout::cellSize_)
       .field("spacing", &GridLayout::spacing_)
