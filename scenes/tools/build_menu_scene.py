@@ -247,11 +247,16 @@ def menu_scene():
                             "LoadingSceneName": "Flight", "loadingText": "Canvas/Loading/Text",
                             "sliderBar": "Canvas/Loading/Bar", "ButtenFales": "Canvas/MainMenu/Bottom/Fly"}},
                         on_click=["Canvas/MainMenu/Bottom/Fly#LoadingBarScript.StartLoading"])
+    # The town on foot, loaded behind the same progress bar as the levels.
+    town_button = button("Town", "Town", (0, 0), (0, 0), color=(0.2, 0.4, 0.3, 1), extra={"UiRect": span(), "LoadingBarScript": {
+                             "LoadingSceneName": "Town", "loadingText": "Canvas/Loading/Text",
+                             "sliderBar": "Canvas/Loading/Bar", "ButtenFales": "Canvas/MainMenu/Bottom/Town"}},
+                         on_click=["Canvas/MainMenu/Bottom/Town#LoadingBarScript.StartLoading"])
     # Quit, the settings, the other games and the page button in one row along the bottom; two in portrait.
     bottom = {"name": "Bottom", "components": {
-        **rect((0, 8), (5 * 136 + 4 * 8, TAP), (0.5, 0), pivot=(0.5, 0), portrait=((0, 76), (3 * 136 + 2 * 8, 2 * TAP + 8), (0.5, 0))),
-        **grid((136, TAP), (8, 8))},
-        "children": [quit_button, settings, race_button, fly_button, next_page]}
+        **rect((0, 8), (6 * 116 + 5 * 8, TAP), (0.5, 0), pivot=(0.5, 0), portrait=((0, 76), (3 * 116 + 2 * 8, 2 * TAP + 8), (0.5, 0))),
+        **grid((116, TAP), (8, 8))},
+        "children": [quit_button, settings, race_button, fly_button, town_button, next_page]}
     # The main view's own content: hidden while a shop view is open (MainMenuView).
     main_menu = {"name": "MainMenu", "components": fill(), "children": [
         label("Title", "Choose a level", (0, -32), (340, 48), font=32, anchor=(0.5, 1),

@@ -69,6 +69,10 @@ const View kViews[] = {
     {"Defeat", "Scene3", kToLevel + kOverrun},
     {"Race", "Race", "wait 10\n"},
     {"Flight", "Flight", "wait 10\n"},
+    {"Town", "Town", "wait 10\n"},
+    {"TownWalker", "Town", "wait 10\nclick Walker\nwait 2\n"},
+    {"TownScope", "Town", "wait 10\nclick Scope\nwait 2\n"},
+    {"TownYard", "Town", "wait 10\nclick Yard\nwait 2\n"},
 };
 
 void PrintTo(const View& v, std::ostream* os) { *os << v.name; }
