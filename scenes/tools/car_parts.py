@@ -78,6 +78,8 @@ def car_controls(p):
         b = button(name, text, pos, (76, 76), anchor=anchor, color=(0.2, 0.25, 0.3, 0.8), font=18, portrait=portrait)
         b["components"]["Button"] = {"onPress": [f"{car}.{press}"], "onRelease": [f"{car}.{release}"]}
         b["components"]["UiRect"]["mirrorForLeftHand"] = True
+        # The player may move and resize each in the level's layout editor.
+        b["components"]["UiRect"]["layoutKey"] = name.lower()
         out.append(b)
     return out
 
@@ -118,7 +120,8 @@ def car_hud(p):
     # The rocket button goes above the heat gauge, clear of the pedals.
     rockets = next((c for c in controls["children"] if c["name"] == "Rockets"), None)
     if rockets:
-        rockets["components"]["UiRect"].update({"position": [-85, 215], "size": [110, 64], "mirrorForLeftHand": True})
+        rockets["components"]["UiRect"].update({"position": [-85, 215], "size": [110, 64], "mirrorForLeftHand": True,
+                                                "layoutKey": "rockets"})
     health = next(c for c in h["children"] if c["name"] == "Health")
     health["components"]["poweCar"] = {"slider": f"{p}/Hud/Health#Slider"}
     h["children"] += speed_gauge()
