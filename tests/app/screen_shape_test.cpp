@@ -41,38 +41,43 @@ struct View {
   const char* name;
   const char* scene;
   std::string script;  // from the scene's start to the view
-  std::string args = "";
+  const char* shows;   // a control only this view shows, so the view is known to be open
 };
 
 const std::string kToLevel = "wait 10\n";
-// Five boss zombies at the player's gun overrun it within a few seconds.
-const std::string kOverrun = "spawn zombie_boss 0 0 -10.5\nspawn zombie_boss 1 0 -10.5\nspawn zombie_boss -1 0 -10.5\n"
-                             "spawn zombie_boss 0.5 0 -11\nspawn zombie_boss -0.5 0 -11\nwait-seconds 12\n";
+// Left unfought, level 1's zombies walk up and overrun the player within half a minute.
+const std::string kOverrun = "wait-seconds 35\n";
+const std::string kToPause = kToLevel + "click Pause\nwait 2\n";
+const std::string kToCars = "wait 2\nclick Cars\nwait 2\n";
 
 const View kViews[] = {
-    {"Opening", "loading", "wait 2\n"},
-    {"MenuFirstPage", "Scene", "wait 2\n"},
-    {"MenuSecondPage", "Scene", "store int LevelF9 9\nstore int LevelF10 10\nwait 2\n"},
-    {"ShopCars", "Scene", "wait 2\nclick Cars\nwait 2\n"},
-    {"ShopCarsShortOfCash", "Scene", "wait 2\nclick Cars\nwait 2\nclick >\nwait 2\nclick Buy\nwait 2\n"},
-    {"ShopGuns", "Scene", "wait 2\nclick Cars\nwait 2\nclick Guns\nwait 2\n"},
-    {"ShopGunsShortOfCash", "Scene", "wait 2\nclick Cars\nwait 2\nclick Guns\nwait 2\nclick >\nwait 2\nclick Buy\nwait 2\n"},
-    {"ShopUpgrades", "Scene", "wait 2\nclick Upgrades\nwait 2\n"},
-    {"MenuSettings", "Scene", "wait 2\nclick Settings\nwait 2\n"},
-    {"Garage", "Garage", "wait 2\n"},
-    {"LevelHud", "Scene3", kToLevel},
-    {"LeftHandedHud", "Scene3", "store int SettingsLeftHanded 1\n" + kToLevel},
-    {"Pause", "Scene3", kToLevel + "click Pause\nwait 2\n"},
-    {"PauseSettings", "Scene3", kToLevel + "click Pause\nwait 2\nclick Settings\nwait 2\n"},
-    {"LayoutEditor", "Scene3", kToLevel + "click Pause\nwait 2\nclick Settings\nwait 2\nclick \"Edit layout\"\nwait 2\n"},
-    {"Completion", "Scene3", kToLevel + "set Scoar.m_Score 5\nwait 2\n"},
-    {"Defeat", "Scene3", kToLevel + kOverrun},
-    {"Race", "Race", "wait 10\n"},
-    {"Flight", "Flight", "wait 10\n"},
-    {"Town", "Town", "wait 10\n"},
-    {"TownWalker", "Town", "wait 10\nclick Walker\nwait 2\n"},
-    {"TownScope", "Town", "wait 10\nclick Scope\nwait 2\n"},
-    {"TownYard", "Town", "wait 10\nclick Yard\nwait 2\n"},
+    {"Opening", "loading", "wait 2\n", "Canvas/Play"},
+    {"MenuFirstPage", "Scene", "wait 2\n", "Canvas/MainMenu/Levels/Page1/Cell1/Level1"},
+    {"MenuSecondPage", "Scene", "store int LevelF9 9\nstore int LevelF10 10\nwait 2\n",
+     "Canvas/MainMenu/Levels/Page2/Cell11/Level11"},
+    {"ShopCars", "Scene", kToCars, "Canvas/Shop/Browse/Buy/CarBuy/Buy"},
+    {"ShopCarsShortOfCash", "Scene", kToCars + "click >\nwait 2\nclick Buy\nwait 2\n",
+     "Canvas/Shop/Browse/Buy/CarBuy/CashPanel/Watch"},
+    {"ShopGuns", "Scene", kToCars + "click Guns\nwait 2\n", "Canvas/Shop/Browse/Buy/GunBuy/Buy"},
+    {"ShopGunsShortOfCash", "Scene", kToCars + "click Guns\nwait 2\nclick >\nwait 2\nclick Buy\nwait 2\n",
+     "Canvas/Shop/Browse/Buy/GunBuy/CashPanel/Close"},
+    {"ShopUpgrades", "Scene", "wait 2\nclick Upgrades\nwait 2\n", "Canvas/Shop/UpgradePanels/Damage/Buy"},
+    {"MenuSettings", "Scene", "wait 2\nclick Settings\nwait 2\n", "Canvas/Settings/Done"},
+    {"Garage", "Garage", "wait 2\n", "Canvas/Garage/Buy"},
+    {"LevelHud", "Scene3", kToLevel, "Player0/Hud/Controls/Fire"},
+    {"LeftHandedHud", "Scene3", "store int SettingsLeftHanded 1\n" + kToLevel, "Player0/Hud/Controls/Fire"},
+    {"Pause", "Scene3", kToPause, "Canvas/PauseOverlay/Inside/Buttons/Resume"},
+    {"PauseSettings", "Scene3", kToPause + "click Settings\nwait 2\n", "Canvas/Settings/Rows/EditLayout"},
+    {"LayoutEditor", "Scene3", kToPause + "click Settings\nwait 2\nclick \"Edit layout\"\nwait 2\n",
+     "Canvas/LayoutEditor/Reset"},
+    {"Completion", "Scene3", kToLevel + "set Scoar.m_Score 5\nwait 2\n", "Canvas/FinishPanel/Inside/Box/Replay"},
+    {"Defeat", "Scene3", kToLevel + kOverrun, "Player0/Hud/DefeatPanel/TryAgain"},
+    {"Race", "Race", "wait 10\n", "Canvas/Menu"},
+    {"Flight", "Flight", "wait 10\n", "Canvas/Controls/ThrottleUp"},
+    {"Town", "Town", "wait 10\n", "Canvas/SoldierControls/Shoot"},
+    {"TownWalker", "Town", "wait 10\nclick Walker\nwait 2\n", "Canvas/WalkerControls/Back"},
+    {"TownScope", "Town", "wait 10\nclick Scope\nwait 2\n", "Canvas/ScopeControls/Leave"},
+    {"TownYard", "Town", "wait 10\nclick Yard\nwait 2\n", "Canvas/YardControls/Back"},
 };
 
 void PrintTo(const View& v, std::ostream* os) { *os << v.name; }
@@ -182,14 +187,12 @@ TEST_P(ScreenShapes, ControlsAreOnScreenApartAndTextsFit) {
               "\nsafe-area " + std::to_string(s.safe[0]) + " " + std::to_string(s.safe[1]) + " " +
               std::to_string(s.safe[2]) + " " + std::to_string(s.safe[3]) + "\nwait 1\nstate " + files.back() + "\n";
   }
-  RunResult r = runOverrun({GAME_CONTENT_DIR, std::string("--scene ") + view.scene + " " + view.args}, script);
+  RunResult r = runOverrun({GAME_CONTENT_DIR, std::string("--scene ") + view.scene}, script);
   ASSERT_EQ(r.status, 0) << r.out;
   for (size_t i = 0; i < files.size(); ++i) {
     const json state = readState(files[i]);
     ASSERT_TRUE(state.contains("ui")) << files[i];
-    int controls = 0;
-    for (const json& e : state["ui"]) controls += isControl(e);
-    EXPECT_GT(controls, 0) << kShapes[i].name << ": the view shows no control at all";
+    EXPECT_TRUE(isControlPath(state["ui"], view.shows)) << kShapes[i].name << ": the view is not open: no " << view.shows;
     for (const std::string& f : faults(state["ui"], kShapes[i])) ADD_FAILURE() << kShapes[i].name << ": " << f;
   }
 }
