@@ -29,7 +29,8 @@ const scripts = [
     args: ['--seed', '7'] },
   { name: 'the headless demo of level 1', script: fs.readFileSync(path.join(repo, 'scripts/demo_level1.txt'), 'utf8') },
   // The zombies on their way, where the crowd has moved them. The health bars over them are
-  // left out: their screen rectangles can differ between the builds in a float's last bit.
+  // left out: their screen rectangles go through the camera's tangent, which the two builds'
+  // maths libraries round differently for some angles (a float's last bit).
   { name: 'level 1 with the zombies walking', script: 'wait 5\nclick Play\nwait 120\nclick 1\nwait 400\n',
     args: ['--state-components', 'NavAgent'], unmatched: ['ui'],
     holds: (s) => s.components.NavAgent.length > 0 },
