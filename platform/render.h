@@ -37,14 +37,17 @@ class Camera : public Component {
   Vec3 screenToWorldPoint(Vec3 screen) const;
 };
 
-enum class MeshShape : uint8_t { Box, Sphere, Capsule, Cylinder, Plane, Quad };
+// Model: one of the game's own meshes (scenes/meshes), named by MeshRenderer::mesh.
+enum class MeshShape : uint8_t { Box, Sphere, Capsule, Cylinder, Plane, Quad, Model };
 enum class SurfaceTexture : uint8_t { None, Checker, Noise };
 
 // One generated primitive at its object's transform ("box" is 1x1x1; "capsule" and
-// "cylinder" are 1 across and 2 high; "plane" is 10x10 facing up; "quad" 1x1 facing -z).
+// "cylinder" are 1 across and 2 high; "plane" is 10x10 facing up; "quad" 1x1 facing -z),
+// or one of the game's models by name ("zombie_head", "car0_body": scenes/meshes/NAME.mesh),
+// whose painted colours the colour multiplies.
 class MeshRenderer : public Component {
  public:
-  std::string mesh = "box";        // box | sphere | capsule | cylinder | plane | quad
+  std::string mesh = "box";        // box | sphere | capsule | cylinder | plane | quad | a model
   Color color;                     // alpha below 1 draws it see-through
   std::string texture = "none";    // none | checker | noise
   float textureScale = 1;          // repeats of the texture across the mesh
@@ -57,9 +60,12 @@ class MeshRenderer : public Component {
   void setMesh(const std::string& name);
   MeshShape shape() const { return shape_; }
   SurfaceTexture surface() const { return surface_; }
+  // The model's number in the engine's model library, when shape() is Model.
+  int model() const { return model_; }
 
  private:
   MeshShape shape_ = MeshShape::Box;
+  int model_ = -1;
   SurfaceTexture surface_ = SurfaceTexture::None;
 };
 
@@ -73,6 +79,24 @@ class Light : public Component {
   float range = 10;  // point lights add nothing beyond this distance
 
   bool directional() const { return kind == "directional"; }
+};
+
+// The look of the sky and the air while its object is active (the first active one wins):
+// sky colours from the zenith down to the ground, the ambient light, distance fog in the
+// horizon's colour, and the sun's colour and strength. With `sunFromHere` the sun shines
+// along this object's forward instead of the scene's directional light's.
+class Atmosphere : public Component {
+ public:
+  Color zenithColor{0.25f, 0.45f, 0.8f, 1};
+  Color horizonColor{0.75f, 0.82f, 0.9f, 1};
+  Color groundColor{0.35f, 0.35f, 0.33f, 1};
+  Color ambientColor{0.35f, 0.37f, 0.42f, 1};
+  Color sunColor{1, 0.96f, 0.9f, 1};
+  float sunIntensity = 1;
+  bool sunFromHere = false;
+  float fogStart = 40;
+  float fogEnd = 160;  // no fog when not beyond fogStart
+  float sunGlow = 0.6f;
 };
 
 // A polyline of screen-constant width through its points.

@@ -23,6 +23,17 @@ void registerRenderComponents(Registry& registry) {
       .field("color", &Light::color)
       .field("intensity", &Light::intensity)
       .field("range", &Light::range);
+  registry.add<Atmosphere>("Atmosphere")
+      .field("zenithColor", &Atmosphere::zenithColor)
+      .field("horizonColor", &Atmosphere::horizonColor)
+      .field("groundColor", &Atmosphere::groundColor)
+      .field("ambientColor", &Atmosphere::ambientColor)
+      .field("sunColor", &Atmosphere::sunColor)
+      .field("sunIntensity", &Atmosphere::sunIntensity)
+      .field("sunFromHere", &Atmosphere::sunFromHere)
+      .field("fogStart", &Atmosphere::fogStart)
+      .field("fogEnd", &Atmosphere::fogEnd)
+      .field("sunGlow", &Atmosphere::sunGlow);
   registry.add<LineRenderer>("LineRenderer")
       .field("points", &LineRenderer::points)
       .field("width", &LineRenderer::width)

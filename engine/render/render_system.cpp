@@ -35,6 +35,7 @@ void RenderSystem::componentAlive(Component& c) {
   track(cameras_, c);
   track(meshes_, c);
   track(lights_, c);
+  track(atmospheres_, c);
   track(lines_, c);
   track(effects_, c);
 }
@@ -43,6 +44,7 @@ void RenderSystem::componentRemoved(Component& c) {
   untrackOrdered(cameras_, c);
   untrackUnordered(meshes_, c);
   untrackOrdered(lights_, c);
+  untrackOrdered(atmospheres_, c);
   untrackUnordered(lines_, c);
   untrackUnordered(effects_, c);
 }
@@ -60,12 +62,30 @@ void RenderSystem::setRenderer(render::Renderer* renderer) {
     for (render::TextureId& t : textures_)
       if (t) renderer_->destroyTexture(std::exchange(t, 0));
   renderer_ = renderer;
+  modelKinds_.clear();
   if (!renderer_) return;
   baseLighting_ = renderer_->lighting();
+  renderer_->setShadowQuality(shadowQuality_);
+  for (int i = 0; i < models_.size(); ++i) {
+    render::MeshData mesh;
+    std::string error;
+    if (models_.read(i, mesh, error)) {
+      modelKinds_.push_back(renderer_->addMesh(mesh));
+    } else {
+      // A model that does not read shows as a box, so the scene still plays.
+      if (log_) log_->line(error);
+      modelKinds_.push_back(render::MeshKind::Box);
+    }
+  }
   textures_[static_cast<int>(SurfaceTexture::Checker)] =
       renderer_->createTexture(render::checkerImage(256, 8, {1, 1, 1, 1}, {0.7f, 0.7f, 0.7f, 1}));
   textures_[static_cast<int>(SurfaceTexture::Noise)] =
       renderer_->createTexture(render::noiseImage(128, 7, {0.6f, 0.6f, 0.6f, 1}, {1, 1, 1, 1}));
+}
+
+void RenderSystem::setShadowQuality(render::ShadowQuality quality) {
+  shadowQuality_ = quality;
+  if (renderer_) renderer_->setShadowQuality(quality);
 }
 
 const Camera* RenderSystem::activeCamera() const {
@@ -90,6 +110,16 @@ void RenderSystem::drawLights(render::Renderer& r) {
     } else {
       r.addPointLight({l->transform().position(), l->color, l->intensity, l->range});
     }
+  }
+  for (const Atmosphere* a : atmospheres_) {
+    if (!a->isActiveAndEnabled()) continue;
+    lighting.sky = {true, a->zenithColor, a->horizonColor, a->groundColor, a->sunGlow};
+    lighting.ambient = a->ambientColor;
+    lighting.fog = {a->fogEnd > a->fogStart, a->horizonColor, a->fogStart, a->fogEnd};
+    lighting.sun.colour = a->sunColor;
+    lighting.sun.intensity = a->sunIntensity;
+    if (a->sunFromHere) lighting.sun.direction = a->transform().forward();
+    break;
   }
   r.setLighting(lighting);
 }
@@ -121,7 +151,12 @@ void RenderSystem::draw(Vec2 screen) {
   for (const MeshRenderer* m : meshes_) {
     if (!m->isActiveAndEnabled()) continue;
     render::Material material{m->color, textures_[static_cast<int>(m->surface())], m->textureScale, m->unlit};
-    r.drawMesh(meshKindOf(m->shape()), m->transform().localToWorld(), material);
+    render::MeshKind kind = meshKindOf(m->shape());
+    if (m->shape() == MeshShape::Model) {
+      if (m->model() < 0 || m->model() >= static_cast<int>(modelKinds_.size())) continue;
+      kind = modelKinds_[static_cast<std::size_t>(m->model())];
+    }
+    r.drawMesh(kind, m->transform().localToWorld(), material);
   }
   drawLines(r);
   for (LineLayer* layer : lineLayers_) layer->drawLines(r);
