@@ -48,8 +48,7 @@ def physics_wheels(spots, friction=1.5, spring=35000):
 def wheel_model(name, pos, extra=None):
     """A tyre that rolls about its object's own x axis (the cylinder lies along it)."""
     o = {"name": name, "transform": {"position": list(pos)}, "children": [
-        part("Tyre", (0, 0, 0), (RADIUS * 2, 0.13, RADIUS * 2), "cylinder", WHEEL_COLOUR, rotation=(0, 0, 90)),
-        part("Rim", (0, 0, 0), (RADIUS * 1.1, 0.14, RADIUS * 1.1), "cylinder", (0.6, 0.6, 0.62, 1), rotation=(0, 0, 90))]}
+        part("Tyre", (0, 0, 0), (1, 1, 1), "car_wheel", (1, 1, 1, 1))]}
     if extra:
         o["components"] = extra
     return o
