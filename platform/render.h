@@ -12,6 +12,7 @@
 #include "platform/component.h"
 #include "platform/list.h"
 #include "platform/math.h"
+#include "platform/ref.h"
 
 namespace ovr {
 
@@ -119,12 +120,21 @@ struct Particle {
 };
 
 // Camera-facing particles simulated in game time from the shared random generator, so a
-// replay shows the same particles. "muzzle" and "blood" are bursts that end by themselves;
-// "smoke" and "fire" emit until stopped.
+// replay shows the same particles. "muzzle", "blood", "explosion", "debris" and "casings"
+// are bursts that end by themselves; "smoke", "fire" and "dust" emit until stopped.
 class ParticleEffect : public Component {
  public:
-  std::string preset = "smoke";  // muzzle | smoke | fire | blood
+  std::string preset = "smoke";  // muzzle | smoke | fire | blood | explosion | debris | casings | dust
   bool playOnAlive = false;
+  // While particles are in the air the effect lights its surroundings with a point light
+  // of this intensity (0: none) in the colour of its youngest particle: flashes, blasts.
+  float glow = 0;
+  float glowRange = 6;
+  // A stream emits only while its object moves faster than this (metres a second): the
+  // dust behind a wheel. 0: always.
+  float emitAboveSpeed = 0;
+  // Played whenever this one is played: the shell casings thrown out with a muzzle flash.
+  Ref<ParticleEffect> alsoPlay;
 
   void onAlive() override;
   void onFrame() override;
@@ -147,6 +157,8 @@ class ParticleEffect : public Component {
   void emit(int count);
 
   std::vector<Particle> particles_;
+  Vec3 lastPosition_;
+  bool placed_ = false;
   float emitDebt_ = 0;
   float playedFor_ = 0;
   bool playing_ = false;

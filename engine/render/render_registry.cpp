@@ -42,6 +42,10 @@ void registerRenderComponents(Registry& registry) {
   registry.add<ParticleEffect>("ParticleEffect")
       .field("preset", &ParticleEffect::preset)
       .field("playOnAlive", &ParticleEffect::playOnAlive)
+      .field("glow", &ParticleEffect::glow)
+      .field("glowRange", &ParticleEffect::glowRange)
+      .field("emitAboveSpeed", &ParticleEffect::emitAboveSpeed)
+      .field("alsoPlay", &ParticleEffect::alsoPlay)
       .output("isPlaying", &ParticleEffect::isPlaying)
       .op("play", &ParticleEffect::play)
       .op("stop", &ParticleEffect::stop);

@@ -163,6 +163,11 @@ void RenderSystem::draw(Vec2 screen) {
   for (const ParticleEffect* e : effects_) {
     if (!e->object().activeInHierarchy()) continue;
     for (const Particle& p : e->particles()) r.drawParticle(p.position, e->sizeAt(p), e->colourAt(p));
+    // A flash lights what is round it for as long as it lasts.
+    if (e->glow > 0 && !e->particles().empty()) {
+      const Particle& youngest = e->particles().back();
+      r.addPointLight({youngest.position, e->colourAt(youngest), e->glow, e->glowRange});
+    }
   }
   for (OverlayLayer* layer : overlays_) layer->drawOverlay(r, screen);
   r.endFrame();

@@ -175,8 +175,15 @@ def player_car(index):
         },
         "children": body_parts(look) + [physics_wheels(spots, drive["friction"], drive["spring"]), models,
                                         gun_turret(p, roof_y, [pod]), {"name": "CameraHeading"}, hit, car_hud(p)]
-                    + extras,
+                    + extras + wheel_dust(spots),
     }
+
+
+def wheel_dust(spots):
+    """Dust thrown up behind the rear wheels while the car drives."""
+    return [{"name": f"Dust{w}", "transform": {"position": [x, 0.15, z - 0.3], "rotation": [-20, 180, 0]},
+             "components": {"ParticleEffect": {"preset": "dust", "playOnAlive": True, "emitAboveSpeed": 2}}}
+            for w, (x, z) in spots.items() if w.startswith("R")]
 
 
 def player_car_templates(write_template):
@@ -278,8 +285,14 @@ def enemy_car(name, at, look, pos, yaw, max_health=30):
                           "BoxCollider": {"size": [1.8, 0.9, look.get("length", 4.0)], "center": [0, 0.75, 0]}},
            "children": body_parts(look) + [models]}
     car["children"] += [
+        # The burning wreck: a blast, flames that light the road, smoke and flying debris.
         {"name": "Fire", "active": False, "transform": {"position": [0, 1.2, 0]},
-         "components": {"ParticleEffect": {"preset": "fire", "playOnAlive": True}}},
+         "components": {"ParticleEffect": {"preset": "fire", "playOnAlive": True, "glow": 2, "glowRange": 9}},
+         "children": [{"name": "Blast", "components": {"ParticleEffect": {"preset": "explosion", "playOnAlive": True,
+                                                                          "glow": 4, "glowRange": 14}}},
+                      {"name": "Debris", "components": {"ParticleEffect": {"preset": "debris", "playOnAlive": True}}},
+                      {"name": "Smoke", "transform": {"position": [0, 1, 0]},
+                       "components": {"ParticleEffect": {"preset": "smoke", "playOnAlive": True}}}]},
         {"name": "BarCanvas", "components": {"Canvas": {"referenceResolution": [1280, 720]}}, "children": [
             {"name": "Bar", "components": {**rect((-100, -100), (80, 10), anchor=(0, 0)),
                                            "Image": {"color": [0.1, 0.1, 0.1, 0.8], "raycastTarget": False}},

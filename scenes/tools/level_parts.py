@@ -91,8 +91,12 @@ def zombie(name, kind, attack_tag, size, speed, max_health, strike_period):
     effects = [
         {"name": "AttackEffect", "active": False, "transform": {"position": [0, 1.3 * s, 0.6 * s]},
          "components": {"ParticleEffect": {"preset": "blood", "playOnAlive": True}}},
+        # The death's burst of blood, and the pool it leaves on the ground.
         {"name": "DeathEffect", "active": False, "transform": {"position": [0, 1.0 * s, 0]},
-         "components": {"ParticleEffect": {"preset": "blood", "playOnAlive": True}}},
+         "components": {"ParticleEffect": {"preset": "blood", "playOnAlive": True}},
+         "children": [{"name": "Pool", "transform": {"position": [0.2 * s, -0.98 * s, -0.3 * s],
+                                                     "scale": [1.3 * s, 0.01, 1.1 * s]},
+                       "components": mesh("cylinder", (0.3, 0.02, 0.02, 1))}]},
         # The wound shows from 50 health down.
         {"name": "Wound", "active": False, "transform": {"position": [0.12 * s, 1.25 * s, 0.21 * s],
                                                           "scale": [0.22 * s, 0.2 * s, 0.02]},
