@@ -72,6 +72,32 @@ def gun_model(name, kind, barrels=1):
 SHOP_GUNS = [dict(kind=0, barrels=2), dict(kind=1), dict(kind=2), dict(kind=3, barrels=2)]
 
 
+def turntable_look(at, diameter, name="Platform", height=0.1):
+    """A dark platform with a glowing rim round its top, so any car or gun on it stands out."""
+    x, y, z = at
+    rim = mesh(f"{name}Rim", "cylinder", (x, y + height - 0.06, z), (diameter + 0.3, 0.05, diameter + 0.3),
+               (1, 0.62, 0.18, 1))
+    rim["components"]["MeshRenderer"]["unlit"] = True
+    return [rim, mesh(name, "cylinder", (x, y, z), (diameter, height, diameter), (0.1, 0.1, 0.12, 1))]
+
+
+def showroom_light(stage_lights=True):
+    """The shop's and the garage's own light: a dim room, a warm key light and a cool fill over the stage."""
+    room = {"name": "Showroom", "children": [
+        {"name": "Atmosphere", "transform": {"rotation": [55, 35, 0]}, "components": {"Atmosphere": {
+            "zenithColor": [0.08, 0.09, 0.12, 1], "horizonColor": [0.22, 0.22, 0.26, 1],
+            "groundColor": [0.1, 0.1, 0.12, 1], "ambientColor": [0.32, 0.32, 0.38, 1],
+            "sunColor": [1, 0.92, 0.8, 1], "sunIntensity": 1.1, "sunFromHere": True,
+            "fogStart": 0, "fogEnd": 0, "sunGlow": 0}}},
+        {"name": "Key", "transform": {"position": [-3, 4, -3]},
+         "components": {"Light": {"kind": "point", "color": [1, 0.8, 0.6, 1], "intensity": 1.2, "range": 10}}},
+        {"name": "Fill", "transform": {"position": [3.5, 3, -2]},
+         "components": {"Light": {"kind": "point", "color": [0.5, 0.7, 1, 1], "intensity": 0.8, "range": 9}}}]}
+    if not stage_lights:
+        room["children"] = room["children"][:1]
+    return room
+
+
 def write_models():
     for i, c in enumerate(SHOP_CARS):
         write_template(f"shop_car{i}", car_model(f"ShopCar{i}", **c))
