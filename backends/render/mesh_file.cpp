@@ -70,8 +70,11 @@ bool parseMeshText(std::string_view text, const std::string& fileName, MeshData&
     }
     if (end == text.size()) break;
   }
-  if (!header) return fail("empty file");
-  if (mesh.indices.empty()) return fail("no triangles");
+  // Faults of the whole file name no line.
+  if (!header || mesh.indices.empty()) {
+    error = "RENDER: " + fileName + ": " + (header ? "no triangles" : "empty file");
+    return false;
+  }
   return true;
 }
 

@@ -6,6 +6,8 @@
 //   v X Y Z NX NY NZ R G B         a vertex: position, normal, colour (0..1)
 //   t A B C                        a triangle of vertex numbers counted from 0,
 //                                  counter-clockwise seen from the side its normals face
+//                                  (in the game's left-handed world (B-A)x(C-A) points
+//                                  against the normal, as in the generated meshes)
 //
 // Vertices come before the triangles that use them.
 #pragma once

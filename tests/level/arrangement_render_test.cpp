@@ -7,7 +7,12 @@
 #include <filesystem>
 #include <set>
 
+#include <fstream>
+#include <functional>
+#include <nlohmann/json.hpp>
+
 #include "app/level_shot.h"
+#include "engine/render/model_library.h"
 
 namespace ovr {
 namespace {
@@ -56,6 +61,40 @@ TEST(ArrangementRender, EveryArrangementHasShadowsLightAndFewDrawCalls) {
         << shadowed.arrangement << ": shadows changed what else is drawn";
   }
   EXPECT_EQ(seen.size(), 10u) << "levels 1 to 10 show the ten arrangements";
+}
+
+TEST(ShippedModels, EveryModelReadsAndEveryNameInTheScenesIsAModel) {
+  ModelLibrary models;
+  models.open(std::filesystem::path(GAME_CONTENT_DIR) / "meshes");
+  ASSERT_GT(models.size(), 40);
+  for (int i = 0; i < models.size(); ++i) {
+    render::MeshData mesh;
+    std::string error;
+    EXPECT_TRUE(models.read(i, mesh, error)) << error;
+    EXPECT_LT(mesh.indices.size() / 3, 4000u) << models.name(i) << ": a low-poly model";
+  }
+  const std::set<std::string> primitives{"box", "sphere", "capsule", "cylinder", "plane", "quad"};
+  std::function<void(const nlohmann::json&, const std::string&)> walk = [&](const nlohmann::json& j,
+                                                                           const std::string& file) {
+    if (j.is_object()) {
+      if (j.contains("MeshRenderer") && j["MeshRenderer"].contains("mesh")) {
+        std::string name = j["MeshRenderer"]["mesh"];
+        EXPECT_TRUE(primitives.count(name) || models.find(name) >= 0) << file << ": no model '" << name << "'";
+      }
+      for (const auto& [key, value] : j.items()) walk(value, file);
+    } else if (j.is_array()) {
+      for (const auto& value : j) walk(value, file);
+    }
+  };
+  int files = 0;
+  for (const auto& dir : {std::filesystem::path(GAME_CONTENT_DIR), std::filesystem::path(GAME_CONTENT_DIR) / "templates"})
+    for (const auto& e : std::filesystem::directory_iterator(dir))
+      if (e.path().extension() == ".json") {
+        std::ifstream in(e.path());
+        walk(nlohmann::json::parse(in), e.path().filename().string());
+        ++files;
+      }
+  EXPECT_GT(files, 30);
 }
 
 }  // namespace
