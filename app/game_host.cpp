@@ -58,6 +58,7 @@ GameHost::GameHost(const AppOptions& options, std::uint64_t seedWhenNotGiven)
     rendering_.setShadowQuality(options.shadows == "off"    ? render::ShadowQuality::Off
                                 : options.shadows == "high" ? render::ShadowQuality::High
                                                             : render::ShadowQuality::Low);
+    rendering_.setCameraShake(options.cameraShake);
     world_ = std::make_unique<World>(registry_, *store_, log_, std::move(catalog), wo);
   } catch (const std::exception& e) {
     throw HostError(e.what(), 2);

@@ -135,6 +135,9 @@ class ParticleEffect : public Component {
   float emitAboveSpeed = 0;
   // Played whenever this one is played: the shell casings thrown out with a muzzle flash.
   Ref<ParticleEffect> alsoPlay;
+  // How hard the camera shakes for a quarter second after a play, when the camera is
+  // within 10 m (fading out to nothing at 30 m): 0 none, 1 a heavy blast.
+  float shake = 0;
 
   void onAlive() override;
   void onFrame() override;
@@ -144,6 +147,8 @@ class ParticleEffect : public Component {
   // Emission ends at once; particles already in the air live out their lives.
   void stop();
   bool isPlaying() const { return playing_; }
+  // Game seconds since the last play, while it plays.
+  float playingFor() const { return playedFor_; }
 
   const std::vector<Particle>& particles() const { return particles_; }
   // The colour and size of a particle at this point of its life.

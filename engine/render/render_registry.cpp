@@ -46,6 +46,7 @@ void registerRenderComponents(Registry& registry) {
       .field("glowRange", &ParticleEffect::glowRange)
       .field("emitAboveSpeed", &ParticleEffect::emitAboveSpeed)
       .field("alsoPlay", &ParticleEffect::alsoPlay)
+      .field("shake", &ParticleEffect::shake)
       .output("isPlaying", &ParticleEffect::isPlaying)
       .op("play", &ParticleEffect::play)
       .op("stop", &ParticleEffect::stop);

@@ -1,9 +1,11 @@
 #include "engine/render/render_system.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "backends/render/procedural_textures.h"
 #include "engine/render/camera_view.h"
+#include "platform/engine.h"
 
 namespace ovr {
 namespace {
@@ -138,11 +140,35 @@ void RenderSystem::drawLines(render::Renderer& r) {
   }
 }
 
+float RenderSystem::shakeAt(Vec3 eye) const {
+  float strongest = 0;
+  for (const ParticleEffect* e : effects_) {
+    if (e->shake <= 0 || !e->isPlaying() || !e->object().activeInHierarchy()) continue;
+    float fade = 1 - e->playingFor() / 0.25f;
+    if (fade <= 0) continue;
+    float distance = (e->transform().position() - eye).length();
+    float reach = distance <= 10 ? 1 : std::max(0.0f, 1 - (distance - 10) / 20);
+    strongest = std::max(strongest, std::min(e->shake, 1.0f) * fade * reach);
+  }
+  return strongest;
+}
+
 void RenderSystem::draw(Vec2 screen) {
   if (!renderer_) return;
   render::Renderer& r = *renderer_;
   render::FrameCamera camera;
-  if (const Camera* c = activeCamera()) camera = frameCameraOf(*c, screen);
+  if (const Camera* c = activeCamera()) {
+    camera = frameCameraOf(*c, screen);
+    float shake = cameraShake_ ? shakeAt(camera.position) : 0;
+    if (shake > 0) {
+      // Smooth noise of game time, so a replay shakes the same and no random number is drawn.
+      float t = c->engine().time().time * 37.0f, amount = shake * shake;
+      Vec3 right = camera.rotation * Vec3::right(), up = camera.rotation * Vec3::up();
+      camera.position += right * (std::sin(t) * 0.5f + std::sin(t * 2.3f) * 0.3f) * 0.25f * amount +
+                         up * (std::sin(t * 1.7f + 1) * 0.5f + std::sin(t * 3.1f) * 0.3f) * 0.18f * amount;
+      camera.rotation = camera.rotation * Quat::euler({0, 0, std::sin(t * 1.3f + 2) * 2.5f * amount});
+    }
+  }
   camera.viewportWidth = static_cast<int>(screen.x);
   camera.viewportHeight = static_cast<int>(screen.y);
   r.beginFrame(camera);

@@ -39,6 +39,11 @@ class RenderSystem final : public EngineSystem {
   // Applies to the renderer now and to every renderer set later.
   void setShadowQuality(render::ShadowQuality quality);
   render::ShadowQuality shadowQuality() const { return shadowQuality_; }
+  // Camera shake from the effects that ask for it (fire, hits, blasts); only the picture moves.
+  void setCameraShake(bool on) { cameraShake_ = on; }
+  bool cameraShake() const { return cameraShake_; }
+  // How hard the camera at `eye` shakes now, 0 to 1.
+  float shakeAt(Vec3 eye) const;
   void addOverlay(OverlayLayer& layer) { overlays_.push_back(&layer); }
   void removeOverlay(OverlayLayer& layer);
   void addLineLayer(LineLayer& layer) { lineLayers_.push_back(&layer); }
@@ -73,6 +78,7 @@ class RenderSystem final : public EngineSystem {
   std::vector<render::MeshKind> modelKinds_;  // by model number; Box for a model that did not read
   DebugLog* log_ = nullptr;
   render::ShadowQuality shadowQuality_ = render::ShadowQuality::Low;
+  bool cameraShake_ = true;
 };
 
 }  // namespace ovr

@@ -289,7 +289,7 @@ def enemy_car(name, at, look, pos, yaw, max_health=30):
         {"name": "Fire", "active": False, "transform": {"position": [0, 1.2, 0]},
          "components": {"ParticleEffect": {"preset": "fire", "playOnAlive": True, "glow": 2, "glowRange": 9}},
          "children": [{"name": "Blast", "components": {"ParticleEffect": {"preset": "explosion", "playOnAlive": True,
-                                                                          "glow": 4, "glowRange": 14}}},
+                                                                          "glow": 4, "glowRange": 14, "shake": 0.9}}},
                       {"name": "Debris", "components": {"ParticleEffect": {"preset": "debris", "playOnAlive": True}}},
                       {"name": "Smoke", "transform": {"position": [0, 1, 0]},
                        "components": {"ParticleEffect": {"preset": "smoke", "playOnAlive": True}}}]},

@@ -89,8 +89,9 @@ def zombie(name, kind, attack_tag, size, speed, max_health, strike_period):
                              "ZombieStrike": {"Anim": f"{p}#AnimatorPose", "Volume": f"{p}/AttackVolume#BoxCollider",
                                               "period": strike_period, "strikeTime": 0.25}}}
     effects = [
+        # The blow's blood; the camera shakes when it lands by the player.
         {"name": "AttackEffect", "active": False, "transform": {"position": [0, 1.3 * s, 0.6 * s]},
-         "components": {"ParticleEffect": {"preset": "blood", "playOnAlive": True}}},
+         "components": {"ParticleEffect": {"preset": "blood", "playOnAlive": True, "shake": 0.6}}},
         # The death's burst of blood, and the pool it leaves on the ground.
         {"name": "DeathEffect", "active": False, "transform": {"position": [0, 1.0 * s, 0]},
          "components": {"ParticleEffect": {"preset": "blood", "playOnAlive": True}},

@@ -39,8 +39,9 @@ def house(wall=(0.82, 0.76, 0.62), roof=ROOF, width=8, depth=6, floors=2, lit=Fa
     h = floors * 3.0
     m.box((0, h / 2, 0), (width, h, depth), wall)
     m.box((0, 0.25, 0), (width + 0.2, 0.5, depth + 0.2), CONCRETE)
-    # A gable roof: a prism of three sides stretched along x.
-    m.prism((0, h + 1.0, 0), depth * 0.62, width + 0.6, roof, sides=3, roll=90, pitch=0, yaw=0, squash=(1, 1))
+    # A gable roof: a three-sided prism lying along x, its ridge up, flattened.
+    r = (depth + 0.6) / 1.732
+    m.prism((0, h + r * 0.225, 0), r, width + 0.6, roof, sides=3, roll=90, turn=-60, squash=(0.45, 1))
     m.box((width * 0.25, h + 1.2, depth * 0.15), (0.6, 2.2, 0.6), BRICK)   # chimney
     m.box((0, 1.1, depth / 2 + 0.03), (1.1, 2.2, 0.08), DARK_WOOD)          # door
     windows(m, width, depth, floors, 3.0, lit)
@@ -60,7 +61,7 @@ def shop(wall=(0.7, 0.72, 0.76), sign=(0.8, 0.2, 0.15), width=10, depth=7, lit=F
 def barn():
     m = Mesh()
     m.box((0, 2.5, 0), (9, 5, 12), (0.62, 0.16, 0.12))
-    m.prism((0, 6.2, 0), 5.3, 12.4, (0.3, 0.3, 0.32), sides=3, pitch=90)
+    m.prism((0, 5 + 5.4 * 0.3, 0), 5.4, 12.4, (0.3, 0.3, 0.32), sides=3, pitch=90, turn=-30, squash=(1, 0.6))
     m.box((0, 2, 6.03), (4, 4, 0.1), (0.85, 0.82, 0.75))
     m.box((0, 2, 6.09), (3.6, 3.6, 0.08), (0.55, 0.13, 0.1))
     m.box((0, 2, 6.12), (0.25, 5, 0.06), (0.85, 0.82, 0.75), roll=42)
@@ -186,7 +187,7 @@ def sandbags(length=3):
 
 def tent(colour=(0.36, 0.4, 0.26)):
     m = Mesh()
-    m.prism((0, 1.0, 0), 1.8, 4.0, colour, sides=3, pitch=90, roll=0)
+    m.prism((0, 0.9, 0), 1.8, 4.0, colour, sides=3, pitch=90, turn=-30)
     m.box((0, 0.7, 2.02), (0.9, 1.3, 0.05), tuple(c * 0.6 for c in colour))
     return m
 

@@ -83,14 +83,15 @@ class Mesh:
         faces = [(0, 1, 2, 3), (4, 5, 6, 7), (0, 1, 5, 4), (1, 2, 6, 5), (2, 3, 7, 6), (3, 0, 4, 7)]
         return self._piece(corners, faces, colour, at, yaw, pitch, roll)
 
-    def prism(self, at, radius, height, colour, sides=8, top=None, yaw=0, pitch=0, roll=0, squash=(1, 1)):
-        """An upright prism (a low-poly cylinder) `height` tall centred at `at`; `top` radius makes a cone or frustum."""
+    def prism(self, at, radius, height, colour, sides=8, top=None, yaw=0, pitch=0, roll=0, squash=(1, 1), turn=0.0):
+        """An upright prism (a low-poly cylinder) `height` tall centred at `at`; `top` radius makes a cone or
+        frustum; `turn` (degrees) turns the corners about the axis, `squash` stretches them in x and z."""
         top = radius if top is None else top
         h = height / 2
         corners = []
         for ring, (r, y) in enumerate(((radius, -h), (max(top, 1e-4), h))):
             for i in range(sides):
-                a = 2 * math.pi * (i + 0.5) / sides
+                a = 2 * math.pi * (i + 0.5) / sides + math.radians(turn)
                 corners.append((math.cos(a) * r * squash[0], y, math.sin(a) * r * squash[1]))
         faces = [tuple(range(sides)), tuple(range(sides, 2 * sides))]
         faces += [(i, (i + 1) % sides, sides + (i + 1) % sides, sides + i) for i in range(sides)]

@@ -110,5 +110,32 @@ TEST(ParticleEffect, DustRisesOnlyWhileItsObjectMoves) {
   EXPECT_GT(dust.particles().size(), 5u);
 }
 
+TEST(CameraShake, ABlastByTheCameraShakesThePictureBrieflyUnlessShakeIsOff) {
+  RenderWorld w("lit");
+  Offscreen gl(kW, kH);
+  ASSERT_TRUE(gl.renderer);
+  Vec3 eye = w.component<Camera>("MainCamera").transform().position();
+  ParticleEffect& blast = effect(w, "Blast", "explosion");
+  blast.shake = 1;
+  blast.transform().setPosition(eye + Vec3{0, 0, 3});
+  auto drawnFrom = [&] {
+    gl.draw(w);
+    return gl.renderer->camera().position;
+  };
+  blast.play();
+  w.frames(3);
+  EXPECT_GT((drawnFrom() - eye).length(), 0.01f) << "shaken";
+  w.rendering.setCameraShake(false);
+  EXPECT_EQ(drawnFrom(), eye) << "the setting turns it off";
+  w.rendering.setCameraShake(true);
+  w.frames(20);
+  EXPECT_EQ(drawnFrom(), eye) << "a quarter second later the shake is over";
+  blast.stop();
+  blast.transform().setPosition(eye + Vec3{0, 0, 40});
+  blast.play();
+  w.frames(3);
+  EXPECT_EQ(drawnFrom(), eye) << "too far away to feel";
+}
+
 }  // namespace
 }  // namespace ovr::test
