@@ -42,8 +42,8 @@ struct Sky {
   float sunGlow = 0.6f;
 };
 
-// Shadows of the sun: off, or a depth map of 1024 (low, one tap) or 2048 texels (high,
-// filtered over four taps) over the ground round the camera.
+// Shadows of the sun: off, or a depth map of 1024 (low, one compare a pixel) or 2048
+// texels (high, four filtered taps) over the ground round the camera.
 enum class ShadowQuality : std::uint8_t { Off, Low, High };
 
 // The lights that last from frame to frame; point lights are handed in each frame.

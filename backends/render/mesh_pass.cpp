@@ -15,10 +15,12 @@ layout(location = 2) in vec2 aUv;
 layout(location = 3) in mat4 iWorld;
 layout(location = 7) in vec3 aColour;
 uniform mat4 uViewProjection;
+uniform mat4 uShadowMatrix;
 out vec3 vWorld;
 out vec3 vNormal;
 out vec2 vUv;
 out vec3 vColour;
+out vec3 vShadow;
 void main() {
   vec4 world = iWorld * vec4(aPosition, 1.0);
   mat3 m = mat3(iWorld);
@@ -29,6 +31,8 @@ void main() {
   vWorld = world.xyz;
   vUv = aUv;
   vColour = aColour;
+  // Where the point lies in the sun's depth map, nudged off its surface so it does not shadow itself.
+  vShadow = (uShadowMatrix * vec4(world.xyz + normalize(vNormal) * 0.04, 1.0)).xyz * 0.5 + 0.5;
   gl_Position = uViewProjection * world;
 }
 )";
@@ -50,6 +54,7 @@ in vec3 vWorld;
 in vec3 vNormal;
 in vec2 vUv;
 in vec3 vColour;
+in vec3 vShadow;
 uniform vec4 uColour;
 uniform sampler2D uTexture;
 uniform float uUvScale;
@@ -67,15 +72,13 @@ uniform vec3 uFogColour;
 uniform vec2 uFogRange;
 uniform sampler2DShadow uShadowMap;
 uniform int uShadowOn;
-uniform mat4 uShadowMatrix;
 uniform int uShadowTaps;
 uniform float uShadowTexel;
 out vec4 oColour;
 // 1 where the sun reaches the point, 0 in full shadow; outside the map everything is lit.
-float sunlight(vec3 n) {
+float sunlight() {
   if (uShadowOn == 0) return 1.0;
-  vec4 s = uShadowMatrix * vec4(vWorld + n * 0.04, 1.0);
-  vec3 p = s.xyz * 0.5 + 0.5;
+  vec3 p = vShadow;
   if (p.x <= 0.0 || p.x >= 1.0 || p.y <= 0.0 || p.y >= 1.0 || p.z >= 1.0) return 1.0;
   if (uShadowTaps == 1) return texture(uShadowMap, p);
   float d = uShadowTexel * 0.75;
@@ -88,7 +91,7 @@ void main() {
   if (uUnlit == 0) {
     vec3 n = normalize(vNormal);
     float facing = dot(n, -uSunDirection);
-    vec3 light = uAmbient + uSunColour * max(facing, 0.0) * (facing > 0.0 ? sunlight(n) : 1.0);
+    vec3 light = uAmbient + uSunColour * max(facing, 0.0) * (facing > 0.0 ? sunlight() : 1.0);
     for (int i = 0; i < uPointCount; ++i) {
       vec3 toLight = uPointPosition[i] - vWorld;
       float d = length(toLight);

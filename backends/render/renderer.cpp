@@ -178,9 +178,9 @@ void Renderer::endFrame() {
   gl_.DepthFunc(GL_LESS);
   gl_.FrontFace(GL_CCW);
   gl_.CullFace(GL_BACK);
-  skyPass_->draw(frame_, lighting_, stats_);
   meshPass_->draw(*batches_, MeshPass::Blend::Opaque, frame_, lighting_, points_, *textures_, shadow, instancing_,
                   stats_);
+  skyPass_->draw(frame_, lighting_, stats_);
   linePass_->draw(frame_, stats_);
   meshPass_->draw(*batches_, MeshPass::Blend::Transparent, frame_, lighting_, points_, *textures_, shadow,
                   instancing_, stats_);

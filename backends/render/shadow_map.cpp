@@ -15,9 +15,11 @@ bool ShadowMap::setQuality(ShadowQuality quality, std::string& error) {
   texture_ = GlTexture(gl_);
   gl_.BindTexture(GL_TEXTURE_2D, texture_.id());
   gl_.TexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT24, size, size, 0, GL_DEPTH_COMPONENT, GL_UNSIGNED_INT, nullptr);
-  // Linear filtering of a compared depth texture blends the four nearest results: soft edges for free.
-  gl_.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
-  gl_.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+  // High: linear filtering of the compared depths blends the four nearest results into soft
+  // edges. Low: one compare a pixel, which software GL does four times faster.
+  GLint filter = quality == ShadowQuality::High ? GL_LINEAR : GL_NEAREST;
+  gl_.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, filter);
+  gl_.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, filter);
   gl_.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
   gl_.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
   gl_.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_MODE, GL_COMPARE_REF_TO_TEXTURE);

@@ -12,7 +12,8 @@ out vec2 vNdc;
 void main() {
   vec2 p = vec2(float((gl_VertexID << 1) & 2), float(gl_VertexID & 2)) * 2.0 - 1.0;
   vNdc = p;
-  gl_Position = vec4(p, 0.999, 1.0);
+  // On the far plane: drawn after the opaque meshes, it fills only what they left empty.
+  gl_Position = vec4(p, 1.0, 1.0);
 }
 )";
 
@@ -30,9 +31,13 @@ out vec4 oColour;
 void main() {
   vec3 ray = normalize(uForward + uRight * vNdc.x + uUp * vNdc.y);
   float h = ray.y;
-  vec3 colour = h >= 0.0 ? mix(uHorizon, uZenith, pow(h, 0.55)) : mix(uHorizon, uGround, clamp(-h * 6.0, 0.0, 1.0));
+  // h * (2 - h) rises fast off the horizon and flattens towards the zenith.
+  vec3 colour = h >= 0.0 ? mix(uHorizon, uZenith, h * (2.0 - h)) : mix(uHorizon, uGround, clamp(-h * 6.0, 0.0, 1.0));
   float toSun = max(dot(ray, uSun.xyz), 0.0);
-  colour += uSunColour * (pow(toSun, 900.0) * 2.0 + pow(toSun, 12.0) * uSun.w);
+  float glow = toSun * toSun;
+  glow *= glow;
+  glow *= glow * glow;  // toSun to the 12th
+  colour += uSunColour * (smoothstep(0.9985, 0.9995, toSun) * 2.0 + glow * uSun.w);
   oColour = vec4(colour, 1.0);
 }
 )";
@@ -73,7 +78,8 @@ void SkyPass::draw(const FrameState& frame, const SceneLighting& lighting, Rende
   gl_.Uniform4f(sun_, toSun.x, toSun.y, toSun.z, s.sunGlow);
   const Color& c = lighting.sun.colour;
   gl_.Uniform3f(sunColour_, c.r, c.g, c.b);
-  gl_.Disable(GL_DEPTH_TEST);
+  gl_.Enable(GL_DEPTH_TEST);
+  gl_.DepthFunc(GL_LEQUAL);
   gl_.Disable(GL_BLEND);
   gl_.DepthMask(GL_FALSE);
   gl_.BindVertexArray(empty_.id());
@@ -81,6 +87,7 @@ void SkyPass::draw(const FrameState& frame, const SceneLighting& lighting, Rende
   ++stats.drawCalls;
   gl_.BindVertexArray(0);
   gl_.DepthMask(GL_TRUE);
+  gl_.DepthFunc(GL_LESS);
 }
 
 }  // namespace ovr::render

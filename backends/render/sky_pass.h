@@ -1,5 +1,6 @@
-// The sky: one triangle over the whole screen, drawn first, behind everything, shading
-// each pixel by the height of its view ray (zenith, horizon, ground) with a sun glow.
+// The sky: one triangle over the whole screen on the far plane, drawn after the opaque
+// meshes so it shades only what they left empty, each pixel by the height of its view
+// ray (zenith, horizon, ground) with a glow round the sun.
 #pragma once
 
 #include <string>
