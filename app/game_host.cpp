@@ -77,6 +77,8 @@ GameHost::GameHost(const AppOptions& options, std::uint64_t seedWhenNotGiven)
   world_->provideService<ImmediateLabels>(labels_);
   rendering_.addOverlay(uiOverlay_);
   debugDraw_.setEnabled(options.debugDraw);
+  world_->addSystem(debugDraw_);
+  world_->provideService<DebugRays>(debugDraw_);
   // After the user interface: a press on a control that shows an advert is delivered the same frame.
   world_->addSystem(*adsSystem_);
   world_->provideService<AdService>(*ads_);

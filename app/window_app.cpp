@@ -17,6 +17,9 @@
 #include "backends/render/renderer.h"
 #include "backends/render/window_context.h"
 #include "engine/script_runner.h"
+#ifdef __EMSCRIPTEN__
+#include "web/browser_page.h"
+#endif
 
 
 namespace ovr {
@@ -275,78 +278,90 @@ struct WindowInput {
   }
 };
 
-}  // namespace
-
-int runWindow(const AppOptions& options) {
-  if (!std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY")) return kNoDisplay;
-  std::string error;
-  auto window = render::WindowContext::create({}, error);
-  if (!window) {
-    std::cerr << "overrun: " << error << "\n";
-    return kNoDisplay;
-  }
-  SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER);
-
+// Everything a windowed run holds between frames. The desktop loops over frame(); the
+// browser build hands frame() to the page's animation frames (web/browser_page.h).
+struct WindowSession {
+  const AppOptions& options;
+  std::unique_ptr<render::WindowContext> window;
   std::unique_ptr<GameHost> host;
-  try {
-    host = std::make_unique<GameHost>(options, clockSeed());
-  } catch (const HostError& e) {
-    std::cerr << e.what() << "\n";
-    return e.status();
-  }
-  auto renderer = render::Renderer::create(*window, {host->fontPath()}, &host->log(), error);
-  if (!renderer) {
-    std::cerr << error << "\n";
-    return 1;
-  }
-  RenderSystem& rendering = host->rendering();
+  std::unique_ptr<render::Renderer> renderer;
   FrameTimeOverlay counter;
-  rendering.addOverlay(counter);
-  rendering.setRenderer(renderer.get());
-  host->audio().useDevice();
   SessionRecorder recorder;
-  if (!options.record.empty() && !recorder.open(options.record)) {
-    std::cerr << "overrun: --record: cannot write " << options.record << "\n";
-    return 1;
-  }
   std::optional<SdlInputScript> inputScript;
-  try {
-    if (!options.inputScript.empty()) inputScript.emplace(options.inputScript, scancodeOf);
-  } catch (const ScriptError& e) {
-    std::cerr << e.what() << "\n";
-    return e.exitStatus();
-  }
-  try {
-    host->loadFirstScene();
-  } catch (const HostError& e) {
-    std::cerr << e.what() << "\n";
-    return e.status();
-  }
-  World* world = &host->world();
-  SqliteStore* store = &host->store();
-
-  WindowInput input{world->inputState(), recorder, counter, host->debugDraw()};
-  const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
-  // Without vsync (refused by the display) the loop paces itself to 60 frames a second.
-  const bool paced = window->info().note.find("vsync") != std::string::npos;
-  // A run of a set length steps game time by whole frames, as the headless runner does,
-  // so its recording replays to the same state.
-  const bool fixedFrames = options.frames >= 0;
+  std::optional<WindowInput> input;
+  double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
+  bool paced = false;
+  bool fixedFrames = false;
   long long framesRun = 0;
-  Uint64 last = SDL_GetPerformanceCounter();
-  while (!input.quit && !world->quitRequested() && !(fixedFrames && framesRun >= options.frames)) {
+  Uint64 last = 0;
+
+  explicit WindowSession(const AppOptions& o) : options(o) {}
+
+  // kNoDisplay, an exit status, or 0 when the session is ready to play.
+  int start() {
+    std::string error;
+    window = render::WindowContext::create({}, error);
+    if (!window) {
+      std::cerr << "overrun: " << error << "\n";
+      return kNoDisplay;
+    }
+    SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER);
+    try {
+      host = std::make_unique<GameHost>(options, clockSeed());
+    } catch (const HostError& e) {
+      std::cerr << e.what() << "\n";
+      return e.status();
+    }
+    renderer = render::Renderer::create(*window, {host->fontPath()}, &host->log(), error);
+    if (!renderer) {
+      std::cerr << error << "\n";
+      return 1;
+    }
+    host->rendering().addOverlay(counter);
+    host->rendering().setRenderer(renderer.get());
+    host->audio().useDevice();
+    if (!options.record.empty() && !recorder.open(options.record)) {
+      std::cerr << "overrun: --record: cannot write " << options.record << "\n";
+      return 1;
+    }
+    try {
+      if (!options.inputScript.empty()) inputScript.emplace(options.inputScript, scancodeOf);
+    } catch (const ScriptError& e) {
+      std::cerr << e.what() << "\n";
+      return e.exitStatus();
+    }
+    try {
+      host->loadFirstScene();
+    } catch (const HostError& e) {
+      std::cerr << e.what() << "\n";
+      return e.status();
+    }
+    input.emplace(host->world().inputState(), recorder, counter, host->debugDraw());
+    // Without vsync (refused by the display) the loop paces itself to 60 frames a second.
+    paced = window->info().note.find("vsync") != std::string::npos;
+    // A run of a set length steps game time by whole frames, as the headless runner does,
+    // so its recording replays to the same state.
+    fixedFrames = options.frames >= 0;
+    last = SDL_GetPerformanceCounter();
+    return 0;
+  }
+
+  // One frame of input, game and drawing; false once the session is over.
+  bool frame() {
+    World* world = &host->world();
+    if (input->quit || world->quitRequested() || (fixedFrames && framesRun >= options.frames)) return false;
     render::PixelSize size = window->drawableSize();
     int pointsW = 0, pointsH = 0;
     SDL_GetWindowSize(window->sdlWindow(), &pointsW, &pointsH);
-    input.drawable = {static_cast<float>(size.width), static_cast<float>(size.height)};
-    input.pixelsPerPoint = {pointsW > 0 ? input.drawable.x / static_cast<float>(pointsW) : 1.0f,
-                            pointsH > 0 ? input.drawable.y / static_cast<float>(pointsH) : 1.0f};
-    world->inputState().setScreenSize(input.drawable);
+    input->drawable = {static_cast<float>(size.width), static_cast<float>(size.height)};
+    input->pixelsPerPoint = {pointsW > 0 ? input->drawable.x / static_cast<float>(pointsW) : 1.0f,
+                             pointsH > 0 ? input->drawable.y / static_cast<float>(pointsH) : 1.0f};
+    world->inputState().setScreenSize(input->drawable);
     if (inputScript)
-      inputScript->pushDue(framesRun, {input.drawable, input.pixelsPerPoint, SDL_GetWindowID(window->sdlWindow())});
+      inputScript->pushDue(framesRun, {input->drawable, input->pixelsPerPoint, SDL_GetWindowID(window->sdlWindow())});
     SDL_Event e;
-    while (SDL_PollEvent(&e)) input.handle(e);
-    if (input.quit) break;
+    while (SDL_PollEvent(&e)) input->handle(e);
+    if (input->quit) return false;
 
     Uint64 now = SDL_GetPerformanceCounter();
     float dt = fixedFrames ? 1.0f / static_cast<float>(options.fps)
@@ -357,24 +372,48 @@ int runWindow(const AppOptions& options) {
       world->frame(dt);
     } catch (const std::exception& ex) {
       std::cerr << ex.what() << "\n";
-      break;
+      return false;
     }
-    store->commitFrame();
+    host->store().commitFrame();
     ++framesRun;
     recorder.frameDone();
-    rendering.draw(input.drawable);
+    host->rendering().draw(input->drawable);
     window->present();
     world->inputState().beginFrame();
     if (paced) {
       double spent = static_cast<double>(SDL_GetPerformanceCounter() - now) / frequency;
       if (spent < 1.0 / 60) SDL_Delay(static_cast<Uint32>((1.0 / 60 - spent) * 1000));
     }
+    return true;
   }
-  recorder.finish();
-  store->commitFrame();
-  rendering.setRenderer(nullptr);
-  if (!options.state.empty() && !host->writeState(options.state, host->stateOptions())) return 1;
+
+  // Writes what is left and the state; the run's exit status.
+  int finish() {
+    recorder.finish();
+    host->store().commitFrame();
+    host->rendering().setRenderer(nullptr);
+    if (!options.state.empty() && !host->writeState(options.state, host->stateOptions())) return 1;
+    return 0;
+  }
+};
+
+}  // namespace
+
+int runWindow(const AppOptions& options) {
+#ifdef __EMSCRIPTEN__
+  // The page is the display: the browser session outlives this call, frame by frame.
+  auto* session = new WindowSession(options);
+  if (int status = session->start(); status != 0) return status;
+  runBrowserLoop(*session->host, [session] { return session->frame(); });
   return 0;
+#else
+  if (!std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY")) return kNoDisplay;
+  WindowSession session(options);
+  if (int status = session.start(); status != 0) return status;
+  while (session.frame()) {
+  }
+  return session.finish();
+#endif
 }
 
 }  // namespace ovr

@@ -75,8 +75,38 @@ void InputState::touchUp(int id, Vec2 position) {
     }
 }
 
+void InputState::beginControlFrame() {
+  for (ControlFeed& f : controlFeeds_) {
+    f.previous = f.value;
+    f.value = 0;
+  }
+}
+
+void InputState::addControlValue(std::string_view name, float value) {
+  if (name.empty()) return;
+  for (ControlFeed& f : controlFeeds_)
+    if (f.name == name) {
+      f.value += value;
+      return;
+    }
+  controlFeeds_.push_back({std::string(name), value, 0});
+}
+
+const InputState::ControlFeed& InputState::controlFeed(std::string_view name) const {
+  static const ControlFeed silent;
+  for (const ControlFeed& f : controlFeeds_)
+    if (f.name == name) return f;
+  return silent;
+}
+
 float InputState::axis(std::string_view name) const {
   if (auto v = axisValues_.find(name); v != axisValues_.end()) return v->second;
+  const float defined = definedAxis(name);
+  const float control = controlFeed(name).value;
+  return control != 0 ? std::clamp(defined + control, -1.0f, 1.0f) : defined;
+}
+
+float InputState::definedAxis(std::string_view name) const {
   auto it = axes_.find(name);
   if (it == axes_.end()) return 0;
   const AxisDefinition& d = it->second;
@@ -119,12 +149,16 @@ bool InputState::anyAxisKey(std::string_view name, Test test) const {
 
 bool InputState::button(std::string_view name) const {
   if (auto v = axisValues_.find(name); v != axisValues_.end()) return v->second != 0;
-  return anyAxisKey(name, [this](Key k) { return k != Key::None && key(k); });
+  return controlFeed(name).value != 0 || anyAxisKey(name, [this](Key k) { return k != Key::None && key(k); });
 }
 bool InputState::buttonDown(std::string_view name) const {
+  const ControlFeed& f = controlFeed(name);
+  if (f.value != 0 && f.previous == 0) return true;
   return anyAxisKey(name, [this](Key k) { return k != Key::None && keyDown(k); });
 }
 bool InputState::buttonUp(std::string_view name) const {
+  const ControlFeed& f = controlFeed(name);
+  if (f.value == 0 && f.previous != 0) return true;
   return anyAxisKey(name, [this](Key k) { return k != Key::None && keyUp(k); });
 }
 

@@ -68,6 +68,13 @@ class InputState final : public Input {
   Key controllerButtonKey(ControllerButton b) const { return buttonKeys_[static_cast<size_t>(b)]; }
   // What the axis's stick alone gives it now, after its dead zone; 0 without a stick.
   float stickReading(std::string_view axis) const;
+  // On-screen controls bound to named axes (a stick, a held button, a slider):
+  // the UI system starts their frame after the pointer's events and adds what
+  // each gives. A named axis reads the sum of its keys or stick and its
+  // controls, held within -1..1 while a control gives it anything; a named
+  // button is held while a control gives it anything, and goes down or up with it.
+  void beginControlFrame();
+  void addControlValue(std::string_view name, float value);
   // Calls f(name) for every axis that reads `stick`.
   template <class F>
   void forEachAxisOn(ControllerStick stick, F&& f) const {
@@ -90,7 +97,14 @@ class InputState final : public Input {
 
  private:
   static size_t index(Key k) { return static_cast<size_t>(k) < kKeys ? static_cast<size_t>(k) : 0; }
+  struct ControlFeed {
+    std::string name;
+    float value = 0, previous = 0;
+  };
   float stickReading(const AxisDefinition& d) const;
+  float definedAxis(std::string_view name) const;
+  // The feed of that name; a silent one when no control has ever fed it.
+  const ControlFeed& controlFeed(std::string_view name) const;
   template <class Test>
   bool anyAxisKey(std::string_view name, Test test) const;
 
@@ -102,6 +116,8 @@ class InputState final : public Input {
   std::array<Key, static_cast<size_t>(ControllerButton::Count)> buttonKeys_{};
   Vec2 pointer_, mouseDelta_, screen_{1280, 720};
   std::vector<Touch> touches_;
+  // Few names (a screen's sticks and buttons) and kept once made: a scan beats a map here.
+  std::vector<ControlFeed> controlFeeds_;
 };
 
 }  // namespace ovr

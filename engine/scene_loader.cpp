@@ -239,6 +239,10 @@ class Builder {
           if (!k.is_array() || k.size() < 2 || k.size() > 4) expect(where, "keys [time, value, inTangent, outTangent]", k);
           for (const auto& e : k)
             if (!e.is_number()) expect(where, "numbers in each key", k);
+          // Keys out of order would be sorted silently into another curve than the one written.
+          if (!out.empty() && k[0].get<float>() <= out.back().time)
+            fail(where + ": key " + std::to_string(out.size()) + " at " + k[0].dump() +
+                 " is not after the key before it: keys go in ascending time order");
           out.push_back({k[0].get<float>(), k[1].get<float>(), k.size() > 2 ? k[2].get<float>() : 0.0f,
                          k.size() > 3 ? k[3].get<float>() : 0.0f});
         }
@@ -277,10 +281,15 @@ class Builder {
   EngineObject* resolveRef(const FieldInfo& f, const json& v, const std::string& where) {
     if (v.is_null()) return nullptr;
     if (v.is_object() && v.contains("template") && v.size() == 1 && v["template"].is_string()) {
-      if (f.kind != FieldKind::ObjectRef) fail(where + ": a template can only fill an object field");
-      Object* t = world_.templateObject(v["template"].get<std::string>());
-      if (!t) fail(where + ": " + templateMissing(v["template"].get<std::string>()));
-      return t;
+      const std::string name = v["template"].get<std::string>();
+      Object* t = world_.templateObject(name);
+      if (!t) fail(where + ": " + templateMissing(name));
+      if (f.kind == FieldKind::ObjectRef) return t;
+      // A component field takes the template's component of its type: a shared
+      // asset (wing curves) or the part of a template that is spawned (a store).
+      for (const auto& k : t->components())
+        if (f.accepts(k.get())) return k.get();
+      fail(where + ": template '" + name + "' has no component of the field's type");
     }
     if (!v.is_string()) expect(where, "an object path, \"path#Class\" or {\"template\": name}", v);
     std::string s = v.get<std::string>();
@@ -318,7 +327,7 @@ class Builder {
       fail(where + ": binding '" + s + "' must read \"path#Class.operation\"");
     std::string_view sv(s);
     Component* c = resolveComponent(sv.substr(0, hash), sv.substr(hash + 1, dot - hash - 1), where);
-    const OperationInfo* op = c->classInfo()->operation(sv.substr(dot + 1));
+    const OperationInfo* op = c->classInfo()->operation(sv.substr(dot + 1), 0);
     if (!op) fail(where + ": " + c->classInfo()->name + " has no operation '" + std::string(sv.substr(dot + 1)) + "'");
     if (op->arity != 0) fail(where + ": operation '" + op->name + "' takes arguments and cannot be bound to a control");
     Binding b;

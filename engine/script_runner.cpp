@@ -163,9 +163,9 @@ void ScriptRunner::execute(const ScriptLine& l, const std::string& where) {
     if (dot == std::string::npos) bad(where, "call needs TYPE.OPERATION, not '" + target + "'");
     const ClassInfo* info = world_.registry().find(std::string_view(target).substr(0, dot));
     if (!info) bad(where, "no component class '" + target.substr(0, dot) + "'");
-    const OperationInfo* op = info->operation(std::string_view(target).substr(dot + 1));
-    if (!op) bad(where, info->name + " has no operation '" + target.substr(dot + 1) + "'");
     std::vector<std::string> args(l.words.begin() + 2, l.words.end());
+    const OperationInfo* op = info->operation(std::string_view(target).substr(dot + 1), args.size());
+    if (!op) bad(where, info->name + " has no operation '" + target.substr(dot + 1) + "'");
     if (args.size() != op->arity) bad(where, op->name + " takes " + std::to_string(op->arity) + " arguments");
     std::vector<Component*> targets;
     world_.forEachComponent([&](Component& c) {

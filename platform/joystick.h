@@ -1,7 +1,11 @@
 // An on-screen stick: a pointer or touch that goes down on it drags the knob,
 // and the deflection follows it within the unit disc; letting go returns it to
-// the centre.
+// the centre. A stick that names input axes (`horizontalAxis`, `verticalAxis`)
+// adds its deflection to them, so game code reading "Horizontal" sees the
+// stick beside the keys and a controller.
 #pragma once
+
+#include <string>
 
 #include "platform/component.h"
 #include "platform/math.h"
@@ -22,6 +26,8 @@ class Joystick : public Component {
   // Clamps to the unit disc and moves the knob (when set) to match.
   void setDeflection(Vec2 d);
   bool held() const { return held_; }
+  const std::string& horizontalAxis() const { return horizontalAxis_; }
+  const std::string& verticalAxis() const { return verticalAxis_; }
   void setHeld(bool held) { held_ = held; }
 
  private:
@@ -30,6 +36,7 @@ class Joystick : public Component {
   Ref<UiRect> knob_;
   Vec2 deflection_;
   bool held_ = false;
+  std::string horizontalAxis_, verticalAxis_;
 };
 
 }  // namespace ovr

@@ -54,6 +54,8 @@ class PhysicsQueries {
   virtual bool raycast(Vec3 origin, Vec3 direction, float maxDistance, uint32_t layerMask, RaycastHit& hit) const = 0;
   // Replaces `out` with every collider on a layer in layerMask overlapping the sphere.
   virtual void overlapSphere(Vec3 center, float radius, uint32_t layerMask, std::vector<Collider*>& out) const = 0;
+  // The world's gravity, m/s^2.
+  virtual Vec3 gravity() const = 0;
 };
 
 class Collider : public Component {
@@ -174,5 +176,7 @@ bool raycast(const Engine& engine, Vec3 origin, Vec3 direction, float maxDistanc
              RaycastHit& hit);
 void overlapSphere(const Engine& engine, Vec3 center, float radius, uint32_t layerMask,
                    std::vector<Collider*>& out);
+// The world's gravity; Earth's (0, -9.81, 0) when the world has no physics.
+Vec3 worldGravity(const Engine& engine);
 
 }  // namespace ovr

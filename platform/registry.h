@@ -105,6 +105,13 @@ struct ClassInfo {
       if (o.name == opName) return &o;
     return nullptr;
   }
+  // An operation may be registered once per number of arguments (Launch, Launch 20):
+  // the one taking `arity`, else the first of that name.
+  const OperationInfo* operation(std::string_view opName, size_t arity) const {
+    for (const auto& o : operations)
+      if (o.name == opName && o.arity == arity) return &o;
+    return operation(opName);
+  }
 };
 
 using GlobalValue = std::variant<bool, int, float, std::string>;

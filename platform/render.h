@@ -170,11 +170,23 @@ class ParticleEffect : public Component {
   bool burstDone_ = false;
 };
 
+// Lines that components ask to have drawn over the current frame in the debug
+// view (F4 in the window, --debug-draw): from a point along a direction, whose
+// length is the line's. Reached as Engine::service<DebugRays>(); while the view
+// is off, drawing() is false and rays are dropped, so a component can skip
+// working them out. The rays of a frame are drawn with it and then forgotten.
+class DebugRays {
+ public:
+  virtual ~DebugRays() = default;
+  virtual bool drawing() const = 0;
+  virtual void ray(Vec3 from, Vec3 direction, Color color) = 0;
+};
+
 // A small procedural animator for characters built from primitives. Children named by the
 // fields below are posed each frame from the bool parameters: the legs swing while "run"
 // or "walk" is set, the arms rise on "Fier", "isFiring" or "ZombeiAttack", the legs fold on
 // "crouch" and "jump", and the body lies down on "Die". Missing parts are simply not posed.
-class AnimatorPose : public AnimationController {
+class AnimatorPose : public TableAnimation<AnimationController> {
  public:
   std::string leftLeg = "LeftLeg", rightLeg = "RightLeg";
   std::string leftArm = "LeftArm", rightArm = "RightArm";
@@ -184,30 +196,13 @@ class AnimatorPose : public AnimationController {
   void onFirstFrame() override;
   void onFrame() override;
 
-  void setBool(std::string_view name, bool value) override;
-  bool getBool(std::string_view name) const override;
-  void setFloat(std::string_view name, float value) override;
-  float getFloat(std::string_view name) const override;
-  // A trigger holds its bool for one frame.
-  void setTrigger(std::string_view name) override;
-  void visitParameters(const ParameterVisitor& visit) const override;
-
  private:
   struct Part {
     Transform* transform = nullptr;
     Quat rest;
   };
-  struct Parameter {
-    std::string name;
-    float value = 0;
-    bool trigger = false;
-    bool isBool = false;
-  };
-  Parameter* parameter(std::string_view name);
-  const Parameter* parameter(std::string_view name) const;
   void bind(Part& part, const std::string& name);
 
-  std::vector<Parameter> parameters_;
   Part legs_[2], arms_[2], body_;
   float phase_ = 0, swing_ = 0, lie_ = 0, armRaise_ = 0, fold_ = 0;
 };

@@ -113,11 +113,15 @@ class Image : public Component {
 
 // Runs its bindings when pressed (pointer down), released (pointer up) and
 // clicked (up again over the same button); a button that is not interactable
-// runs none.
+// runs none. A button that names an input axis (`axis`, "Fire3") drives it:
+// while the button is held, the named axis reads `axisValue` more and the named
+// button is held, as a key mapped to it would be.
 class Button : public Component {
  public:
   bool interactable() const { return interactable_; }
   void setInteractable(bool on) { interactable_ = on; }
+  const std::string& axis() const { return axis_; }
+  float axisValue() const { return axisValue_; }
   List<Binding>& onPress() { return onPress_; }
   List<Binding>& onRelease() { return onRelease_; }
   List<Binding>& onClick() { return onClick_; }
@@ -126,12 +130,16 @@ class Button : public Component {
   friend void registerUi(Registry&);
   bool interactable_ = true;
   List<Binding> onPress_, onRelease_, onClick_;
+  std::string axis_;
+  float axisValue_ = 1;
 };
 
 // A horizontal slider: a press or drag sets the value from the pointer's place
 // between its left and right edges. The value always reads within min..max.
+// A slider that names an input axis (`axis`) adds its value to that axis.
 class Slider : public Component {
  public:
+  const std::string& axis() const { return axis_; }
   float minValue() const { return min_; }
   float maxValue() const { return max_; }
   float value() const;
@@ -147,6 +155,7 @@ class Slider : public Component {
   float min_ = 0, max_ = 1, value_ = 0;
   bool interactable_ = true;
   List<Binding> onValueChanged_;
+  std::string axis_;
 };
 
 // Flips on every click; runs onValueChanged whenever isOn changes.

@@ -11,7 +11,9 @@ constexpr float kNavLift = 0.03f;
 }  // namespace
 
 DebugDraw::DebugDraw(RenderSystem& rendering, PhysicsSystem& physics, const NavigationSystem& navigation)
-    : rendering_(rendering), physics_(physics), navigation_(navigation) {}
+    : rendering_(rendering), physics_(physics), navigation_(navigation) {
+  componentRays_.reserve(256);
+}
 
 DebugDraw::~DebugDraw() { setEnabled(false); }
 
@@ -25,7 +27,12 @@ void DebugDraw::setEnabled(bool on) {
     rendering_.removeLineLayer(*this);
     edgesOf_ = nullptr;
     navEdges_.clear();
+    componentRays_.clear();
   }
+}
+
+void DebugDraw::ray(Vec3 from, Vec3 direction, Color color) {
+  if (enabled_ && componentRays_.size() < kMaxComponentRays) componentRays_.push_back({from, from + direction, color});
 }
 
 void DebugDraw::drawLines(render::Renderer& r) {
@@ -34,6 +41,7 @@ void DebugDraw::drawLines(render::Renderer& r) {
   });
   for (const PhysicsSystem::CastRay& ray : physics_.raysThisFrame())
     r.drawLine(ray.from, ray.to, ray.hit ? kRayHit : kRayMiss, 2);
+  for (const ComponentRay& ray : componentRays_) r.drawLine(ray.from, ray.to, ray.color, 2);
   drawNavMesh(r);
 }
 

@@ -58,4 +58,9 @@ void overlapSphere(const Engine& engine, Vec3 center, float radius, uint32_t lay
   if (PhysicsQueries* q = findPhysics(engine)) q->overlapSphere(center, radius, layerMask, out);
 }
 
+Vec3 worldGravity(const Engine& engine) {
+  PhysicsQueries* q = findPhysics(engine);
+  return q ? q->gravity() : Vec3{0, -9.81f, 0};
+}
+
 }  // namespace ovr

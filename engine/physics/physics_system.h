@@ -64,6 +64,7 @@ class PhysicsSystem final : public EngineSystem, public PhysicsLink {
   // PhysicsQueries
   bool raycast(Vec3 origin, Vec3 direction, float maxDistance, uint32_t layerMask, RaycastHit& hit) const override;
   void overlapSphere(Vec3 center, float radius, uint32_t layerMask, std::vector<Collider*>& out) const override;
+  Vec3 gravity() const override { return backend_.gravity(); }
 
   // PhysicsLink
   Vec3 velocity(const Rigidbody& rb) const override;
@@ -98,6 +99,7 @@ class PhysicsSystem final : public EngineSystem, public PhysicsLink {
   void freeRecord(uint32_t slot);
   Record* resolve(uint64_t userData);
   const Record* bodyRecord(const Rigidbody& rb) const;
+  const Record* switchedBody(const Rigidbody& rb);
   void attachBody(uint32_t slot, Rigidbody& rb);
   void syncRecord(uint32_t slot);
   void pushPoses();

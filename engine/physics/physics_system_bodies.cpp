@@ -9,15 +9,27 @@ Vec3 PhysicsSystem::velocity(const Rigidbody& rb) const {
   const Record* r = bodyRecord(rb);
   return r ? backend_.velocity(r->id) : Vec3{};
 }
+// A body switched between kinematic and dynamic since the last step takes the
+// switch before it is given a velocity: a store let go from its rack in a frame
+// step flies off with the velocity it is given there, not with none.
+const PhysicsSystem::Record* PhysicsSystem::switchedBody(const Rigidbody& rb) {
+  const Record* found = bodyRecord(rb);
+  if (!found || found->bodyKey.kinematic == rb.isKinematic) return found;
+  Record& r = records_[static_cast<size_t>(found - records_.data())];
+  r.bodyKey.kinematic = rb.isKinematic;
+  backend_.setKinematic(r.id, rb.isKinematic);
+  return &r;
+}
+
 void PhysicsSystem::setVelocity(Rigidbody& rb, Vec3 v) {
-  if (const Record* r = bodyRecord(rb)) backend_.setVelocity(r->id, v);
+  if (const Record* r = switchedBody(rb)) backend_.setVelocity(r->id, v);
 }
 Vec3 PhysicsSystem::angularVelocity(const Rigidbody& rb) const {
   const Record* r = bodyRecord(rb);
   return r ? backend_.angularVelocity(r->id) : Vec3{};
 }
 void PhysicsSystem::setAngularVelocity(Rigidbody& rb, Vec3 w) {
-  if (const Record* r = bodyRecord(rb)) backend_.setAngularVelocity(r->id, w);
+  if (const Record* r = switchedBody(rb)) backend_.setAngularVelocity(r->id, w);
 }
 void PhysicsSystem::addForce(Rigidbody& rb, Vec3 force, ForceMode mode, bool local) {
   const Record* r = bodyRecord(rb);

@@ -30,6 +30,8 @@ void registerUi(Registry& registry) {
       .field("onPress", &Button::onPress_)
       .field("onRelease", &Button::onRelease_)
       .field("onClick", &Button::onClick_)
+      .field("axis", &Button::axis_)
+      .field("axisValue", &Button::axisValue_)
       .op("setInteractable", &Button::setInteractable);
   registry.add<Slider>("Slider")
       .field("minValue", &Slider::min_)
@@ -37,13 +39,18 @@ void registerUi(Registry& registry) {
       .field("value", &Slider::value_)
       .field("interactable", &Slider::interactable_)
       .field("onValueChanged", &Slider::onValueChanged_)
+      .field("axis", &Slider::axis_)
       .op("setValue", &Slider::setValue);
   registry.add<Toggle>("Toggle")
       .field("isOn", &Toggle::isOn_)
       .field("interactable", &Toggle::interactable_)
       .field("onValueChanged", &Toggle::onValueChanged_)
       .op("setIsOn", &Toggle::setIsOn);
-  registry.add<Joystick>("Joystick").field("radius", &Joystick::radius_).field("knob", &Joystick::knob_);
+  registry.add<Joystick>("Joystick")
+      .field("radius", &Joystick::radius_)
+      .field("knob", &Joystick::knob_)
+      .field("horizontalAxis", &Joystick::horizontalAxis_)
+      .field("verticalAxis", &Joystick::verticalAxis_);
 }
 
 }  // namespace ovr

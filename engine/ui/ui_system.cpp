@@ -39,18 +39,30 @@ void eachEnabledComponent(World& world, Object& o, Hook hook) {
 }  // namespace
 
 UiSystem::UiSystem() {
+  pressedSinceFeed_.reserve(8);
   nodes_.reserve(64);
   roots_.reserve(4);
   presses_.reserve(8);
 }
 
+static bool namesAxis(const Component& c) {
+  if (auto* b = dynamic_cast<const Button*>(&c)) return !b->axis().empty();
+  if (auto* s = dynamic_cast<const Slider*>(&c)) return !s->axis().empty();
+  if (auto* j = dynamic_cast<const Joystick*>(&c)) return !j->horizontalAxis().empty() || !j->verticalAxis().empty();
+  return false;
+}
+
 void UiSystem::componentAlive(Component& component) {
   if (!world_) world_ = dynamic_cast<World*>(&component.engine());
   if (auto* canvas = dynamic_cast<Canvas*>(&component)) canvases_.push_back(canvas);
+  if (namesAxis(component)) axisControls_.push_back(&component);
 }
 
 void UiSystem::componentRemoved(Component& component) {
   laidOut_ = false;
+  axisControls_.erase(std::remove(axisControls_.begin(), axisControls_.end(), &component), axisControls_.end());
+  pressedSinceFeed_.erase(std::remove(pressedSinceFeed_.begin(), pressedSinceFeed_.end(), &component.object()),
+                          pressedSinceFeed_.end());
   if (auto* canvas = dynamic_cast<Canvas*>(&component))
     canvases_.erase(std::remove(canvases_.begin(), canvases_.end(), canvas), canvases_.end());
 }
@@ -80,6 +92,25 @@ void UiSystem::frameBegin(World& world) {
         break;
     }
   }
+  feedBoundAxes(world.inputState());
+}
+
+void UiSystem::feedBoundAxes(InputState& input) {
+  input.beginControlFrame();
+  for (Component* c : axisControls_) {
+    if (!c->isActiveAndEnabled()) continue;
+    if (auto* j = dynamic_cast<Joystick*>(c)) {
+      input.addControlValue(j->horizontalAxis(), j->Horizontal());
+      input.addControlValue(j->verticalAxis(), j->Vertical());
+    } else if (auto* b = dynamic_cast<Button*>(c)) {
+      const bool pressed = std::find(pressedSinceFeed_.begin(), pressedSinceFeed_.end(), &b->object()) !=
+                           pressedSinceFeed_.end();
+      if (b->interactable() && (pressed || held(b->object()))) input.addControlValue(b->axis(), b->axisValue());
+    } else if (auto* s = dynamic_cast<Slider*>(c)) {
+      input.addControlValue(s->axis(), s->value());
+    }
+  }
+  pressedSinceFeed_.clear();
 }
 
 void UiSystem::ensureLayout() {
@@ -153,6 +184,8 @@ void UiSystem::pointerUp(int id, Vec2 position) {
 
 void UiSystem::pressOn(Object& receiver, const UiNode& node, int id, Vec2 position) {
   presses_.push_back({id, Ref<Object>(&receiver), node.rect, node.scale});
+  if (const Button* b = enabledComponent<Button>(receiver); b && !b->axis().empty())
+    pressedSinceFeed_.push_back(&receiver);
   const Press press = presses_.back();
   const PointerEvent e{position, id};
   eachEnabledComponent(*world_, receiver, [&](Component& c) { c.onPointerDown(e); });

@@ -15,6 +15,10 @@
 // A pointer blocker (an open full-screen advert) is asked first: while it blocks,
 // new presses of the pointer and of touches go to it; the runner's actions by
 // label still reach the control they name.
+//
+// Controls that name input axes (a Joystick's horizontalAxis/verticalAxis, a
+// Button's or Slider's axis) feed them after the pointer's events: what a touch
+// screen gives the axes that keys and sticks give elsewhere (engine/input_state.h).
 #pragma once
 
 #include <string_view>
@@ -27,6 +31,8 @@
 #include "platform/ref.h"
 
 namespace ovr {
+
+class InputState;
 
 class UiSystem final : public EngineSystem, public PointerTargets {
  public:
@@ -72,6 +78,7 @@ class UiSystem final : public EngineSystem, public PointerTargets {
   void ensureLayout();
   bool handedToBlocker(Vec2 position);
   bool blocked() const { return blocker_ && blocker_->blocksPointer(); }
+  void feedBoundAxes(InputState& input);
 
   World* world_ = nullptr;
   std::vector<Canvas*> canvases_;  // every live canvas, in the order they came alive
@@ -79,6 +86,10 @@ class UiSystem final : public EngineSystem, public PointerTargets {
   std::vector<UiNode> nodes_;
   bool laidOut_ = false;
   std::vector<Press> presses_;
+  std::vector<Component*> axisControls_;  // live controls that name an input axis
+  // Controls pressed since the axes were last fed: a tap that goes down and up
+  // between two frames still gives its axis one frame.
+  std::vector<const Object*> pressedSinceFeed_;
   PointerBlocker* blocker_ = nullptr;
 };
 

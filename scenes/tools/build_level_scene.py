@@ -6,6 +6,7 @@ from scene_parts import *
 from level_parts import write_template, zombie_templates, placed_zombie, solid, ground, lamp
 from car_parts import player_car_templates, traffic
 from set_pieces import set_pieces, write_templates as write_set_piece_templates
+from soldier_parts import soldier_templates, placed_soldier
 from dress_level import dress
 
 
@@ -80,6 +81,10 @@ GROUPS = [
 ]
 
 
+# The x of each armed soldier of a group, standing behind its zombies.
+SOLDIERS = [[], [], [], [], [], [-8], [-6, 6], [0], [-10, 10], [-8, 0, 8]]
+
+
 def enemy_group(slot):
     target, pace, kinds, placed = GROUPS[slot]
     name = f"EnemyGroups/Group{slot}"
@@ -87,6 +92,8 @@ def enemy_group(slot):
               for i in range(5)]
     zombies = [placed_zombie(kind, i, ((i - (len(placed) - 1) / 2) * 5, 0, 18 + slot % 3), 180)
                for i, kind in enumerate(placed)]
+    # From level 6 on, armed soldiers come with the zombies; they pay nothing and count no kills.
+    zombies += [placed_soldier(i, (x, 0, 26), 180) for i, x in enumerate(SOLDIERS[slot])]
     return {"name": f"Group{slot}", "active": False,
             "components": {"coentEnemy": {"coent": target}, "managerEnemy": {},
                            "Spwn": {"Enemis": [{"template": k} for k in kinds],
@@ -135,4 +142,5 @@ if __name__ == "__main__":
     zombie_templates()
     write_set_piece_templates()
     player_car_templates(write_template)
+    soldier_templates()
     level_scene()

@@ -169,10 +169,12 @@ def shop():
         "CantrollGun": {"text": f"{SHOP}/Browse/Buy/GunBuy/Price", "ShowAd": f"{SHOP}/Browse/Buy/GunBuy/CashPanel"}},
         "children": [orbit] + browse()}
     upgrades_toggle = toggle("Upgrades", "Upgrades", (75, 10), (130, 50), anchor=(0, 0.5))
-    other_weapon = button("OtherWeapon", "Side arm", (0, 40), (180, 56), color=(0.3, 0.35, 0.2, 1),
-                          on_click=["GunStage/SideArms#NextWapen.GunNext"])
     panels = {"name": "UpgradePanels", "components": rect((0, 0), (1280, 720)),
-              "children": [upgrade_panel(i, *u) for i, u in enumerate(UPGRADES)] + [other_weapon]}
+              "children": [upgrade_panel(i, *u) for i, u in enumerate(UPGRADES)]}
+    # Above the middle panel, so it shows and hides with the upgrade view.
+    panels["children"][1]["children"].append(
+        button("OtherWeapon", "Side arm", (0, 165), (180, 56), color=(0.3, 0.35, 0.2, 1),
+               on_click=["GunStage/SideArms#NextWapen.GunNext"]))
     garage = {"name": "Garage", "components": {**rect((75, -50), (130, 50), anchor=(0, 0.5)), "Toggle": {}},
               "children": [button("Open", "Garage", (0, 0), (130, 50), color=(0.35, 0.2, 0.45, 1),
                                   on_click=[f"{SHOP}/Garage/Open#LoadingBarScript.StartLoading"],
@@ -204,9 +206,22 @@ def menu_scene():
                          extra={"LoadingBarScript": {"LoadingSceneName": "Race", "loadingText": "Canvas/Loading/Text",
                                                      "sliderBar": "Canvas/Loading/Bar",
                                                      "ButtenFales": "Canvas/MainMenu/Race"}})
+    # The flight model's airfield, loaded behind the same progress bar as the levels.
+    fly_button = button("Fly", "Fly", (-90, 40), (140, 56), anchor=(1, 0), color=(0.15, 0.4, 0.6, 1),
+                        on_click=["Canvas/MainMenu/Fly#LoadingBarScript.StartLoading"],
+                        extra={"LoadingBarScript": {"LoadingSceneName": "Flight", "loadingText": "Canvas/Loading/Text",
+                                                    "sliderBar": "Canvas/Loading/Bar",
+                                                    "ButtenFales": "Canvas/MainMenu/Fly"}})
+    # The town on foot, loaded behind the same progress bar as the levels; in the left
+    # column under the shop's buttons, clear of the banner along the bottom.
+    town_button = button("Town", "Town", (75, -110), (130, 50), anchor=(0, 0.5), color=(0.2, 0.4, 0.3, 1),
+                         on_click=["Canvas/MainMenu/Town#LoadingBarScript.StartLoading"],
+                         extra={"LoadingBarScript": {"LoadingSceneName": "Town", "loadingText": "Canvas/Loading/Text",
+                                                     "sliderBar": "Canvas/Loading/Bar",
+                                                     "ButtenFales": "Canvas/MainMenu/Town"}})
     # The main view's own content: hidden while a shop view is open (MainMenuView).
     main_menu = {"name": "MainMenu", "components": rect((0, 0), (1280, 720)), "children": [
-        label("Title", "Choose a level", (0, 300), (600, 60), font=40), levels, quit_button, race_button]}
+        label("Title", "Choose a level", (0, 300), (600, 60), font=40), levels, quit_button, race_button, fly_button, town_button]}
     # The browsing buttons swap before the views decide what is shown at all.
     controls = {"name": "ShopControls", "components": {
         "cantrollButten": {"toggleGun": f"{SHOP}/Browse/Buy/Guns",

@@ -5,20 +5,30 @@ import os
 
 from scene_parts import *
 from dress_level import atmosphere, prop
-from level_parts import model, model_limb, soldier_figure
+from humanoid_parts import body as humanoid_body, weapon_sets
 from shop_models import car_model
 
 
-def walker(name, kind, pos, yaw, reach=-70, stride=25):
-    """A zombie of the models caught mid-stride, arms reaching for the camera."""
-    s = {"zombie": 1.0, "zombie_runner": 0.9, "zombie_brute": 1.25, "zombie_boss": 2.0}[kind]
-    return {"name": name, "transform": {"position": list(pos), "rotation": [0, yaw, 0]}, "children": [
-        model("Body", (0, 1.15 * s, 0), s, f"{kind}_torso", rotation=(8, 0, 0)),
-        model("Head", (0, 1.7 * s, 0.1 * s), s, f"{kind}_head", rotation=(15, 10, 8)),
-        model_limb("LeftArm", (-0.38 * s, 1.42 * s, 0), s, f"{kind}_arm", rotation=(reach, 0, 0)),
-        model_limb("RightArm", (0.38 * s, 1.42 * s, 0), s, f"{kind}_arm", rotation=(reach + 15, 0, 0)),
-        model_limb("LeftLeg", (-0.14 * s, 0.87 * s, 0), s, f"{kind}_leg", rotation=(-stride, 0, 0)),
-        model_limb("RightLeg", (0.14 * s, 0.87 * s, 0), s, f"{kind}_leg", rotation=(stride, 0, 0))]}
+def pose(joints, turns):
+    """Turns the named joints of a rig body (degrees)."""
+    for j in joints:
+        if j["name"] in turns:
+            j["transform"]["rotation"] = list(turns[j["name"]])
+        pose(j.get("children", []), turns)
+    return joints
+
+
+def figure(name, kind, pos, yaw, turns, hands=None):
+    s = {"zombie": 1.0, "zombie_runner": 0.9, "zombie_brute": 1.25, "zombie_boss": 2.0}.get(kind, 1.0)
+    body = humanoid_body(s, None, None, None, hand_items=hands, model=kind)
+    return {"name": name, "transform": {"position": list(pos), "rotation": [0, yaw, 0]}, "children": pose(body, turns)}
+
+
+def walker(name, kind, pos, yaw, stride=25):
+    """A zombie caught mid-stride, reaching for the camera."""
+    return figure(name, kind, pos, yaw, {"LeftArm": (-75, 0, 0), "RightArm": (-60, 0, 0), "Head": (20, 10, 8),
+                                         "LeftLeg": (-stride, 0, 0), "RightLeg": (stride, 0, 0),
+                                         "RightShin": (stride, 0, 0), "Spine": (10, 0, 0)})
 
 
 def backdrop():
@@ -44,7 +54,9 @@ def backdrop():
     land = {"name": "Land", "transform": {"scale": [12, 1, 12]},
             "components": {"MeshRenderer": {"mesh": "plane", "color": [0.24, 0.3, 0.2, 1], "texture": "noise",
                                             "textureScale": 20}}}
-    return [atmosphere(3), land, car, soldier_figure("Soldier", (2.2, 0, 2.5), yaw=-10), fire, smoke] + street + horde
+    return [atmosphere(3), land, car, figure("Soldier", "soldier", (2.2, 0, 2.5), -10,
+                                         {"RightArm": (-80, 0, 0), "LeftArm": (-70, 30, 0), "LeftForearm": (-20, 0, 0)},
+                                         weapon_sets(1.0, rifle_model="soldier_rifle")[:1]), fire, smoke] + street + horde
 
 
 def opening_scene():

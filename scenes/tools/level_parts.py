@@ -9,6 +9,7 @@ import json
 import os
 
 from scene_parts import SCENES, button, image, label, rect
+from humanoid_parts import body as humanoid_body
 
 PLAYER_HEALTH = 1000
 
@@ -38,47 +39,14 @@ def limb(name, pivot, length, width, colour):
 
 # --- Zombies -----------------------------------------------------------------
 
-def model(name, pos, size, model_name, colour=(1, 1, 1, 1), rotation=None):
-    """One of the game's models, uniformly scaled; the colour tints its painted colours."""
-    return part(name, pos, (size, size, size), model_name, colour, rotation)
-
-
-def model_limb(name, pivot, size, model_name, colour=(1, 1, 1, 1), rotation=None):
-    """A limb model hanging from its joint, so the animator swings it about the joint."""
-    joint = {"name": name, "transform": {"position": list(pivot)},
-             "children": [model("Mesh", (0, 0, 0), size, model_name, colour)]}
-    if rotation:
-        joint["transform"]["rotation"] = list(rotation)
-    return joint
-
-
-def soldier_figure(name, pos, colour=(1, 1, 1, 1), yaw=0):
-    """A soldier of the models, standing with the rifle held; jointed like the zombies."""
-    s = 0.95
-    return {"name": name, "transform": {"position": list(pos), "rotation": [0, yaw, 0]}, "children": [
-        model("Body", (0, 1.15 * s, 0), s, "soldier_torso", colour),
-        model("Head", (0, 1.7 * s, 0.02), s, "soldier_head"),
-        model_limb("LeftArm", (-0.36 * s, 1.42 * s, 0), s, "soldier_arm", colour, rotation=(-50, 0, 0)),
-        model_limb("RightArm", (0.36 * s, 1.42 * s, 0), s, "soldier_arm", colour, rotation=(-70, 0, 0)),
-        model_limb("LeftLeg", (-0.14 * s, 0.87 * s, 0), s, "soldier_leg"),
-        model_limb("RightLeg", (0.14 * s, 0.87 * s, 0), s, "soldier_leg"),
-        model("Rifle", (0.1, 1.22 * s, 0.38), 1, "soldier_rifle", rotation=(0, -8, 0))]}
-
-
-def zombie(name, kind, attack_tag, size, speed, max_health, strike_period):
+def zombie(name, kind, attack_tag, size, speed, max_health, skin, shirt, strike_period):
     """A zombie template: agent, animator body, health bar over its head, the
     damage look, and an attack volume that strikes the player's trigger."""
     s = size
     p = name
-    # The models of scenes/meshes, one per jointed part (see models/humanoids.py):
-    # Body is the torso (hips and spine), the limbs hang from their joints.
-    body = [
-        model("Body", (0, 1.15 * s, 0), s, f"{kind}_torso"),
-        model("Head", (0, 1.7 * s, 0.04 * s), s, f"{kind}_head"),
-        model_limb("LeftArm", (-0.38 * s, 1.42 * s, 0), s, f"{kind}_arm"),
-        model_limb("RightArm", (0.38 * s, 1.42 * s, 0), s, f"{kind}_arm"),
-        model_limb("LeftLeg", (-0.14 * s, 0.87 * s, 0), s, f"{kind}_leg"),
-        model_limb("RightLeg", (0.14 * s, 0.87 * s, 0), s, f"{kind}_leg"),
+    # Arms reach out in front and the head hangs, as the rig's attack clip swings them.
+    # The body is the kind's models (see models/humanoids.py): its build and clothes.
+    body = humanoid_body(s, skin, shirt, (0.25, 0.22, 0.2, 1), model=kind) + [
         {"name": "HeadPoint", "transform": {"position": [0, 2.15 * s, 0]}},
     ]
     # Solid, not a trigger: the blow then meets only the player's trigger volume,
@@ -86,7 +54,7 @@ def zombie(name, kind, attack_tag, size, speed, max_health, strike_period):
     attack = {"name": "AttackVolume", "tag": attack_tag, "transform": {"position": [0, 1.2 * s, 0.55 * s]},
               "components": {"BoxCollider": {"size": [0.7 * s, 0.7 * s, 0.7 * s]},
                              "Rigidbody": {"isKinematic": True, "useGravity": False},
-                             "ZombieStrike": {"Anim": f"{p}#AnimatorPose", "Volume": f"{p}/AttackVolume#BoxCollider",
+                             "ZombieStrike": {"Anim": f"{p}#HumanoidRig", "Volume": f"{p}/AttackVolume#BoxCollider",
                                               "period": strike_period, "strikeTime": 0.25}}}
     effects = [
         # The blow's blood; the camera shakes when it lands by the player.
@@ -112,7 +80,7 @@ def zombie(name, kind, attack_tag, size, speed, max_health, strike_period):
     return {
         "name": name, "tag": "Enemy",
         "components": {
-            "AnimatorPose": {"stepsPerSecond": 1.2},
+            "HumanoidRig": {"stepsPerSecond": 1.2, "weaponSets": []},
             "AudioSource": {"clip": "hit", "playOnAwake": False, "spatialBlend": 1},
             "CapsuleCollider": {"radius": 0.38 * s, "height": 1.9 * s, "center": [0, 0.95 * s, 0]},
             "HealthEnemeis": {"MaxHeath": max_health, "HealthImge": f"{p}/BarCanvas/Bar/Fill#Image",
@@ -120,7 +88,7 @@ def zombie(name, kind, attack_tag, size, speed, max_health, strike_period):
             "HealthEnemy": {"Effect": f"{p}/Wound", "Black": [[0.12, 0.12, 0.1, 1]],
                             "healthEnemeid": f"{p}#HealthEnemeis"},
             "HeadBar": {"Head": f"{p}/HeadPoint", "Bar": f"{p}/BarCanvas/Bar#UiRect"},
-            "MoveZombei": {"Bady": f"{p}/Body", "Bad2y": f"{p}/Head", "Effect": f"{p}/DeathEffect",
+            "MoveZombei": {"Bady": f"{p}/Hips/Spine", "Bad2y": f"{p}/Hips/Spine/Head", "Effect": f"{p}/DeathEffect",
                            "EffectAttack": f"{p}/AttackEffect", "collider": f"{p}/AttackVolume#BoxCollider"},
             "NavAgent": {"speed": speed, "acceleration": 10, "angularSpeed": 540, "stoppingDistance": 0,
                          "radius": 0.4 * min(s, 1.2), "height": 1.9 * s},
@@ -131,19 +99,19 @@ def zombie(name, kind, attack_tag, size, speed, max_health, strike_period):
 
 
 ZOMBIES = {
-    # name: (attack tag, size, speed, bar maximum, seconds between blows); the
-    # builds and clothes are the models' (models/humanoids.py). The boss is twice a walker's size.
-    "zombie": ("ZombieAttack", 1.0, 2.6, 30, 1.0),
-    "zombie_runner": ("ZombieAttack", 0.9, 3.8, 30, 0.8),
-    "zombie_brute": ("ZombieAttack", 1.25, 2.0, 60, 1.2),
-    "zombie_boss": ("ZombieBoos", 2.0, 1.6, 600, 1.6),
+    # name: (attack tag, size, speed, bar maximum, skin, shirt, seconds between blows); the
+    # boss is twice a walker's size.
+    "zombie": ("ZombieAttack", 1.0, 2.6, 30, (0.45, 0.6, 0.4, 1), (0.3, 0.35, 0.5, 1), 1.0),
+    "zombie_runner": ("ZombieAttack", 0.9, 3.8, 30, (0.55, 0.62, 0.42, 1), (0.55, 0.25, 0.2, 1), 0.8),
+    "zombie_brute": ("ZombieAttack", 1.25, 2.0, 60, (0.4, 0.5, 0.35, 1), (0.25, 0.25, 0.25, 1), 1.2),
+    "zombie_boss": ("ZombieBoos", 2.0, 1.6, 600, (0.5, 0.35, 0.35, 1), (0.15, 0.1, 0.1, 1), 1.6),
 }
 
 
 def zombie_templates():
-    for file_name, (tag, size, speed, max_health, period) in ZOMBIES.items():
+    for file_name, (tag, size, speed, max_health, skin, shirt, period) in ZOMBIES.items():
         name = "".join(w.capitalize() for w in file_name.split("_"))
-        write_template(file_name, zombie(name, file_name, tag, size, speed, max_health, period))
+        write_template(file_name, zombie(name, file_name, tag, size, speed, max_health, skin, shirt, period))
 
 
 def placed_zombie(kind, index, pos, yaw=180):

@@ -1,6 +1,7 @@
 // Debug drawing: a --debug-draw screenshot outlines the colliders where their
 // edges project and draws nothing without the flag; a ray cast in a frame is
-// drawn that frame only; switched off, no rays are kept.
+// drawn that frame only; switched off, no rays are kept; components' rays (a
+// wing's lift and drag) last one frame.
 #include <gtest/gtest.h>
 #define STB_IMAGE_IMPLEMENTATION
 #include <stb_image.h>
@@ -57,8 +58,9 @@ struct Fixture {
   AppOptions options;
   std::unique_ptr<GameHost> host;
 
-  explicit Fixture(bool debugDraw) {
+  explicit Fixture(bool debugDraw, const std::string& scene = "") {
     options.headless = true;
+    options.scene = scene;
     options.content = DEBUG_DRAW_CONTENT_DIR;
     options.store = testFile(debugDraw ? "_on.db" : "_off.db");
     options.width = kW;
@@ -159,6 +161,21 @@ TEST(DebugDraw, TheNavigationMeshIsDrawnOnceItIsMade) {
   Vec3 onMesh;
   ASSERT_TRUE(scene.host->world().service<NavigationQueries>()->samplePosition({1, 0, -2}, 1, onMesh));
   EXPECT_GT(pixelsOf(scene.draw(), DebugDraw::kNavMesh), 50);
+}
+
+TEST(DebugDraw, AFlyingWingsLiftAndDragRaysLastOneFrameAndOnlyWithTheView) {
+  Fixture on(true, "glider");
+  on.host->world().find("Glider")->getComponent<Rigidbody>()->setVelocity({0, 0, 20});
+  on.frame();
+  on.frame();
+  EXPECT_EQ(on.host->debugDraw().componentRayCount(), 2u);
+  on.host->debugDraw().frameBegin(on.host->world());
+  EXPECT_EQ(on.host->debugDraw().componentRayCount(), 0u);
+  Fixture off(false, "glider");
+  off.host->world().find("Glider")->getComponent<Rigidbody>()->setVelocity({0, 0, 20});
+  off.frame();
+  off.frame();
+  EXPECT_EQ(off.host->debugDraw().componentRayCount(), 0u);
 }
 
 }  // namespace

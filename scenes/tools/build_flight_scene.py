@@ -1,0 +1,209 @@
+#!/usr/bin/env python3
+"""Writes scenes/Flight.json and its templates: an airfield with a runway, hills to fly over, an
+aircraft built from wings, control surfaces, an engine and landing gear, carrying bombs and rockets
+on stations under its wings; ground targets down the runway's line, a catapult that throws a target
+drone, the head-up display, the read-outs and the on-screen flight controls."""
+from scene_parts import *
+
+RUNWAY_START_Z = -280
+TARGETS_Z = 1490  # down the runway's line, where a climb to cruise height and a shallow dive bring the aircraft
+WING_CURVES = {"template": "wing_curves"}
+
+
+def wing(name, pos, dims, rotation=(0, 0, 0), extra=None):
+    comps = {"SimpleWing": {"dimensions": list(dims), "wing": WING_CURVES}}
+    if extra:
+        comps.update(extra)
+    return {"name": name, "transform": {"position": list(pos), "rotation": list(rotation)}, "components": comps}
+
+
+def surface(name, pos, dims, rotation=(0, 0, 0), max_deg=30, color=(0.85, 0.85, 0.9, 1)):
+    """A control surface carrying its own wing, and a slab that shows it turning."""
+    o = wing(name, pos, dims, rotation, {"ControlSurface": {"max": max_deg, "moveSpeed": 90}})
+    o["children"] = [mesh("Slab", "box", (0, 0, 0), (dims[0], 0.08, dims[1]), color)]
+    return o
+
+
+def gear_wheel(name, pos):
+    return {"name": name, "transform": {"position": list(pos)},
+            "components": {"WheelCollider": {"radius": 0.35, "suspensionDistance": 0.35, "spring": 30000,
+                                             "damper": 4000, "friction": 1.2}}}
+
+
+def station(name, pos, store):
+    return {"name": name, "transform": {"position": list(pos)},
+            "components": {"WeaponDropper": {"weaponPrefab": {"template": store}, "reloadTime": 4}}}
+
+
+def aircraft():
+    body = "Airplane"
+    looks = {"name": "Looks", "children": [
+        mesh("Fuselage", "box", (0, 0, 0), (1.3, 1.3, 7.5), (0.75, 0.78, 0.8, 1)),
+        mesh("Nose", "sphere", (0, 0, 3.8), (1.3, 1.3, 1.6), (0.3, 0.32, 0.36, 1)),
+        mesh("Canopy", "sphere", (0, 0.75, 1.2), (0.9, 0.7, 2.2), (0.2, 0.35, 0.55, 0.8)),
+        mesh("WingPanel", "box", (0, 0.2, 0), (12, 0.12, 2), (0.8, 0.2, 0.15, 1)),
+        mesh("Fin", "box", (0, 1.25, -3.9), (0.1, 1.6, 1.2), (0.8, 0.2, 0.15, 1)),
+        mesh("Propeller", "box", (0, 0, 4.55), (2.4, 0.2, 0.05), (0.15, 0.15, 0.15, 1))]}
+    parts = [
+        looks,
+        # Main wings a little behind the centre of mass, set 2 degrees nose-up.
+        wing("WingLeft", (-3.4, 0.2, -0.2), (5, 2), (-2, 0, 0)),
+        wing("WingRight", (3.4, 0.2, -0.2), (5, 2), (-2, 0, 0)),
+        surface("AileronLeft", (-4.6, 0.2, -1.5), (2.6, 0.6), max_deg=20),
+        surface("AileronRight", (4.6, 0.2, -1.5), (2.6, 0.6), max_deg=20),
+        # An all-moving tail, set to hold the nose level at cruise.
+        surface("Elevator", (0, 0.3, -4.3), (4.2, 1.8), (2, 0, 0), max_deg=15),
+        # The fin: a wing stood on its edge, so its lift is sideways and keeps the nose into the wind.
+        surface("Rudder", (0, 1.3, -4.3), (1.6, 1.2), (0, 0, 90), max_deg=25),
+        {"name": "Propulsion", "transform": {"position": [0, 0, 4]}, "components": {"Engine": {"thrust": 6000}}},
+        gear_wheel("NoseWheel", (0, -0.5, 2.8)),
+        gear_wheel("MainLeft", (-1.5, -0.5, -0.4)),
+        gear_wheel("MainRight", (1.5, -0.5, -0.4)),
+        {"name": "Gear", "components": {"GearVisuals": {
+            "wheels": [f"{body}/NoseWheel#WheelCollider", f"{body}/MainLeft#WheelCollider",
+                       f"{body}/MainRight#WheelCollider"],
+            "wheelVisualizerPrefab": {"template": "gear_wheel"}}}},
+        station("StationLeft", (-2.3, -0.6, 0.2), "air_bomb"),
+        station("StationRight", (2.3, -0.6, 0.2), "air_rocket"),
+        {"name": "CameraTarget", "transform": {"position": [0, 1, 8]}},
+        {"name": "ChaseCamera", "tag": "MainCamera", "transform": {"position": [0, 4, -17]},
+         "components": {"Camera": {"fieldOfView": 60, "far": 4000, "clearColor": [0.5, 0.68, 0.88, 1]},
+                        "AudioListener": {}, "LookAt": {"lookAt": f"{body}/CameraTarget"}}},
+    ]
+    return {"name": body, "tag": "Aircraft", "transform": {"position": [0, 1.25, RUNWAY_START_Z]},
+            "components": {
+                # One slab from tip to tip: it is what touches the ground, and the body's
+                # inertia follows from it, so the wings' spread slows the roll as on a real aircraft.
+                "BoxCollider": {"size": [12, 0.5, 7.5], "center": [0, 0.1, 0]},
+                "Rigidbody": {"mass": 1000, "drag": 0.01, "angularDrag": 0.5},
+                "Airplane": {"elevator": f"{body}/Elevator", "aileronLeft": f"{body}/AileronLeft",
+                             "aileronRight": f"{body}/AileronRight", "rudder": f"{body}/Rudder",
+                             "engine": f"{body}/Propulsion",
+                             "weapons": [f"{body}/StationLeft", f"{body}/StationRight"]},
+                "AudioSource": {"clip": "engine", "loop": True, "volume": 0.4, "spatialBlend": 1}},
+            "children": parts}
+
+
+def airfield():
+    runway_len = 700
+    marks = [mesh(f"Mark{i}", "box", (0, 0.03, RUNWAY_START_Z + 20 + i * 40), (0.6, 0.02, 12), (0.95, 0.95, 0.9, 1))
+             for i in range(int(runway_len / 40) - 1)]
+    hills = []
+    for i, (x, z, r, h) in enumerate([(-260, 300, 140, 60), (320, 700, 180, 90), (-420, 1100, 220, 120),
+                                      (380, 1700, 200, 80), (-440, 2300, 260, 140), (700, 3600, 400, 220)]):
+        # A dome of base radius r and height h: the cap of a sphere sunk into the ground, so
+        # its collider (a sphere scales only as a whole) is the hill that is seen.
+        radius = (r * r + h * h) / (2 * h)
+        hills.append({"name": f"Hill{i}", "transform": {"position": [x, h - radius, z], "scale": [radius * 2] * 3},
+                      "components": {"MeshRenderer": {"mesh": "sphere", "color": [0.32, 0.5, 0.28, 1],
+                                                      "texture": "noise", "textureScale": 8},
+                                     "SphereCollider": {"radius": 0.5}}})
+    return [
+        # Thick slabs rather than a flat mesh, so a store falling at a hundred metres a second
+        # cannot pass through between two physics steps; tiles of 500 m, because rays (the
+        # wheels') lose their precision against a single box kilometres wide.
+        {"name": "Ground", "children": [
+            {"name": f"Tile{i}_{j}", "transform": {"position": [x, -25, z]}, "components": {"BoxCollider": {"size": [500, 50, 500]}}}
+            for i, x in enumerate(range(-1500, 1501, 500)) for j, z in enumerate(range(-1000, 4501, 500))] + [
+            mesh("Grass", "plane", (0, 0, 0), (800, 1, 800), (0.36, 0.55, 0.3, 1), texture="noise")]},
+        {"name": "Runway", "children": [
+            mesh("Asphalt", "box", (0, 0.01, RUNWAY_START_Z + runway_len / 2 - 20), (30, 0.02, runway_len),
+                 (0.22, 0.22, 0.24, 1))] + marks},
+        mesh("Tower", "box", (-40, 6, -200), (6, 12, 6), (0.7, 0.7, 0.65, 1)),
+        {"name": "Hills", "children": hills},
+    ]
+
+
+def ground_target(i, x, z):
+    return {"name": f"Target{i}", "tag": "GroundTarget", "transform": {"position": [x, 1.5, z]},
+            "components": {"BoxCollider": {"size": [10, 3, 14]}, "GroundTarget": {"blast": f"Targets/Target{i}/Blast"}},
+            "children": [mesh("Hull", "box", (0, 0, 0), (10, 3, 14), (0.45, 0.42, 0.3, 1)),
+                         mesh("Turret", "box", (0, 2, 1), (5, 1, 6), (0.35, 0.33, 0.25, 1)),
+                         {"name": "Blast", "active": False, "components": {
+                             "ParticleEffect": {"preset": "fire", "playOnAlive": True},
+                             "AudioSource": {"clip": "explosion", "playOnAwake": True, "spatialBlend": 1}}}]}
+
+
+def targets():
+    # A column of heavy vehicles nose to tail on the runway's line, and two parked beside it.
+    spots = [(-2, TARGETS_Z + i * 16) for i in range(6)] + [(-40, TARGETS_Z + 30), (36, TARGETS_Z + 70)]
+    return {"name": "Targets", "children": [ground_target(i, x, z) for i, (x, z) in enumerate(spots)]}
+
+
+def catapult():
+    """A catapult beside the runway that throws a target drone out over the field on the first frame."""
+    return {"name": "Catapult", "transform": {"position": [60, 0, -120], "rotation": [0, 20, 0]}, "children": [
+        mesh("Ramp", "box", (0, 1.5, 0), (3, 0.4, 10), (0.5, 0.45, 0.4, 1), rotation=(-20, 0, 0)),
+        {"name": "Drone", "tag": "Drone", "transform": {"position": [0, 4, 4], "rotation": [-30, 0, 0]},
+         "components": {"BoxCollider": {"size": [2.4, 0.5, 1.6]}, "Rigidbody": {"mass": 40},
+                        "Shooter": {"launchSpeed": 20}},
+         "children": [mesh("Body", "box", (0, 0, 0), (2.4, 0.5, 1.6), (0.9, 0.45, 0.1, 1))]}]}
+
+
+def bar(name, pos, size, color):
+    return image(name, pos, size, color, extra={"Image": {"color": list(color), "raycastTarget": False}})
+
+
+def hud():
+    green = (0.3, 1, 0.4, 0.9)
+    cross = image("Cross", (0, 0), (40, 40), (0, 0, 0, 0), extra={"Image": {"color": [0, 0, 0, 0], "raycastTarget": False}},
+                  children=[bar("Across", (0, 0), (40, 3), green), bar("Upright", (0, 0), (3, 40), green)])
+    fpm = image("FlightPath", (0, 0), (18, 18), green, extra={"Image": {"color": list(green), "raycastTarget": False}},
+                children=[bar("LeftWing", (-17, 0), (16, 3), green), bar("RightWing", (17, 0), (16, 3), green),
+                          bar("Tail", (0, 14), (3, 10), green)])
+    return {"name": "Hud", "components": {"HeadsUpDisplay": {"plane": "Airplane#Airplane",
+                                                            "fpm": "Canvas/Hud/FlightPath#Image",
+                                                            "cross": "Canvas/Hud/Cross#Image"}},
+            "children": [cross, fpm]}
+
+
+def controls():
+    """Touch controls feeding the aircraft's named axes, beside the keyboard and a controller."""
+    stick = {"name": "Stick", "components": {**rect((170, 170), (220, 220), anchor=(0, 0)),
+                                             "Image": {"color": [0.1, 0.1, 0.12, 0.45]},
+                                             "Joystick": {"radius": 80, "knob": "Canvas/Controls/Stick/Knob#UiRect",
+                                                          "horizontalAxis": "Horizontal", "verticalAxis": "Vertical"}},
+             "children": [{"name": "Knob", "components": {"UiRect": {"size": [80, 80]},
+                                                          "Image": {"color": [0.85, 0.85, 0.9, 0.8], "raycastTarget": False}}}]}
+
+    def axis_button(name, text, pos, axis, color):
+        return button(name, text, pos, (150, 80), anchor=(1, 0), color=color, extra={"Button": {"axis": axis}})
+
+    # Stretched over the whole screen, so the corners' controls stay in the corners on a phone held upright.
+    whole_screen = {"UiRect": {"anchorMin": [0, 0], "anchorMax": [1, 1], "size": [0, 0]}}
+    return {"name": "Controls", "components": whole_screen, "children": [
+        stick,
+        axis_button("ThrottleUp", "Throttle +", (-300, 230), "Fire1", (0.2, 0.45, 0.25, 0.85)),
+        axis_button("ThrottleDown", "Throttle -", (-300, 130), "Fire2", (0.45, 0.3, 0.15, 0.85)),
+        axis_button("Release", "Release", (-120, 130), "Fire3", (0.6, 0.15, 0.12, 0.9)),
+        button("Menu", "Menu", (-90, -40), (150, 56), anchor=(1, 1), on_click=["Canvas/Controls/Menu#MiniMian.Mian"],
+               extra={"MiniMian": {}})]}
+
+
+def templates():
+    write_template("wing_curves", {"name": "WingCurves", "components": {"WingCurves": {
+        "description": "A flat wing: stalls past 16 degrees, lifts the other way in reverse flow"}}})
+    # The gear keeps the model at the wheel's pose, so the tyre lies on its side in a child.
+    write_template("gear_wheel", {"name": "GearWheel", "children": [
+        mesh("Tyre", "cylinder", (0, 0, 0), (0.7, 0.1, 0.7), (0.1, 0.1, 0.1, 1), rotation=(0, 0, 90))]})
+    write_template("air_bomb", {"name": "Bomb", "tag": "AirStore", "components": {
+        "BoxCollider": {"size": [0.4, 0.4, 1.8]}, "Rigidbody": {"mass": 120, "isKinematic": True}, "Weapon": {}},
+        "children": [mesh("Casing", "capsule", (0, 0, 0), (0.4, 0.9, 0.4), (0.3, 0.33, 0.3, 1), rotation=(90, 0, 0)),
+                     mesh("Fins", "box", (0, 0, -0.8), (0.7, 0.7, 0.1), (0.25, 0.28, 0.25, 1))]})
+    write_template("air_rocket", {"name": "Rocket", "tag": "AirStore", "components": {
+        "BoxCollider": {"size": [0.3, 0.3, 2]}, "Rigidbody": {"mass": 40, "isKinematic": True},
+        "Engine": {"thrust": 2400}, "Weapon": {"trail": "Rocket/Trail", "engine": "Rocket"}},
+        "children": [mesh("Casing", "cylinder", (0, 0, 0), (0.3, 1, 0.3), (0.85, 0.85, 0.8, 1), rotation=(90, 0, 0)),
+                     mesh("Tip", "sphere", (0, 0, 1), (0.3, 0.3, 0.5), (0.8, 0.15, 0.1, 1)),
+                     {"name": "Trail", "transform": {"position": [0, 0, -1.1]},
+                      "components": {"ParticleEffect": {"preset": "smoke"}}}]})
+
+
+def flight_scene():
+    templates()
+    write("Flight", [sun()] + airfield() + [targets(), catapult(), aircraft(),
+                                            canvas([hud(), controls()])])
+
+
+if __name__ == "__main__":
+    flight_scene()
