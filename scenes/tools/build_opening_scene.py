@@ -55,7 +55,7 @@ def backdrop():
             "components": {"MeshRenderer": {"mesh": "plane", "color": [0.24, 0.3, 0.2, 1], "texture": "noise",
                                             "textureScale": 20}}}
     return [atmosphere(3), land, car, figure("Soldier", "soldier", (2.2, 0, 2.5), -10,
-                                         {"RightArm": (-80, 0, 0), "LeftArm": (-70, 30, 0), "LeftForearm": (-20, 0, 0)},
+                                         {"RightArm": (-10, 0, 0), "LeftArm": (-35, -25, 0), "LeftForearm": (-30, 0, 0)},
                                          weapon_sets(1.0, rifle_model="soldier_rifle")[:1]), fire, smoke] + street + horde
 
 

@@ -110,6 +110,58 @@ def gun_barrel():
     return m
 
 
+def aircraft():
+    """The flight scene's aircraft: nose along +z, the wings' chord centred at the origin."""
+    m = Mesh()
+    white, red, dark, glass = (0.85, 0.87, 0.9), (0.8, 0.2, 0.15), (0.25, 0.27, 0.3), (0.2, 0.35, 0.55)
+    m.box((0, 0, 0.3), (1.3, 1.3, 5.2), white, taper=0.92)                       # fuselage
+    m.box((0, 0.05, -3.2), (0.9, 0.9, 2.4), white, taper=0.5)                    # tail cone
+    m.prism((0, 0, 3.3), 0.68, 0.9, dark, sides=10, top=0.55, pitch=90)           # cowling
+    m.prism((0, 0, 3.85), 0.2, 0.3, (0.7, 0.7, 0.72), sides=8, top=0.05, pitch=90)  # spinner
+    m.blob((0, 0.72, 1.1), (0.85, 0.65, 2.1), glass, sides=8, rings=4)            # canopy
+    m.box((0, 0.2, 0), (12, 0.14, 2.0), red)                                      # wing
+    for x in (-5.6, 5.6):
+        m.box((x, 0.2, 0), (0.8, 0.16, 2.02), white)                             # wing tips
+    m.box((0, 0.66, 0), (1.32, 0.1, 5.2), red)                                    # spine stripe
+    m.box((0, 0.3, -4.2), (4.2, 0.1, 1.5), red)                                   # tailplane
+    m.box((0, 1.2, -4.1), (0.1, 1.6, 1.3), red, taper=0.6)                        # fin
+    for x in (-1.5, 1.5):
+        m.box((x, -0.25, -0.4), (0.08, 0.5, 0.12), dark)                         # main gear struts
+    m.box((0, -0.25, 2.8), (0.08, 0.5, 0.1), dark)
+    return m
+
+
+def propeller():
+    m = Mesh()
+    m.box((0, 0, 0), (2.4, 0.18, 0.05), (0.12, 0.12, 0.12))
+    m.box((1.1, 0, 0.01), (0.2, 0.19, 0.05), (0.9, 0.75, 0.2))
+    m.box((-1.1, 0, 0.01), (0.2, 0.19, 0.05), (0.9, 0.75, 0.2))
+    return m
+
+
+def air_bomb():
+    """Nose along +z."""
+    m = Mesh()
+    olive = (0.3, 0.33, 0.3)
+    m.prism((0, 0, 0.1), 0.2, 1.2, olive, sides=10, pitch=90)
+    m.prism((0, 0, 0.9), 0.2, 0.4, olive, sides=10, top=0.05, pitch=90)
+    m.prism((0, 0, -0.65), 0.2, 0.3, olive, sides=10, top=0.08, pitch=-90)
+    m.box((0, 0, -0.85), (0.7, 0.05, 0.3), (0.25, 0.28, 0.25))
+    m.box((0, 0, -0.85), (0.05, 0.7, 0.3), (0.25, 0.28, 0.25))
+    m.box((0, 0, 0.5), (0.42, 0.42, 0.06), (0.85, 0.75, 0.2))
+    return m
+
+
+def air_rocket():
+    """Nose along +z."""
+    m = Mesh()
+    m.prism((0, 0, 0), 0.15, 1.8, (0.85, 0.85, 0.8), sides=8, pitch=90)
+    m.prism((0, 0, 1.1), 0.15, 0.4, (0.8, 0.15, 0.1), sides=8, top=0.02, pitch=90)
+    for r in (0, 90):
+        m.box((0, 0, -0.8), (0.55, 0.04, 0.3), (0.3, 0.3, 0.32), roll=r)
+    return m
+
+
 def write_machines():
     for name, shape in CARS.items():
         paint, trim = car(**shape)
@@ -119,3 +171,7 @@ def write_machines():
     for k in range(4):
         gun_body(k).write(f"gun{k}_body")
     gun_barrel().write("gun_barrel")
+    aircraft().write("aircraft")
+    propeller().write("aircraft_propeller")
+    air_bomb().write("air_bomb")
+    air_rocket().write("air_rocket")
