@@ -9,6 +9,7 @@
 #include "backends/store/store_path.h"
 #include "engine/component_state.h"
 #include "engine/input_config.h"
+#include "flow/settings_keys.h"
 #include "vehicles/CantrollMobeli.h"
 
 namespace ovr {
@@ -73,6 +74,8 @@ GameHost::GameHost(const AppOptions& options, std::uint64_t seedWhenNotGiven)
   world_->provideService<ModelLibrary>(rendering_.models());
   world_->addSystem(audio_);
   world_->addSystem(ui_);
+  // The state lists the control the keyboard's or controller's focus is on.
+  world_->provideService<UiSystem>(ui_);
   world_->addSystem(labels_);
   world_->provideService<ImmediateLabels>(labels_);
   rendering_.addOverlay(uiOverlay_);
@@ -89,6 +92,8 @@ GameHost::GameHost(const AppOptions& options, std::uint64_t seedWhenNotGiven)
   // player's window keeps them off unless asked for.
   developer_.devKeys = options.devKeys.value_or(options.headless);
   world_->provideService<DeveloperSettings>(developer_);
+  player_ = loadPlayerSettings(*store_, log_);
+  world_->provideService<PlayerSettings>(player_);
   try {
     world_->inputState().configure(
         inputConfigForRun(options.inputConfig, log_, content_.file("config/input.json").string()));
@@ -96,6 +101,8 @@ GameHost::GameHost(const AppOptions& options, std::uint64_t seedWhenNotGiven)
     throw HostError(std::string("overrun: --input-config: ") + e.what(), 2);
   }
   world_->inputState().setScreenSize({static_cast<float>(options.width), static_cast<float>(options.height)});
+  world_->inputState().setSafeArea({options.safeArea[0], options.safeArea[1], options.safeArea[2], options.safeArea[3]});
+  world_->inputState().setDpi(options.dpi);
   if (options.level) {
     const GlobalInfo* g = registry_.findGlobal("LevelManeger.LevelF");
     if (!g) throw HostError("--level: this build has no level index (LevelManeger.LevelF)", 2);

@@ -26,6 +26,7 @@
 #include "engine/vehicles/wheel_system.h"
 #include "engine/world.h"
 #include "platform/dev_settings.h"
+#include "platform/player_settings.h"
 #include "platform/registry.h"
 #include "platform/vehicles.h"
 
@@ -71,6 +72,7 @@ class GameHost {
   // What the state lists for this run: the objects of --state-objects and the store's commits.
   StateOptions stateOptions();
   const DeveloperSettings& developerSettings() const { return developer_; }
+  PlayerSettings& playerSettings() { return player_; }
   const ContentFolder& content() const { return content_; }
   // The labels' font: fonts/DejaVuSans.ttf of the content when it has one, else the system's.
   std::string fontPath() const;
@@ -94,6 +96,8 @@ class GameHost {
   // Drawn whenever the world is: in the window and in a --screenshot.
   UiOverlay uiOverlay_{ui_, labels_};
   DeveloperSettings developer_;
+  // Loaded from the store at the start; the settings screen changes them.
+  PlayerSettings player_;
   std::unique_ptr<SimulatedAdService> ads_;
   std::unique_ptr<AdServiceSystem> adsSystem_;
   std::unique_ptr<World> world_;

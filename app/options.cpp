@@ -29,6 +29,30 @@ void parseSize(const std::string& text, int& width, int& height) {
   height = integerArg<int>("--size", text.substr(x + 1), 1);
 }
 
+void parseSafeArea(const std::string& text, float (&insets)[4]) {
+  size_t start = 0;
+  for (int i = 0; i < 4; ++i) {
+    size_t comma = text.find(',', start);
+    if ((i < 3) != (comma != std::string::npos))
+      throw UsageError("--safe-area needs LEFT,TOP,RIGHT,BOTTOM in pixels, not '" + text + "'");
+    std::string part = text.substr(start, i < 3 ? comma - start : std::string::npos);
+    float v = 0;
+    auto [end, ec] = std::from_chars(part.data(), part.data() + part.size(), v);
+    if (part.empty() || ec != std::errc{} || end != part.data() + part.size() || !(v >= 0))
+      throw UsageError("--safe-area needs four numbers of pixels of at least 0, not '" + text + "'");
+    insets[i] = v;
+    start = comma + 1;
+  }
+}
+
+float dpiArg(const std::string& text) {
+  float v = 0;
+  auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), v);
+  if (ec != std::errc{} || end != text.data() + text.size() || !(v >= 20 && v <= 2000))
+    throw UsageError("--dpi needs dots per inch from 20 to 2000, not '" + text + "'");
+  return v;
+}
+
 // "3-7", or one level "5"; within 1..20.
 void parseLevelRange(const std::string& text, int& first, int& last) {
   size_t dash = text.find('-');
@@ -47,6 +71,7 @@ const char* usageText() {
          "               [--dev-keys|--no-dev-keys] [--ads-config FILE] [--ads-fail MESSAGE]\n"
          "               [--ads-delay S] [--ads-length S] [--input-config FILE] [--debug-draw]\n"
          "               [--shadows off|low|high] [--camera-shake on|off]\n"
+         "               [--safe-area L,T,R,B] [--dpi N]\n"
          "               [--campaign idle|hold|upgrade|upgrade-ads [--levels A-B]]\n";
 }
 
@@ -74,6 +99,8 @@ AppOptions parseOptions(const std::vector<std::string>& args) {
     // Left out of the usage text: a developer's and the tests' way to play the window.
     else if (a == "--input-script") o.inputScript = value();
     else if (a == "--size") parseSize(value(), o.width, o.height);
+    else if (a == "--safe-area") parseSafeArea(value(), o.safeArea);
+    else if (a == "--dpi") o.dpi = dpiArg(value());
     else if (a == "--audio-out") o.audioOut = value();
     else if (a == "--dev-keys") o.devKeys = true;
     else if (a == "--no-dev-keys") o.devKeys = false;

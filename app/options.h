@@ -28,6 +28,8 @@ struct AppOptions {
   std::string content;          // folder with index.json and the scenes
   std::string screenshot;       // headless: draw the last frame offscreen into this PNG
   int width = 1280, height = 720;  // --size WxH of the screenshot
+  float safeArea[4] = {0, 0, 0, 0};  // --safe-area L,T,R,B: insets in pixels the controls keep clear of
+  float dpi = 0;                // --dpi N: the screen's density; 0: the display's own, unknown headless
   std::string record;           // window: write the session's input as a runner script
   std::string inputScript;      // window, for developers: scripted SDL input events
   std::string audioOut;         // write the mix to this WAV file (game time)

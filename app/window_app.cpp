@@ -14,6 +14,7 @@
 
 #include "app/game_host.h"
 #include "app/sdl_input_script.h"
+#include "engine/input_config.h"
 #include "backends/render/renderer.h"
 #include "backends/render/window_context.h"
 #include "engine/script_runner.h"
@@ -183,6 +184,17 @@ struct WindowInput {
   Vec2 drawable{1280, 720};
   bool quit = false;
 
+  // The last device the player reached for: a controller, or the screen and mouse.
+  void device(bool controller) {
+    if (controller == input.controllerInUse()) return;
+    input.setControllerInUse(controller);
+    recorder.event(controller ? "device controller" : "device touch");
+  }
+  void focus(bool on) {
+    if (on == input.focused()) return;
+    input.setFocused(on);
+    recorder.event(on ? "focus gained" : "focus lost");
+  }
   void key(Key k, bool down) {
     input.setKey(k, down);
     recorder.event(std::string("key ") + (down ? "down " : "up ") + std::string(keyName(k)));
@@ -204,11 +216,15 @@ struct WindowInput {
   void handle(const SDL_Event& e) {
     switch (e.type) {
       case SDL_QUIT: quit = true; break;
+      case SDL_WINDOWEVENT:
+        // In the background or minimised the game stands still; it pauses itself for the player's return.
+        if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST || e.window.event == SDL_WINDOWEVENT_MINIMIZED) focus(false);
+        else if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED || e.window.event == SDL_WINDOWEVENT_RESTORED) focus(true);
+        break;
       case SDL_KEYDOWN:
       case SDL_KEYUP: {
         if (e.key.repeat) break;
         bool down = e.type == SDL_KEYDOWN;
-        if (down && e.key.keysym.scancode == SDL_SCANCODE_ESCAPE) quit = true;
         if (down && e.key.keysym.scancode == SDL_SCANCODE_F3) counter.visible = !counter.visible;
         if (down && e.key.keysym.scancode == SDL_SCANCODE_F4) debug.toggle();
         if (auto k = keyOf(e.key.keysym.scancode)) key(*k, down);
@@ -231,6 +247,7 @@ struct WindowInput {
         Vec2 p = pointerAt(e.button.x, e.button.y);
         input.setPointer(p);
         recorder.pointer(p);
+        if (e.type == SDL_MOUSEBUTTONDOWN) device(false);
         key(k, e.type == SDL_MOUSEBUTTONDOWN);
         break;
       }
@@ -257,10 +274,15 @@ struct WindowInput {
       case SDL_CONTROLLERDEVICEADDED: SDL_GameControllerOpen(e.cdevice.which); break;
       case SDL_CONTROLLERBUTTONDOWN:
       case SDL_CONTROLLERBUTTONUP:
-        // The input settings say which key each button presses.
-        if (e.cbutton.button < static_cast<Uint8>(ControllerButton::Count))
-          if (Key k = input.controllerButtonKey(static_cast<ControllerButton>(e.cbutton.button)); k != Key::None)
-            key(k, e.type == SDL_CONTROLLERBUTTONDOWN);
+        // The input settings say which key each button presses; the menus read the button itself.
+        if (e.cbutton.button < static_cast<Uint8>(ControllerButton::Count)) {
+          const auto b = static_cast<ControllerButton>(e.cbutton.button);
+          const bool down = e.type == SDL_CONTROLLERBUTTONDOWN;
+          device(true);
+          input.setControllerButton(b, down);
+          recorder.event(std::string("pad ") + (down ? "down " : "up ") + std::string(controllerButtonName(b)));
+          if (Key k = input.controllerButtonKey(b); k != Key::None) key(k, down);
+        }
         break;
       case SDL_CONTROLLERAXISMOTION: {
         ControllerStick stick = stickOf(e.caxis.axis);
@@ -294,6 +316,7 @@ struct WindowSession {
   bool fixedFrames = false;
   long long framesRun = 0;
   Uint64 last = 0;
+  ScreenShape recordedShape{{0, 0}, {}, 0};  // the screen the recording last named
 
   explicit WindowSession(const AppOptions& o) : options(o) {}
 
@@ -357,6 +380,22 @@ struct WindowSession {
     input->pixelsPerPoint = {pointsW > 0 ? input->drawable.x / static_cast<float>(pointsW) : 1.0f,
                              pointsH > 0 ? input->drawable.y / static_cast<float>(pointsH) : 1.0f};
     world->inputState().setScreenSize(input->drawable);
+    // The display's own density unless --dpi simulates another.
+    if (options.dpi <= 0) {
+      float dpi = 0;
+      if (SDL_GetDisplayDPI(SDL_GetWindowDisplayIndex(window->sdlWindow()), &dpi, nullptr, nullptr) == 0)
+        world->inputState().setDpi(dpi);
+    }
+    // A recording replays on the screen it was played on.
+    if (recorder.recording()) {
+      const ScreenShape shape = world->inputState().screenShape();
+      if (shape.size != recordedShape.size || shape.dpi != recordedShape.dpi) {
+        char line[80];
+        std::snprintf(line, sizeof line, "screen %.0f %.0f %.1f", shape.size.x, shape.size.y, shape.dpi);
+        recorder.event(line);
+        recordedShape = shape;
+      }
+    }
     if (inputScript)
       inputScript->pushDue(framesRun, {input->drawable, input->pixelsPerPoint, SDL_GetWindowID(window->sdlWindow())});
     SDL_Event e;
@@ -380,9 +419,11 @@ struct WindowSession {
     host->rendering().draw(input->drawable);
     window->present();
     world->inputState().beginFrame();
-    if (paced) {
+    // The player's frame-rate cap; without vsync the loop keeps to 60 itself.
+    const int cap = host->playerSettings().frameRateCap < 60 ? 30 : 60;
+    if (paced || cap < 60) {
       double spent = static_cast<double>(SDL_GetPerformanceCounter() - now) / frequency;
-      if (spent < 1.0 / 60) SDL_Delay(static_cast<Uint32>((1.0 / 60 - spent) * 1000));
+      if (spent < 1.0 / cap) SDL_Delay(static_cast<Uint32>((1.0 / cap - spent) * 1000));
     }
     return true;
   }

@@ -46,6 +46,11 @@ class World final : public Engine {
     services_[std::type_index(typeid(T))] = &service;
   }
 
+  // Game time stands still while a hold is on, whatever the time scale: the window in the
+  // background (from the input's focus) or a full-screen advert open (set by the advert system).
+  void setAdvertHold(bool on) { advertHold_ = on; }
+  bool timeHeld() const { return advertHold_ || !input_.focused(); }
+
   InputState& inputState() { return input_; }
   const Registry& registry() const { return registry_; }
   const SceneCatalog& catalog() const { return catalog_; }
@@ -177,6 +182,7 @@ class World final : public Engine {
   std::string pendingScene_;
   std::vector<std::shared_ptr<AsyncSceneLoad>> asyncLoads_;
   bool quitRequested_ = false;
+  bool advertHold_ = false;
   bool inRemoval_ = false;
 };
 

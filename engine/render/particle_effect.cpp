@@ -2,6 +2,7 @@
 #include <array>
 
 #include "engine/render/render_error.h"
+#include "platform/player_settings.h"
 #include "platform/render.h"
 
 namespace ovr {
@@ -115,7 +116,10 @@ void ParticleEffect::onFrame() {
     return;
   }
   if (emitAboveSpeed > 0 && speed <= emitAboveSpeed) return;
-  emitDebt_ += p.rate * dt;
+  // Lower graphics quality shows fewer particles of a stream (bursts stay whole: they are few).
+  const PlayerSettings* quality = engine().service<PlayerSettings>();
+  const float share = !quality || quality->quality >= 2 ? 1.0f : quality->quality == 1 ? 0.6f : 0.3f;
+  emitDebt_ += p.rate * share * dt;
   int whole = static_cast<int>(emitDebt_);
   emitDebt_ -= static_cast<float>(whole);
   emit(whole);

@@ -165,7 +165,9 @@ def hud():
 
 def controls():
     """Touch controls feeding the aircraft's named axes, beside the keyboard and a controller."""
-    stick = {"name": "Stick", "components": {**rect((170, 170), (220, 220), anchor=(0, 0)),
+    # The stick at the bottom-left, the throttle and release in a column at the right edge, so
+    # the two stay apart on a phone held upright.
+    stick = {"name": "Stick", "components": {**rect((120, 120), (180, 180), anchor=(0, 0)),
                                              "Image": {"color": [0.1, 0.1, 0.12, 0.45]},
                                              "Joystick": {"radius": 80, "knob": "Canvas/Controls/Stick/Knob#UiRect",
                                                           "horizontalAxis": "Horizontal", "verticalAxis": "Vertical"}},
@@ -173,16 +175,16 @@ def controls():
                                                           "Image": {"color": [0.85, 0.85, 0.9, 0.8], "raycastTarget": False}}}]}
 
     def axis_button(name, text, pos, axis, color):
-        return button(name, text, pos, (150, 80), anchor=(1, 0), color=color, extra={"Button": {"axis": axis}})
+        return button(name, text, pos, (140, 76), anchor=(1, 0), color=color, font=20, extra={"Button": {"axis": axis}})
 
     # Stretched over the whole screen, so the corners' controls stay in the corners on a phone held upright.
     whole_screen = {"UiRect": {"anchorMin": [0, 0], "anchorMax": [1, 1], "size": [0, 0]}}
     return {"name": "Controls", "components": whole_screen, "children": [
         stick,
-        axis_button("ThrottleUp", "Throttle +", (-300, 230), "Fire1", (0.2, 0.45, 0.25, 0.85)),
-        axis_button("ThrottleDown", "Throttle -", (-300, 130), "Fire2", (0.45, 0.3, 0.15, 0.85)),
-        axis_button("Release", "Release", (-120, 130), "Fire3", (0.6, 0.15, 0.12, 0.9)),
-        button("Menu", "Menu", (-90, -40), (150, 56), anchor=(1, 1), on_click=["Canvas/Controls/Menu#MiniMian.Mian"],
+        axis_button("ThrottleUp", "Throttle +", (-90, 230), "Fire1", (0.2, 0.45, 0.25, 0.85)),
+        axis_button("ThrottleDown", "Throttle -", (-90, 145), "Fire2", (0.45, 0.3, 0.15, 0.85)),
+        axis_button("Release", "Release", (-90, 60), "Fire3", (0.6, 0.15, 0.12, 0.9)),
+        button("Menu", "Menu", (-80, -44), (140, TAP), anchor=(1, 1), on_click=["Canvas/Controls/Menu#MiniMian.Mian"],
                extra={"MiniMian": {}})]}
 
 

@@ -60,21 +60,21 @@ def backdrop():
 
 
 def opening_scene():
-    play = button("Play", "Play", (0, -120), (260, 80),
+    play = button("Play", "Play", (0, -40), (220, 72), font=30,
                   on_click=["Canvas/Play#LoadingBarScript.StartLoading"], color=(0.15, 0.55, 0.2, 1),
                   extra={"LoadingBarScript": {"LoadingSceneName": "Scene", "loadingText": "Canvas/Loading/Text",
                                               "sliderBar": "Canvas/Loading/Bar", "ButtenFales": "Canvas/Play"}})
-    loading = {"name": "Loading", "components": rect((0, -240), (600, 80)), "children": [
-        {"name": "Bar", "components": {**rect((0, 0), (560, 24)), "Image": {"color": [0.2, 0.8, 0.3, 1]},
+    loading = {"name": "Loading", "components": rect((0, -150), (380, 80)), "children": [
+        {"name": "Bar", "components": {**rect((0, -10), (360, 20)), "Image": {"color": [0.2, 0.8, 0.3, 1]},
                                        "Slider": {"minValue": 0, "maxValue": 1, "value": 0, "interactable": False}}},
-        label("Text", "", (0, 34), (300, 36))]}
+        label("Text", "", (0, 22), (300, 36))]}
     # The self-contained advert manager: its banner shows once loaded and it
     # stays for the rest of the run, as every copy of it does.
     adverts = {"name": "AdsManager", "components": {"AdsManager": {}}}
-    write("loading", [camera([1.5, 1.6, -4], [2, -6, 0]), sun(), adverts, *backdrop(),
-                      canvas([image("TitleBand", (0, 160), (1280, 150), (0.05, 0.03, 0.05, 0.55),
+    write("loading", [camera([1.5, 1.6, -4], [2, -6, 0]), sun(), music("music_menu"), adverts, *backdrop(),
+                      canvas([image("TitleBand", (0, 100), (1280, 110), (0.05, 0.03, 0.05, 0.55),
                                     extra={"Image": {"color": [0.05, 0.03, 0.05, 0.55], "raycastTarget": False}}),
-                              label("Title", "OVERRUN", (0, 160), (800, 120), font=96, color=(1, 0.25, 0.15, 1)),
+                              label("Title", "OVERRUN", (0, 100), (400, 90), font=64, color=(1, 0.25, 0.15, 1)),
                               play, loading])])
 
 

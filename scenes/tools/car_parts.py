@@ -65,26 +65,32 @@ def body_parts(look):
 def car_controls(p):
     """The five hold buttons, bound to the car's press and release operations."""
     car = f"{p}#movecar"
-    spots = [("Left", "<", "LeftMove", "StopLeftMove", (100, 135), (0, 0)),
-             ("Right", ">", "RightMone", "stopRightMove", (260, 135), (0, 0)),
-             ("Gas", "Gas", "UpMove", "stopUpMove", (-320, 135), (1, 0)),
-             ("Brake", "Brake", "BreakMove", "StopBreakMove", (-320, 285), (1, 0)),
-             ("Reverse", "Reverse", "DownMove", "StopDownMove", (-480, 135), (1, 0))]
+    # Steering at the bottom-left corner, the pedals beside the fire button; in portrait the
+    # pedals stack up beside it. Mirrored, with the fire button, for the left hand.
+    spots = [("Left", "<", "LeftMove", "StopLeftMove", (50, 50), (0, 0), None),
+             ("Right", ">", "RightMone", "stopRightMove", (136, 50), (0, 0), None),
+             ("Gas", "Gas", "UpMove", "stopUpMove", (-180, 50), (1, 0), None),
+             ("Brake", "Brake", "BreakMove", "StopBreakMove", (-180, 135), (1, 0), None),
+             ("Reverse", "Reverse", "DownMove", "StopDownMove", (-265, 50), (1, 0), ((-180, 220), (76, 76), (1, 0)))]
     out = []
-    for name, text, press, release, pos, anchor in spots:
-        b = button(name, text, pos, (140, 130), anchor=anchor, color=(0.2, 0.25, 0.3, 0.8))
+    for name, text, press, release, pos, anchor, portrait in spots:
+        b = button(name, text, pos, (76, 76), anchor=anchor, color=(0.2, 0.25, 0.3, 0.8), font=18, portrait=portrait)
         b["components"]["Button"] = {"onPress": [f"{car}.{press}"], "onRelease": [f"{car}.{release}"]}
+        b["components"]["UiRect"]["mirrorForLeftHand"] = True
+        # The player may move and resize each in the level's layout editor.
+        b["components"]["UiRect"]["layoutKey"] = name.lower()
         out.append(b)
     return out
 
 
 def speed_gauge():
     """The speed slider over the image its tint shows."""
-    tint = image("SpeedTint", (-180, -130), (316, 30), (1, 0.922, 0.0157, 1), anchor=(1, 1),
+    # At the top's middle, clear of the read-outs at the corners.
+    tint = image("SpeedTint", (0, -140), (250, 26), (1, 0.922, 0.0157, 1), anchor=(0.5, 1),
                  extra={"Image": {"color": [1, 0.922, 0.0157, 1], "raycastTarget": False}})
-    gauge = {"name": "Speed", "components": {**rect((-180, -130), (300, 20), anchor=(1, 1)),
+    gauge = {"name": "Speed", "components": {**rect((0, -140), (240, 18), anchor=(0.5, 1)),
                                              "Slider": {"minValue": 0, "maxValue": 100, "interactable": False}},
-             "children": [label("Label", "Speed", (0, 24), (300, 22), font=18)]}
+             "children": [label("Label", "Speed", (0, 24), (240, 22), font=18)]}
     return [tint, gauge]
 
 
@@ -113,7 +119,8 @@ def car_hud(p):
     # The rocket button goes above the heat gauge, clear of the pedals.
     rockets = next((c for c in controls["children"] if c["name"] == "Rockets"), None)
     if rockets:
-        rockets["components"]["UiRect"].update({"position": [-130, 345], "size": [150, 64]})
+        rockets["components"]["UiRect"].update({"position": [-85, 215], "size": [110, 64], "mirrorForLeftHand": True,
+                                                "layoutKey": "rockets"})
     health = next(c for c in h["children"] if c["name"] == "Health")
     health["components"]["poweCar"] = {"slider": f"{p}/Hud/Health#Slider"}
     h["children"] += speed_gauge()
