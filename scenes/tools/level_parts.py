@@ -143,7 +143,7 @@ def hud(p):
     flash = {"name": "BloodFlash", "components": {**fill(screen=True), "Image": {"color": [0.75, 0, 0, 0.35], **shade["Image"]}}}
     low = {"name": "LowHealth", "components": {**fill(screen=True), "Image": {"color": [0.45, 0, 0, 0.3], **shade["Image"]}}}
     # Everywhere but the fire column at the right and the read-outs along the top.
-    touch = {"name": "TouchField", "components": {**fill(0, 0, 170, 110), "Image": {"color": [1, 1, 1, 0.02]},
+    touch = {"name": "TouchField", "components": {**fill(0, 0, 170, 110), "Image": {"color": [1, 1, 1, 0]},
                                                   "FixedTouchField": {}}}
     fire = button("Fire", "Fire", (-85, 85), (80, 80), anchor=(1, 0), color=(0.7, 0.2, 0.15, 0.85), font=26,
                   extra={"buttenFier": {}, "GunTrigger": {"mount": f"{p}/Rig/GunMount/Mount"}})

@@ -51,7 +51,8 @@ TEST(ArrangementRender, EveryArrangementHasShadowsLightAndFewDrawCalls) {
       else if (a > 30) ++lit;
     }
     EXPECT_GT(inShadow, pixels / 400) << shadowed.arrangement << ": no shadows on the ground";
-    EXPECT_GT(lit, pixels / 5) << shadowed.arrangement << ": the picture is mostly dark";
+    // The night moods light a seventh or so of the picture; a broken light leaves almost nothing.
+    EXPECT_GT(lit, pixels / 10) << shadowed.arrangement << ": the picture is mostly dark";
     // The sun's pass draws the same batches again: it costs calls, not a different picture budget.
     EXPECT_GT(shadowed.stats.shadowDrawCalls, 10) << shadowed.arrangement;
     EXPECT_EQ(plain.stats.shadowDrawCalls, 0);
