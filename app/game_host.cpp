@@ -54,6 +54,12 @@ GameHost::GameHost(const AppOptions& options, std::uint64_t seedWhenNotGiven)
     SceneCatalog catalog(content_.scenes().scenes);
     WorldOptions wo;
     wo.seed = options.seed.value_or(seedWhenNotGiven);
+    rendering_.models().open(content_.scenes().scenes / "meshes");
+    rendering_.setLog(&log_);
+    rendering_.setShadowQuality(options.shadows == "off"    ? render::ShadowQuality::Off
+                                : options.shadows == "high" ? render::ShadowQuality::High
+                                                            : render::ShadowQuality::Low);
+    rendering_.setCameraShake(options.cameraShake);
     world_ = std::make_unique<World>(registry_, *store_, log_, std::move(catalog), wo);
   } catch (const std::exception& e) {
     throw HostError(e.what(), 2);
@@ -65,6 +71,7 @@ GameHost::GameHost(const AppOptions& options, std::uint64_t seedWhenNotGiven)
   world_->addSystem(wheels_);
   world_->provideService<ArcadeExtraInput>(vehicleRelay_);
   world_->addSystem(rendering_);
+  world_->provideService<ModelLibrary>(rendering_.models());
   world_->addSystem(audio_);
   world_->addSystem(ui_);
   // The state lists the control the keyboard's or controller's focus is on.

@@ -70,6 +70,7 @@ const char* usageText() {
          "               [--state-objects TAG...] [--state-components TYPE...] [--content DIR] [--audio-out FILE]\n"
          "               [--dev-keys|--no-dev-keys] [--ads-config FILE] [--ads-fail MESSAGE]\n"
          "               [--ads-delay S] [--ads-length S] [--input-config FILE] [--debug-draw]\n"
+         "               [--shadows off|low|high] [--camera-shake on|off]\n"
          "               [--safe-area L,T,R,B] [--dpi N]\n"
          "               [--campaign idle|hold|upgrade|upgrade-ads [--levels A-B]]\n";
 }
@@ -109,6 +110,15 @@ AppOptions parseOptions(const std::vector<std::string>& args) {
     else if (a == "--ads-length") o.adsLength = secondsArg(a, value());
     else if (a == "--input-config") o.inputConfig = value();
     else if (a == "--debug-draw") o.debugDraw = true;
+    else if (a == "--shadows") {
+      o.shadows = value();
+      if (o.shadows != "off" && o.shadows != "low" && o.shadows != "high")
+        throw UsageError("--shadows needs off, low or high, not '" + o.shadows + "'");
+    } else if (a == "--camera-shake") {
+      const std::string& v = value();
+      if (v != "on" && v != "off") throw UsageError("--camera-shake needs on or off, not '" + v + "'");
+      o.cameraShake = v == "on";
+    }
     else if (a == "--campaign") o.campaign = value();
     else if (a == "--levels") parseLevelRange(value(), o.firstLevel, o.lastLevel);
     else if (a == "--state-objects") {

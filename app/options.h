@@ -41,6 +41,8 @@ struct AppOptions {
   std::optional<float> adsLength;      // game seconds a full-screen advert runs
   std::string inputConfig;      // the input settings; empty: the shipped config/input.json
   bool debugDraw = false;
+  std::string shadows = "low";  // --shadows off|low|high: the sun's shadow maps
+  bool cameraShake = true;      // --camera-shake on|off
   std::string campaign;         // headless: play the levels in order as this kind of player
   int firstLevel = 1, lastLevel = 20;  // --levels A-B of the campaign       // colliders, the frame's rays and the navigation mesh as lines (F4 in the window)
 };

@@ -7,13 +7,14 @@ namespace ovr::render {
 namespace {
 
 // The shaders are written for GL 3.3 core; WebGL2 reads the same code as GLSL ES 3.00
-// once the version line says so and floats and ints have a precision.
+// once the version line says so and floats, ints and shadow samplers have a precision.
 std::string forContext(const char* source) {
 #ifdef __EMSCRIPTEN__
   std::string_view text(source);
   constexpr std::string_view desktop = "#version 330 core";
   if (text.starts_with(desktop)) text.remove_prefix(desktop.size());
-  return "#version 300 es\nprecision highp float;\nprecision highp int;\n" + std::string(text);
+  return "#version 300 es\nprecision highp float;\nprecision highp int;\nprecision highp sampler2DShadow;\n" +
+         std::string(text);
 #else
   return source;
 #endif

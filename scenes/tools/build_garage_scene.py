@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """Writes scenes/Garage.json: ten cars on a turntable, bought with the wallet; play leaves for "loading"."""
 from scene_parts import *
-from shop_models import write_models
+from shop_models import showroom_light, turntable_look, write_models
 
 
 def garage_scene():
@@ -10,7 +10,7 @@ def garage_scene():
              "transform": {"position": [0, 0.25, 0], "rotation": [0, 30, 0]}} for i in range(10)]
     stage = {"name": "Turntable", "children": [
         mesh("Floor", "plane", (0, 0, 0), (3, 1, 3), (0.22, 0.22, 0.25, 1), texture="checker"),
-        mesh("Platform", "cylinder", (0, 0.1, 0), (7, 0.1, 7), (0.55, 0.55, 0.6, 1)),
+        *turntable_look((0, 0.1, 0), 7),
         mesh("Wall", "box", (0, 3, 9), (24, 6, 0.3), (0.3, 0.3, 0.36, 1)),
         {"name": "Cars", "components": {"ADDWheel": {"WheelNEW": [f"Turntable/Cars/Car{i}" for i in range(10)]}},
          "children": cars}]}
@@ -32,7 +32,7 @@ def garage_scene():
     # A swipe or an arrow key walks the camera round the turntable a quarter turn at a time.
     cam["components"]["CameraMator"] = {"LookAt": "Turntable/Cars", "distance": 7.5, "yoffset": 2.6}
     banner = {"name": "SceneBanner", "components": {"adBanare": {}}}
-    write("Garage", [cam, sun(), music("music_menu"), stage, banner, canvas([wallet(), ui])])
+    write("Garage", [cam, sun(), showroom_light(), music("music_menu"), stage, banner, canvas([wallet(), ui])])
 
 
 if __name__ == "__main__":

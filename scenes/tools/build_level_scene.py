@@ -7,6 +7,7 @@ from level_parts import write_template, zombie_templates, placed_zombie, solid, 
 from car_parts import player_car_templates, traffic
 from set_pieces import set_pieces, write_templates as write_set_piece_templates
 from soldier_parts import soldier_templates, placed_soldier
+from dress_level import dress
 
 
 # Ten arrangements, each its own ground, walls, cover and props. Every solid
@@ -60,7 +61,7 @@ def arrangement(slot):
     # Levels 1 to 5 have a road with computer cars.
     parts += traffic(slot, f"Arrangements/Slot{slot}")
     # Tagged so a run can tell which arrangement is shown.
-    return {"name": f"Slot{slot}", "tag": "Arrangement", "active": False, "children": parts}
+    return {"name": f"Slot{slot}", "tag": "Arrangement", "active": False, "children": dress(slot, parts)}
 
 
 # Per group: kill target, seconds between spawned zombies, the kinds spawned,

@@ -5,7 +5,7 @@ import math
 import os
 
 from scene_parts import *
-from shop_models import write_models
+from shop_models import showroom_light, turntable_look, write_models
 
 
 def level_page(page, first_level, component):
@@ -82,7 +82,7 @@ def car_stage():
              "transform": {"position": [0, 0.25, 0], "rotation": [0, 35, 0]}} for i in range(4)]
     return {"name": "CarStage", "transform": {"position": [x, y, z]}, "children": [
         mesh("Floor", "plane", (0, 0, 0), (2, 1, 2), (0.25, 0.25, 0.28, 1), texture="checker"),
-        mesh("Turntable", "cylinder", (0, 0.1, 0), (6.5, 0.1, 6.5), (0.5, 0.5, 0.55, 1)),
+        *turntable_look((0, 0.1, 0), 6.5, "Turntable"),
         {"name": "Cars", "tag": "Player", "children": cars}]}
 
 
@@ -109,7 +109,7 @@ def gun_stage():
                          mesh("Grenade", "sphere", (0, 0, 0.65), (0.16, 0.16, 0.16), (0.25, 0.3, 0.18, 1))]}]}
     return {"name": "GunStage", "transform": {"position": [x, y, z]}, "children": [
         mesh("Floor", "plane", (0, 0, 0), (1, 1, 1), (0.22, 0.2, 0.2, 1), texture="checker"),
-        mesh("Pedestal", "cylinder", (0, 0.6, 0), (1.4, 0.6, 1.4), (0.45, 0.45, 0.5, 1)),
+        *turntable_look((0, 0.6, 0), 1.4, "Pedestal", height=0.6),
         mesh("Backdrop", "box", (0, 2, 3), (8, 4, 0.2), (0.3, 0.32, 0.38, 1)),
         stand, side_arms]}
 
@@ -273,7 +273,7 @@ def menu_scene():
     # it, and pokes its own banner every frame.
     keeper = {"name": "AdKeeper", "components": {"ADbanrScript": {}, "banreAD": {"ADbanrScript": "AdKeeper#ADbanrScript"},
                                                  "ADinstetionScript": {}}}
-    write("Scene", cameras() + [keeper, sun(), music("music_menu"),
+    write("Scene", cameras() + [keeper, sun(), showroom_light(stage_lights=False), music("music_menu"),
                                 {"name": "Ground", "transform": {"scale": [3, 1, 3]},
                                  "components": {"MeshRenderer": {"mesh": "plane", "color": [0.3, 0.32, 0.35, 1], "texture": "checker"}}},
                                 menu_stage(), car_stage(), gun_stage(), controls,

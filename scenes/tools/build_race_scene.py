@@ -6,6 +6,7 @@ import math
 
 from car_parts import car_shell, oval_nodes, road_loop
 from scene_parts import TAP, button, camera, canvas, fill, label, rect, sun, write
+from dress_level import atmosphere
 
 RACE_X, RACE_HALF, RACE_RADIUS = 0, 25, 15
 CAR_LOOK = dict(colour=(0.2, 0.35, 0.7))
@@ -82,7 +83,7 @@ def race_scene():
              for i, (x, z, sx, sz) in enumerate([(0, 60, 120, 1), (0, -60, 120, 1), (60, 0, 1, 120), (-60, 0, 1, 120)])]
     race = {"name": "Race", "components": {"RaceCheckpoints": {
         "checkpoints": [f"Checkpoints/Checkpoint{i}" for i in range(4)], "racerTag": "Player"}}}
-    write("Race", [cam, sun(), ground, {"name": "Fence", "children": fence}, road_loop("Road", RACE_X, RACE_HALF, RACE_RADIUS, width=8), race,
+    write("Race", [cam, sun(), atmosphere(4), ground, {"name": "Fence", "children": fence}, road_loop("Road", RACE_X, RACE_HALF, RACE_RADIUS, width=8), race,
                    {"name": "Checkpoints", "children": checkpoints()}, race_car(), screen()])
 
 

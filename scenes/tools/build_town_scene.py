@@ -57,6 +57,12 @@ def mode_button(name, text, pos, mode):
 
 # --- The town's buildings and props ------------------------------------------
 
+def town_air():
+    """The town at midday: the sky and fog of the level scene's town square."""
+    from dress_level import atmosphere
+    return atmosphere(0)
+
+
 def town():
     parts = [{"name": "Ground", "transform": {"scale": [12, 1, 12]},
               "components": {"MeshRenderer": {"mesh": "plane", "color": [0.42, 0.45, 0.38, 1], "texture": "noise",
@@ -378,7 +384,7 @@ def town_scene():
     yard_cam = {"name": "YardCamera", "tag": "MainCamera", "active": False,
                 "transform": {"position": [38, 15, -38], "rotation": [90, 0, 0]},
                 "components": {"Camera": {"fieldOfView": 50, "clearColor": [0.5, 0.65, 0.85, 1]}}}
-    write("Town", [setup, modes(), camera([0, 3, 0], [15, 180, 0]), scope_cam, yard_cam, sun(), town(), shootables(),
+    write("Town", [setup, modes(), camera([0, 3, 0], [15, 180, 0]), scope_cam, yard_cam, sun(), town_air(), town(), shootables(),
                    parked_car(), the_soldier(), the_walker(), tower(), yard(), mount(), nest(), sentries()] +
           armed_soldiers() + [canvas(hud())])
 

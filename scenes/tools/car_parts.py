@@ -48,8 +48,7 @@ def physics_wheels(spots, friction=1.5, spring=35000):
 def wheel_model(name, pos, extra=None):
     """A tyre that rolls about its object's own x axis (the cylinder lies along it)."""
     o = {"name": name, "transform": {"position": list(pos)}, "children": [
-        part("Tyre", (0, 0, 0), (RADIUS * 2, 0.13, RADIUS * 2), "cylinder", WHEEL_COLOUR, rotation=(0, 0, 90)),
-        part("Rim", (0, 0, 0), (RADIUS * 1.1, 0.14, RADIUS * 1.1), "cylinder", (0.6, 0.6, 0.62, 1), rotation=(0, 0, 90))]}
+        part("Tyre", (0, 0, 0), (1, 1, 1), "car_wheel", (1, 1, 1, 1))]}
     if extra:
         o["components"] = extra
     return o
@@ -183,8 +182,15 @@ def player_car(index):
         },
         "children": body_parts(look) + [physics_wheels(spots, drive["friction"], drive["spring"]), models,
                                         gun_turret(p, roof_y, [pod]), {"name": "CameraHeading"}, hit, car_hud(p)]
-                    + extras,
+                    + extras + wheel_dust(spots),
     }
+
+
+def wheel_dust(spots):
+    """Dust thrown up behind the rear wheels while the car drives."""
+    return [{"name": f"Dust{w}", "transform": {"position": [x, 0.15, z - 0.3], "rotation": [-20, 180, 0]},
+             "components": {"ParticleEffect": {"preset": "dust", "playOnAlive": True, "emitAboveSpeed": 2}}}
+            for w, (x, z) in spots.items() if w.startswith("R")]
 
 
 def player_car_templates(write_template):
@@ -286,8 +292,14 @@ def enemy_car(name, at, look, pos, yaw, max_health=30):
                           "BoxCollider": {"size": [1.8, 0.9, look.get("length", 4.0)], "center": [0, 0.75, 0]}},
            "children": body_parts(look) + [models]}
     car["children"] += [
+        # The burning wreck: a blast, flames that light the road, smoke and flying debris.
         {"name": "Fire", "active": False, "transform": {"position": [0, 1.2, 0]},
-         "components": {"ParticleEffect": {"preset": "fire", "playOnAlive": True}}},
+         "components": {"ParticleEffect": {"preset": "fire", "playOnAlive": True, "glow": 2, "glowRange": 9}},
+         "children": [{"name": "Blast", "components": {"ParticleEffect": {"preset": "explosion", "playOnAlive": True,
+                                                                          "glow": 4, "glowRange": 14, "shake": 0.9}}},
+                      {"name": "Debris", "components": {"ParticleEffect": {"preset": "debris", "playOnAlive": True}}},
+                      {"name": "Smoke", "transform": {"position": [0, 1, 0]},
+                       "components": {"ParticleEffect": {"preset": "smoke", "playOnAlive": True}}}]},
         {"name": "BarCanvas", "components": {"Canvas": {"referenceResolution": [1280, 720]}}, "children": [
             {"name": "Bar", "components": {**rect((-100, -100), (80, 10), anchor=(0, 0)),
                                            "Image": {"color": [0.1, 0.1, 0.1, 0.8], "raycastTarget": False}},

@@ -39,13 +39,14 @@ def limb(name, pivot, length, width, colour):
 
 # --- Zombies -----------------------------------------------------------------
 
-def zombie(name, attack_tag, size, speed, max_health, skin, shirt, strike_period):
+def zombie(name, kind, attack_tag, size, speed, max_health, skin, shirt, strike_period):
     """A zombie template: agent, animator body, health bar over its head, the
     damage look, and an attack volume that strikes the player's trigger."""
     s = size
     p = name
     # Arms reach out in front and the head hangs, as the rig's attack clip swings them.
-    body = humanoid_body(s, skin, shirt, (0.25, 0.22, 0.2, 1)) + [
+    # The body is the kind's models (see models/humanoids.py): its build and clothes.
+    body = humanoid_body(s, skin, shirt, (0.25, 0.22, 0.2, 1), model=kind) + [
         {"name": "HeadPoint", "transform": {"position": [0, 2.15 * s, 0]}},
     ]
     # Solid, not a trigger: the blow then meets only the player's trigger volume,
@@ -63,10 +64,15 @@ def zombie(name, attack_tag, size, speed, max_health, skin, shirt, strike_period
                                             "minDistance": 3, "volume": 0.7},
                             "ZombieVoice": {"Voice": f"{p}/Voice#AudioSource", "minGap": 3, "maxGap": 8}}}
     effects = [
+        # The blow's blood; the camera shakes when it lands by the player.
         {"name": "AttackEffect", "active": False, "transform": {"position": [0, 1.3 * s, 0.6 * s]},
-         "components": {"ParticleEffect": {"preset": "blood", "playOnAlive": True}}},
+         "components": {"ParticleEffect": {"preset": "blood", "playOnAlive": True, "shake": 0.6}}},
+        # The death's burst of blood, and the pool it leaves on the ground.
         {"name": "DeathEffect", "active": False, "transform": {"position": [0, 1.0 * s, 0]},
-         "components": {"ParticleEffect": {"preset": "blood", "playOnAlive": True}}},
+         "components": {"ParticleEffect": {"preset": "blood", "playOnAlive": True}},
+         "children": [{"name": "Pool", "transform": {"position": [0.2 * s, -0.98 * s, -0.3 * s],
+                                                     "scale": [1.3 * s, 0.01, 1.1 * s]},
+                       "components": mesh("cylinder", (0.3, 0.02, 0.02, 1))}]},
         # The wound shows from 50 health down.
         {"name": "Wound", "active": False, "transform": {"position": [0.12 * s, 1.25 * s, 0.21 * s],
                                                           "scale": [0.22 * s, 0.2 * s, 0.02]},
@@ -102,18 +108,19 @@ def zombie(name, attack_tag, size, speed, max_health, skin, shirt, strike_period
 
 
 ZOMBIES = {
-    # name: (attack tag, size, speed, bar maximum, skin, shirt, seconds between blows)
+    # name: (attack tag, size, speed, bar maximum, skin, shirt, seconds between blows); the
+    # boss is twice a walker's size.
     "zombie": ("ZombieAttack", 1.0, 2.6, 30, (0.45, 0.6, 0.4, 1), (0.3, 0.35, 0.5, 1), 1.0),
     "zombie_runner": ("ZombieAttack", 0.9, 3.8, 30, (0.55, 0.62, 0.42, 1), (0.55, 0.25, 0.2, 1), 0.8),
     "zombie_brute": ("ZombieAttack", 1.25, 2.0, 60, (0.4, 0.5, 0.35, 1), (0.25, 0.25, 0.25, 1), 1.2),
-    "zombie_boss": ("ZombieBoos", 1.8, 1.6, 600, (0.5, 0.35, 0.35, 1), (0.15, 0.1, 0.1, 1), 1.6),
+    "zombie_boss": ("ZombieBoos", 2.0, 1.6, 600, (0.5, 0.35, 0.35, 1), (0.15, 0.1, 0.1, 1), 1.6),
 }
 
 
 def zombie_templates():
     for file_name, (tag, size, speed, max_health, skin, shirt, period) in ZOMBIES.items():
         name = "".join(w.capitalize() for w in file_name.split("_"))
-        write_template(file_name, zombie(name, tag, size, speed, max_health, skin, shirt, period))
+        write_template(file_name, zombie(name, file_name, tag, size, speed, max_health, skin, shirt, period))
 
 
 def placed_zombie(kind, index, pos, yaw=180):
@@ -136,7 +143,7 @@ def hud(p):
     flash = {"name": "BloodFlash", "components": {**fill(screen=True), "Image": {"color": [0.75, 0, 0, 0.35], **shade["Image"]}}}
     low = {"name": "LowHealth", "components": {**fill(screen=True), "Image": {"color": [0.45, 0, 0, 0.3], **shade["Image"]}}}
     # Everywhere but the fire column at the right and the read-outs along the top.
-    touch = {"name": "TouchField", "components": {**fill(0, 0, 170, 110), "Image": {"color": [1, 1, 1, 0.02]},
+    touch = {"name": "TouchField", "components": {**fill(0, 0, 170, 110), "Image": {"color": [1, 1, 1, 0]},
                                                   "FixedTouchField": {}}}
     fire = button("Fire", "Fire", (-85, 85), (80, 80), anchor=(1, 0), color=(0.7, 0.2, 0.15, 0.85), font=26,
                   extra={"buttenFier": {}, "GunTrigger": {"mount": f"{p}/Rig/GunMount/Mount"}})
