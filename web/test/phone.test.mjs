@@ -88,10 +88,11 @@ async function playLevelOne(page, t, landscape) {
   await waitForState(page, (s) => s.scene !== level, 'the level to load');
   await turnBack();
   s = await waitForState(page, (s) => s.scene === 'Scene3' && button(s, 'Fire'), 'level 1 with its Fire button');
-  // Turned back with the finger still on Fire: the game keeps the button held.
+  // Turned back with the finger still on Fire: the game keeps the button held. The gun fires
+  // once a frame and the software rasteriser draws a phone's pixels slowly, so the finger stays
+  // down until the zombies walking up to the gun start to fall.
   await (await pressTurningIfNeeded(page, t, s, 'Fire', landscape))();
-  await sleep(4000);
-  s = await gameState(page);
+  s = await waitForState(page, (s) => s.globals['Scoar.m_Score'] > 0, 'a kill with Fire held', 120);
   const shot = path.join(shots, `level1-${landscape ? 'landscape' : 'portrait'}.png`);
   await page.screenshot({ path: shot });
   await page.touchscreen.touchEnd();
@@ -112,9 +113,8 @@ for (const landscape of [false, true]) {
       assert.equal(state.scene, 'Scene3');
       assert.ok(state.tags.Bullet > 0, 'holding Fire fires the gun');
       assert.ok(fs.statSync(shot).size > 10000, 'the screenshot shows a frame');
-      // The zombies walk up to the gun and fall; each kill pays.
-      const s = await waitForState(game.page, (s) => s.globals['Scoar.m_Score'] > 0, 'a kill', 60);
-      assert.ok(s.globals['Cash.CashF'] >= 100 * s.globals['Scoar.m_Score'], 'each kill pays');
+      // The zombies walked up to the gun and fell; each kill pays.
+      assert.ok(state.globals['Cash.CashF'] >= 100 * state.globals['Scoar.m_Score'], 'each kill pays');
       assert.deepEqual(game.errors, []);
     } finally {
       await game.close();
