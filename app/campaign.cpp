@@ -40,8 +40,14 @@ class CampaignPlayer {
     std::vector<std::string> bought;
     for (int n = options_.firstLevel; n <= options_.lastLevel; ++n) {
       // A campaign that starts later plays from a store where the levels before are won.
-      if (n > 1 && !world_.store().hasKey("LevelF" + std::to_string(n - 1)))
-        act("store int LevelF" + std::to_string(n - 1) + " 1");
+      bool unlocked = false;
+      for (int k = 1; k < n; ++k)
+        if (!world_.store().hasKey("LevelF" + std::to_string(k))) {
+          act("store int LevelF" + std::to_string(k) + " 1");
+          unlocked = true;
+        }
+      // The level select reads its keys again on the next frames.
+      if (unlocked) frames(3);
       LevelOutcome o = playLevel(n);
       o.bought = std::move(bought);
       bought.clear();
@@ -141,6 +147,8 @@ class CampaignPlayer {
     if (!act("click " + std::to_string(n))) throw std::runtime_error("campaign: level " + std::to_string(n) + " is locked");
     waitForScene("Scene3");
     const double start = world_.preciseTime();
+    // A better car starts with more health; the loss is measured from it.
+    o.healthStart = global("Herth.m_Haelth");
     bool firing = false;
     while (!runner_.finished()) {
       if (options_.policy != CampaignPolicy::Idle) {
@@ -241,7 +249,7 @@ class CampaignPlayer {
 
   void report(const LevelOutcome& o) {
     out_ << "level " << o.level << ": " << (o.won ? "won" : "lost") << " in " << std::round(o.seconds * 10) / 10
-         << " s, health " << o.healthLeft << ", kills " << o.kills << "/" << o.target << ", cash " << o.cashBefore
+         << " s, health " << o.healthLeft << "/" << o.healthStart << ", kills " << o.kills << "/" << o.target << ", cash " << o.cashBefore
          << " -> " << o.cashAfter;
     if (!o.bought.empty()) {
       out_ << ", bought before:";

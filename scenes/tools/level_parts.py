@@ -99,7 +99,7 @@ def zombie(name, attack_tag, size, speed, max_health, skin, shirt, strike_period
 ZOMBIES = {
     # name: (attack tag, size, speed, bar maximum, skin, shirt, seconds between blows)
     "zombie": ("ZombieAttack", 1.0, 2.6, 30, (0.45, 0.6, 0.4, 1), (0.3, 0.35, 0.5, 1), 1.0),
-    "zombie_runner": ("ZombieAttack", 0.9, 3.8, 30, (0.55, 0.62, 0.42, 1), (0.55, 0.25, 0.2, 1), 0.8),
+    "zombie_runner": ("ZombieAttack", 0.9, 4.4, 30, (0.55, 0.62, 0.42, 1), (0.55, 0.25, 0.2, 1), 0.8),
     "zombie_brute": ("ZombieAttack", 1.25, 2.0, 60, (0.4, 0.5, 0.35, 1), (0.25, 0.25, 0.25, 1), 1.2),
     "zombie_boss": ("ZombieBoos", 1.8, 1.6, 600, (0.5, 0.35, 0.35, 1), (0.15, 0.1, 0.1, 1), 1.6),
 }
@@ -118,13 +118,13 @@ def placed_zombie(kind, index, pos, yaw=180):
 
 # --- The player --------------------------------------------------------------
 
-def hud(p):
+def hud(p, health=PLAYER_HEALTH):
     """The player's own screen: health, blood, aim and fire controls, heat, defeat."""
     h = f"{p}/Hud"
     health = {"name": "Health", "components": {**rect((180, -85), (300, 22), anchor=(0, 1)),
                                                "Image": {"color": [0.15, 0.05, 0.05, 0.8], "raycastTarget": False},
-                                               "Slider": {"minValue": 0, "maxValue": PLAYER_HEALTH,
-                                                          "value": PLAYER_HEALTH, "interactable": False}},
+                                               "Slider": {"minValue": 0, "maxValue": health,
+                                                          "value": health, "interactable": False}},
               "children": [label("Label", "Health", size=(300, 22), font=18)]}
     flash = image("BloodFlash", (0, 0), (1280, 720), (0.75, 0, 0, 0.35),
                   extra={"Image": {"color": [0.75, 0, 0, 0.35], "raycastTarget": False, "enabled": False}})
