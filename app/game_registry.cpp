@@ -2,10 +2,12 @@
 
 #include "ads/ads_registry.h"
 #include "backends/ads/advert_card.h"
+#include "engine/animation/animation_registry.h"
 #include "engine/audio/audio_registry.h"
 #include "cameras/cameras_registry.h"
 #include "enemies/enemies_health_registry.h"
 #include "enemies/enemies_registry.h"
+#include "enemies/soldiers_registry.h"
 #include "flight/flight_registry.h"
 #include "engine/navigation/navigation_registry.h"
 #include "engine/physics/physics_registry.h"
@@ -15,6 +17,7 @@
 #include "flow/game_state.h"
 #include "platform/registry.h"
 #include "platform/ui.h"
+#include "player/on_foot_registry.h"
 #include "player/player_registry.h"
 #include "shop/shop_registry.h"
 #include "vehicles/cars_registry.h"
@@ -24,6 +27,7 @@ namespace ovr {
 
 void registerEngineComponents(Registry& registry) {
   registerRenderComponents(registry);
+  registerAnimation(registry);
   registerAudio(registry);
   registerUi(registry);
   registerPhysicsComponents(registry);
@@ -42,6 +46,8 @@ void registerGame(Registry& registry) {
   registerWeapons(registry);
   registerEnemiesHealth(registry);
   registerEnemies(registry);
+  registerSoldiers(registry);
+  registerOnFoot(registry);
   registerCameras(registry);
   registerCars(registry);
   registerFlight(registry);

@@ -145,7 +145,7 @@ class DebugRays {
 // fields below are posed each frame from the bool parameters: the legs swing while "run"
 // or "walk" is set, the arms rise on "Fier", "isFiring" or "ZombeiAttack", the legs fold on
 // "crouch" and "jump", and the body lies down on "Die". Missing parts are simply not posed.
-class AnimatorPose : public AnimationController {
+class AnimatorPose : public TableAnimation<AnimationController> {
  public:
   std::string leftLeg = "LeftLeg", rightLeg = "RightLeg";
   std::string leftArm = "LeftArm", rightArm = "RightArm";
@@ -155,30 +155,13 @@ class AnimatorPose : public AnimationController {
   void onFirstFrame() override;
   void onFrame() override;
 
-  void setBool(std::string_view name, bool value) override;
-  bool getBool(std::string_view name) const override;
-  void setFloat(std::string_view name, float value) override;
-  float getFloat(std::string_view name) const override;
-  // A trigger holds its bool for one frame.
-  void setTrigger(std::string_view name) override;
-  void visitParameters(const ParameterVisitor& visit) const override;
-
  private:
   struct Part {
     Transform* transform = nullptr;
     Quat rest;
   };
-  struct Parameter {
-    std::string name;
-    float value = 0;
-    bool trigger = false;
-    bool isBool = false;
-  };
-  Parameter* parameter(std::string_view name);
-  const Parameter* parameter(std::string_view name) const;
   void bind(Part& part, const std::string& name);
 
-  std::vector<Parameter> parameters_;
   Part legs_[2], arms_[2], body_;
   float phase_ = 0, swing_ = 0, lie_ = 0, armRaise_ = 0, fold_ = 0;
 };

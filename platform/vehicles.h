@@ -1,6 +1,6 @@
 // The vehicle packages: the car drive component used by the third-person
-// controller, the arcade wheeled-vehicle controller with its race-track
-// checkpoints, and the third-person character controller.
+// controller, and the arcade wheeled-vehicle controller with its race-track
+// checkpoints. The third-person character controller is in platform/character.h.
 //
 // CarDrive and ArcadeVehicle drive the WheelColliders under their own object
 // (platform/wheels.h): wheels ahead of the car's centre (local z > 0) steer,
@@ -94,13 +94,6 @@ class RaceCheckpoints : public Component {
  private:
   int laps_ = 0;
   int next_ = 0;
-};
-
-// Moves a character from the standard input axes ("Horizontal", "Vertical") relative to the camera.
-class ThirdPersonCharacter : public Component {
- public:
-  virtual void move(Vec3 worldDirection, bool crouch, bool jump) = 0;
-  virtual bool onGround() const = 0;
 };
 
 }  // namespace ovr

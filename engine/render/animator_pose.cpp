@@ -51,53 +51,7 @@ void AnimatorPose::onFrame() {
   }
   if (body_.transform) body_.transform->setLocalRotation(body_.rest * Quat::euler(kLieDown * lie_, 0, 0));
 
-  for (Parameter& p : parameters_)
-    if (p.trigger) {
-      p.value = 0;
-      p.trigger = false;
-    }
-}
-
-AnimatorPose::Parameter* AnimatorPose::parameter(std::string_view name) {
-  for (Parameter& p : parameters_)
-    if (p.name == name) return &p;
-  return nullptr;
-}
-
-const AnimatorPose::Parameter* AnimatorPose::parameter(std::string_view name) const {
-  for (const Parameter& p : parameters_)
-    if (p.name == name) return &p;
-  return nullptr;
-}
-
-void AnimatorPose::setFloat(std::string_view name, float value) {
-  Parameter* p = parameter(name);
-  if (!p) p = &parameters_.emplace_back(Parameter{std::string(name), 0, false, false});
-  p->value = value;
-  p->trigger = false;
-  p->isBool = false;
-}
-
-float AnimatorPose::getFloat(std::string_view name) const {
-  const Parameter* p = parameter(name);
-  return p ? p->value : 0;
-}
-
-void AnimatorPose::setBool(std::string_view name, bool value) {
-  setFloat(name, value ? 1.0f : 0.0f);
-  parameter(name)->isBool = true;
-}
-bool AnimatorPose::getBool(std::string_view name) const { return getFloat(name) != 0; }
-
-void AnimatorPose::setTrigger(std::string_view name) {
-  setFloat(name, 1);
-  Parameter* p = parameter(name);
-  p->trigger = true;
-  p->isBool = true;
-}
-
-void AnimatorPose::visitParameters(const ParameterVisitor& visit) const {
-  for (const Parameter& p : parameters_) visit(p.name, p.value, p.isBool);
+  table_.endFrame();
 }
 
 }  // namespace ovr

@@ -7,6 +7,7 @@ from level_parts import write_template, zombie_templates, placed_zombie, solid, 
 from car_parts import player_car_templates, traffic
 from set_pieces import set_pieces, write_templates as write_set_piece_templates
 from gun_parts import gun_templates
+from soldier_parts import soldier_templates, placed_soldier
 
 
 # Ten arrangements, each its own ground, walls, cover and props. Every solid
@@ -107,6 +108,10 @@ def spawn_points(sides):
     return points
 
 
+# The x of each armed soldier of a group, standing behind its zombies.
+SOLDIERS = [[], [], [], [], [], [-8], [-6, 6], [0], [-10, 10], [-8, 0, 8]]
+
+
 def enemy_group(slot):
     pace, kinds, placed, sides = GROUPS[slot]
     target = kill_target(slot)
@@ -116,6 +121,8 @@ def enemy_group(slot):
               for i, (x, z, yaw) in enumerate(spots)]
     zombies = [placed_zombie(kind, i, ((i - (len(placed) - 1) / 2) * 5, 0, 18 + slot % 3), 180)
                for i, kind in enumerate(placed)]
+    # From level 6 on, armed soldiers come with the zombies; they pay nothing and count no kills.
+    zombies += [placed_soldier(i, (x, 0, 26), 180) for i, x in enumerate(SOLDIERS[slot])]
     return {"name": f"Group{slot}", "active": False,
             "components": {"coentEnemy": {"coent": target}, "managerEnemy": {},
                            "Spwn": {"Enemis": [{"template": k} for k in kinds],
@@ -165,4 +172,5 @@ if __name__ == "__main__":
     write_set_piece_templates()
     player_car_templates(write_template)
     gun_templates(write_template)
+    soldier_templates()
     level_scene()

@@ -212,9 +212,16 @@ def menu_scene():
                         extra={"LoadingBarScript": {"LoadingSceneName": "Flight", "loadingText": "Canvas/Loading/Text",
                                                     "sliderBar": "Canvas/Loading/Bar",
                                                     "ButtenFales": "Canvas/MainMenu/Fly"}})
+    # The town on foot, loaded behind the same progress bar as the levels; in the left
+    # column under the shop's buttons, clear of the banner along the bottom.
+    town_button = button("Town", "Town", (75, -110), (130, 50), anchor=(0, 0.5), color=(0.2, 0.4, 0.3, 1),
+                         on_click=["Canvas/MainMenu/Town#LoadingBarScript.StartLoading"],
+                         extra={"LoadingBarScript": {"LoadingSceneName": "Town", "loadingText": "Canvas/Loading/Text",
+                                                     "sliderBar": "Canvas/Loading/Bar",
+                                                     "ButtenFales": "Canvas/MainMenu/Town"}})
     # The main view's own content: hidden while a shop view is open (MainMenuView).
     main_menu = {"name": "MainMenu", "components": rect((0, 0), (1280, 720)), "children": [
-        label("Title", "Choose a level", (0, 300), (600, 60), font=40), levels, quit_button, race_button, fly_button]}
+        label("Title", "Choose a level", (0, 300), (600, 60), font=40), levels, quit_button, race_button, fly_button, town_button]}
     # The browsing buttons swap before the views decide what is shown at all.
     controls = {"name": "ShopControls", "components": {
         "cantrollButten": {"toggleGun": f"{SHOP}/Browse/Buy/Guns",

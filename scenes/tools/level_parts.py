@@ -9,6 +9,7 @@ import json
 import os
 
 from scene_parts import SCENES, button, image, label, rect
+from humanoid_parts import body as humanoid_body
 
 PLAYER_HEALTH = 1000
 
@@ -43,13 +44,8 @@ def zombie(name, attack_tag, size, speed, max_health, skin, shirt, strike_period
     damage look, and an attack volume that strikes the player's trigger."""
     s = size
     p = name
-    body = [
-        part("Body", (0, 1.15 * s, 0), (0.62 * s, 0.6 * s, 0.4 * s), "box", shirt),
-        part("Head", (0, 1.7 * s, 0.04 * s), (0.34 * s, 0.36 * s, 0.34 * s), "sphere", skin),
-        limb("LeftArm", (-0.4 * s, 1.42 * s, 0), 0.62 * s, 0.15 * s, skin),
-        limb("RightArm", (0.4 * s, 1.42 * s, 0), 0.62 * s, 0.15 * s, skin),
-        limb("LeftLeg", (-0.15 * s, 0.85 * s, 0), 0.85 * s, 0.2 * s, (0.25, 0.22, 0.2, 1)),
-        limb("RightLeg", (0.15 * s, 0.85 * s, 0), 0.85 * s, 0.2 * s, (0.25, 0.22, 0.2, 1)),
+    # Arms reach out in front and the head hangs, as the rig's attack clip swings them.
+    body = humanoid_body(s, skin, shirt, (0.25, 0.22, 0.2, 1)) + [
         {"name": "HeadPoint", "transform": {"position": [0, 2.15 * s, 0]}},
     ]
     # Solid, not a trigger: the blow then meets only the player's trigger volume,
@@ -57,7 +53,7 @@ def zombie(name, attack_tag, size, speed, max_health, skin, shirt, strike_period
     attack = {"name": "AttackVolume", "tag": attack_tag, "transform": {"position": [0, 1.2 * s, 0.55 * s]},
               "components": {"BoxCollider": {"size": [0.7 * s, 0.7 * s, 0.7 * s]},
                              "Rigidbody": {"isKinematic": True, "useGravity": False},
-                             "ZombieStrike": {"Anim": f"{p}#AnimatorPose", "Volume": f"{p}/AttackVolume#BoxCollider",
+                             "ZombieStrike": {"Anim": f"{p}#HumanoidRig", "Volume": f"{p}/AttackVolume#BoxCollider",
                                               "period": strike_period, "strikeTime": 0.25}}}
     effects = [
         {"name": "AttackEffect", "active": False, "transform": {"position": [0, 1.3 * s, 0.6 * s]},
@@ -78,7 +74,7 @@ def zombie(name, attack_tag, size, speed, max_health, skin, shirt, strike_period
     return {
         "name": name, "tag": "Enemy",
         "components": {
-            "AnimatorPose": {"stepsPerSecond": 1.2},
+            "HumanoidRig": {"stepsPerSecond": 1.2, "weaponSets": []},
             "AudioSource": {"clip": "hit", "playOnAwake": False, "spatialBlend": 1},
             "CapsuleCollider": {"radius": 0.38 * s, "height": 1.9 * s, "center": [0, 0.95 * s, 0]},
             "HealthEnemeis": {"MaxHeath": max_health, "HealthImge": f"{p}/BarCanvas/Bar/Fill#Image",
@@ -86,7 +82,7 @@ def zombie(name, attack_tag, size, speed, max_health, skin, shirt, strike_period
             "HealthEnemy": {"Effect": f"{p}/Wound", "Black": [[0.12, 0.12, 0.1, 1]],
                             "healthEnemeid": f"{p}#HealthEnemeis"},
             "HeadBar": {"Head": f"{p}/HeadPoint", "Bar": f"{p}/BarCanvas/Bar#UiRect"},
-            "MoveZombei": {"Bady": f"{p}/Body", "Bad2y": f"{p}/Head", "Effect": f"{p}/DeathEffect",
+            "MoveZombei": {"Bady": f"{p}/Hips/Spine", "Bad2y": f"{p}/Hips/Spine/Head", "Effect": f"{p}/DeathEffect",
                            "EffectAttack": f"{p}/AttackEffect", "collider": f"{p}/AttackVolume#BoxCollider"},
             "NavAgent": {"speed": speed, "acceleration": 10, "angularSpeed": 540, "stoppingDistance": 0,
                          "radius": 0.4 * min(s, 1.2), "height": 1.9 * s},

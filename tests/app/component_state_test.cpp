@@ -68,12 +68,12 @@ TEST(ComponentState, ADrivenWheelChangesBetweenTwoStateLines) {
 }
 
 TEST(ComponentState, AnimationParametersAndUiReadingsByName) {
-  RunResult r = runOverrun({GAME_CONTENT_DIR, "--scene Scene3 --level 1 --state - --state-components AnimatorPose Image"},
+  RunResult r = runOverrun({GAME_CONTENT_DIR, "--scene Scene3 --level 1 --state - --state-components HumanoidRig Image"},
                            "wait-seconds 8\n");
   ASSERT_EQ(r.status, 0) << r.out;
   json s = r.state();
-  ASSERT_FALSE(s["components"]["AnimatorPose"].empty());
-  for (const json& pose : s["components"]["AnimatorPose"]) {
+  ASSERT_FALSE(s["components"]["HumanoidRig"].empty());
+  for (const json& pose : s["components"]["HumanoidRig"]) {
     EXPECT_TRUE(pose["fields"]["ZombeiAttack"].is_boolean()) << "a zombie's attack parameter, as a bool: " << pose;
     EXPECT_TRUE(pose["fields"]["stepsPerSecond"].is_number());
   }

@@ -19,11 +19,8 @@ using nlohmann::json;
 
 // Classes a player cannot meet in a scene, each with the reason.
 const std::map<std::string, std::string> kNotPlaced = {
-    {"FixedButton", "the on-foot soldier's hold buttons, which are not built yet"},
-    {"Shootable", "what the on-foot soldier's shots push, which is not built yet"},
-    {"SwitchWeapon", "the on-foot soldier's weapon-set key, which is not built yet"},
-    {"HealthSolder", "the armed soldiers' health, which are not built yet"},
-    {"MoveCarAI", "the armed soldiers' fire switch, a marker where they stand, which are not built yet"},
+    {"MoveCarAI", "a marker that writes the soldiers' common fire switch every frame: beside soldiers it alone "
+                  "would decide whether they fire, so no scene places it"},
 };
 
 // The component classes and the templates an object tree names.

@@ -1,0 +1,10 @@
+#include "enemies/GunSwa.h"
+
+namespace ovr {
+
+void GunSwa::onFrame() {
+  readKey(fiercliack);
+  fire(fiercliack);
+}
+
+}  // namespace ovr

@@ -1,0 +1,10 @@
+#include "enemies/shootEnemy.h"
+
+namespace ovr {
+
+void shootEnemy::onFrame() {
+  readKey(fiercliack);
+  fire(fiercliack);
+}
+
+}  // namespace ovr

@@ -1,0 +1,382 @@
+#!/usr/bin/env python3
+"""Writes scenes/Town.json: the town on foot, reached from the menu's Town button.
+
+The player starts as the soldier (OwnThirdPersonController) by the square;
+buttons hand the controls to the second character on the platform's
+third-person controller, to the watchtower's sniper scope, or to the yard's
+top-down buggy and drill soldier. Armed soldiers hold the square, a squad
+guards the gate on its own fire switch (the Alarm button), a turning mount
+tracks them, and two sentries watch the street with view cones.
+"""
+from scene_parts import button, camera, canvas, image, label, rect, sun, write
+from humanoid_parts import body as humanoid_body, weapon_sets
+from level_parts import solid, lamp, PLAYER_HEALTH
+from soldier_parts import soldier, soldier_templates, write_template
+from car_parts import gun_turret
+import math
+
+PLAYER_LAYER = 8  # the layer the sentries look for
+SOLDIER_SCALE = 1.8
+STONE = (0.6, 0.58, 0.52, 1)
+BRICK = (0.55, 0.3, 0.22, 1)
+ROOF = (0.35, 0.2, 0.15, 1)
+WOOD = (0.5, 0.38, 0.22, 1)
+
+
+def full_screen():
+    """A group of controls over the whole screen, whatever its shape."""
+    return {"UiRect": {"anchorMin": [0, 0], "anchorMax": [1, 1], "position": [0, 0], "size": [0, 0]}}
+
+
+def hold_button(name, text, pos, size=(130, 130), color=(0.25, 0.3, 0.4, 0.85)):
+    """A FixedButton: held from the press until the pointer goes up."""
+    return button(name, text, pos, size, anchor=(1, 0), color=color, extra={"FixedButton": {}})
+
+
+def stick(path):
+    return {"name": "Stick", "components": {
+        "UiRect": {"anchorMin": [0, 0], "anchorMax": [0, 0], "position": [190, 190], "size": [260, 260]},
+        "Image": {"color": [1, 1, 1, 0.12]},
+        "Joystick": {"radius": 80, "knob": f"{path}/Stick/Knob#UiRect"}},
+        "children": [{"name": "Knob", "components": {"UiRect": {"size": [100, 100]},
+                                                      "Image": {"color": [1, 1, 1, 0.45], "raycastTarget": False}}}]}
+
+
+def touch_field():
+    return image("TouchField", (300, 0), (900, 720), (1, 1, 1, 0.01), extra={"FixedTouchField": {}})
+
+
+def mode_button(name, text, pos, mode):
+    return button(name, text, pos, (150, 56), anchor=(0, 1), color=(0.3, 0.25, 0.45, 0.9),
+                  on_click=[f"Modes/{mode}#ControlSet.show"])
+
+
+# --- The town's buildings and props ------------------------------------------
+
+def town():
+    parts = [{"name": "Ground", "transform": {"scale": [12, 1, 12]},
+              "components": {"MeshRenderer": {"mesh": "plane", "color": [0.42, 0.45, 0.38, 1], "texture": "noise",
+                                              "textureScale": 12},
+                             "BoxCollider": {"size": [10, 0.2, 10], "center": [0, -0.1, 0]}}}]
+    for i, (x, z, sx, sz) in enumerate([(0, 60, 120, 1), (0, -60, 120, 1), (60, 0, 1, 120), (-60, 0, 1, 120)]):
+        parts.append(solid(f"Wall{i}", (x, 2, z), (sx, 4, sz), "box", STONE))
+    # Houses round the square, the street between them.
+    houses = [(-22, 14, 10, 6, 8), (-22, -2, 8, 5, 10), (22, 14, 9, 7, 8), (22, -4, 10, 5, 9), (-8, 34, 14, 6, 8),
+              (12, 34, 10, 8, 8), (40, 30, 10, 6, 12), (-40, 30, 9, 5, 10)]
+    for i, (x, z, sx, sy, sz) in enumerate(houses):
+        parts.append(solid(f"House{i}", (x, sy / 2, z), (sx, sy, sz), "box", BRICK if i % 2 else STONE))
+        parts.append(solid(f"Roof{i}", (x, sy + 0.4, z), (sx + 0.6, 0.8, sz + 0.6), "box", ROOF))
+    # A shelter on posts: its roof is under 2 units up, so a crouched soldier stays down beneath it.
+    parts.append({"name": "Shelter", "transform": {"position": [-6, 0, 6]}, "children": [
+        solid(f"Post{i}", (x, 0.95, z), (0.2, 1.9, 0.2), "box", WOOD) for i, (x, z) in
+        enumerate([(-2, -2), (2, -2), (-2, 2), (2, 2)])] + [
+        solid("Roof", (0, 1.95, 0), (4.6, 0.1, 4.6), "box", ROOF)]})
+    # A ramp and steps for the second character's controller.
+    parts.append({"name": "Ramp", "transform": {"position": [8, 0.9, -16], "rotation": [-12, 0, 0], "scale": [4, 0.3, 9]},
+                  "components": {"MeshRenderer": {"mesh": "box", "color": list(STONE)}, "BoxCollider": {}}})
+    for i in range(4):
+        parts.append(solid(f"Step{i}", (-8, 0.1 + 0.2 * i, -14 - 1.0 * i), (4, 0.2 + 0.4 * i, 1.0), "box", STONE))
+    parts += [lamp("LampA", (-6, 0, 20)), lamp("LampB", (8, 0, 20)), lamp("LampC", (0, 0, -8))]
+    return {"name": "Town", "children": parts}
+
+
+def shootables():
+    """Crates and barrels that the soldier's shots push about."""
+    out = []
+    for i, (x, z) in enumerate([(3, 8), (4.2, 8.4), (3.5, 9.6), (-3, 12)]):
+        out.append({"name": f"Crate{i}", "transform": {"position": [x, 0.5, z], "rotation": [0, 20 * i, 0]},
+                    "components": {"MeshRenderer": {"mesh": "box", "color": [0.55, 0.42, 0.25, 1], "texture": "checker"},
+                                   "BoxCollider": {}, "Rigidbody": {"mass": 20}, "Shootable": {}}})
+    for i, (x, z) in enumerate([(6, 11), (7, 12.2)]):
+        out.append({"name": f"Barrel{i}", "transform": {"position": [x, 0.6, z], "scale": [0.7, 0.6, 0.7]},
+                    "components": {"MeshRenderer": {"mesh": "cylinder", "color": [0.2, 0.35, 0.6, 1]},
+                                   "CapsuleCollider": {"radius": 0.5, "height": 2.0}, "Rigidbody": {"mass": 30},
+                                   "Shootable": {}}})
+    return {"name": "Props", "children": out}
+
+
+def parked_car():
+    wheels = []
+    for name, x, z in [("FrontLeft", -0.9, 1.4), ("FrontRight", 0.9, 1.4), ("RearLeft", -0.9, -1.4), ("RearRight", 0.9, -1.4)]:
+        wheels.append({"name": name, "transform": {"position": [x, -0.2, z]},
+                       "components": {"WheelCollider": {"radius": 0.4, "suspensionDistance": 0.3, "spring": 35000,
+                                                        "damper": 4500}},
+                       "children": [{"name": "Tyre", "transform": {"rotation": [0, 0, 90], "scale": [0.8, 0.15, 0.8]},
+                                     "components": {"MeshRenderer": {"mesh": "cylinder", "color": [0.08, 0.08, 0.08, 1]}}}]})
+    return {"name": "Car", "transform": {"position": [10, 1, 2], "rotation": [0, 90, 0]},
+            "components": {"BoxCollider": {"size": [1.8, 0.6, 4]}, "Rigidbody": {"mass": 1200},
+                           "CarDrive": {"maxMotorTorque": 900, "maxBrakeTorque": 3000, "maxHandbrakeTorque": 5000,
+                                        "maxSteerAngle": 28, "topSpeed": 18}},
+            "children": wheels + [
+                {"name": "Body", "transform": {"position": [0, 0.1, 0], "scale": [1.8, 0.6, 4]},
+                 "components": {"MeshRenderer": {"mesh": "box", "color": [0.75, 0.15, 0.12, 1]}}},
+                {"name": "Cabin", "transform": {"position": [0, 0.65, -0.3], "scale": [1.5, 0.5, 2]},
+                 "components": {"MeshRenderer": {"mesh": "box", "color": [0.2, 0.25, 0.3, 1]}}}]}
+
+
+# --- The player's characters --------------------------------------------------
+
+def soldier_hud():
+    p = "Canvas/SoldierControls"
+    buttons = [hold_button("Shoot", "Shoot", (-110, 300), color=(0.7, 0.2, 0.15, 0.85)),
+               hold_button("Jump", "Jump", (-250, 160)),
+               hold_button("Crouch", "Crouch", (-110, 160)),
+               hold_button("Car", "Car", (-250, 300), color=(0.6, 0.45, 0.1, 0.85)),
+               button("Alarm", "Alarm", (-110, 440), (130, 60), anchor=(1, 0), color=(0.5, 0.1, 0.1, 0.85),
+                      extra={"Button": {"onPress": [f"Squad/Guard{i}#GunSwa.FierGunOn" for i in range(2)],
+                                        "onRelease": [f"Squad/Guard{i}#GunSwa.StopGunGun" for i in range(2)]}})]
+    modes = [mode_button("ToWalker", "Walker", (90, -100), "Walker"),
+             mode_button("ToScope", "Scope", (250, -100), "Scope"),
+             mode_button("ToYard", "Yard", (410, -100), "Yard")]
+    return {"name": "SoldierControls", "components": full_screen(),
+            "children": [touch_field(), stick(p)] + buttons + modes}
+
+
+def the_soldier():
+    """The soldier's capsule keeps the controller's own sizes (1 high standing, 0.5
+    crouched); the object's scale makes them a person's: 1.8 and 0.9 units."""
+    p = "Soldier"
+    c = "Canvas/SoldierControls"
+    k = 1 / SOLDIER_SCALE
+    hands = weapon_sets(k)
+    return {"name": p, "tag": "Player", "layer": PLAYER_LAYER,
+            "transform": {"position": [0, 0.05, -4], "scale": [SOLDIER_SCALE] * 3},
+            "components": {
+                "Rigidbody": {"mass": 70, "freezeRotationX": True, "freezeRotationY": True, "freezeRotationZ": True},
+                "CapsuleCollider": {"radius": 0.3 * k, "height": 1, "center": [0, 0.5, 0]},
+                # Its trigger volume, where the soldiers' impacts wound it.
+                "SphereCollider": {"isTrigger": True, "radius": 0.7 * k, "center": [0, 1.0 * k, 0]},
+                "HumanoidRig": {"weaponSet": "Rifle", "followSpeed": False},
+                "SwitchWeapon": {},
+                "Herth": {"Haelth": PLAYER_HEALTH, "HaelthSliedr": "Canvas/Health#Slider",
+                          "Damege": ["Canvas/DefeatPanel", c, "Canvas/DefeatShade"],
+                          "EffcetBlood": ["Canvas/BloodFlash#Image", "Canvas/LowHealth#Image"], "time": 0.3},
+                "OwnThirdPersonController": {
+                    "LeftJoystick": f"{c}/Stick#Joystick", "ShootButton": f"{c}/Shoot#FixedButton",
+                    "JumpButton": f"{c}/Jump#FixedButton", "CrouchButton": f"{c}/Crouch#FixedButton",
+                    "TouchField": f"{c}/TouchField#FixedTouchField", "CarButton": f"{c}/Car#FixedButton",
+                    # The camera starts behind the soldier, looking up the street to the square.
+                    "CameraAngleY": 180}},
+            "children": humanoid_body(k, (0.85, 0.68, 0.55, 1), (0.2, 0.35, 0.7, 1), (0.15, 0.18, 0.3, 1),
+                                      hand_items=hands, helmet=(0.2, 0.25, 0.4, 1)) + [
+                {"name": "MuzzleFlash", "transform": {"position": [0.25 * k, 1.3 * k, 0.8 * k]},
+                 "components": {"ParticleEffect": {"preset": "muzzle"}}}]}
+
+
+def the_walker():
+    p = "Walker"
+    c = "Canvas/WalkerControls"
+    return {"name": p, "transform": {"position": [6, 0.05, -10], "rotation": [0, 180, 0]},
+            "components": {
+                "Rigidbody": {"mass": 70},
+                "CapsuleCollider": {"radius": 0.3, "height": 1.8, "center": [0, 0.9, 0]},
+                "HumanoidRig": {"weaponSets": [], "stepsPerSecond": 1.4},
+                "ThirdPersonCharacter": {"moveSpeed": 4, "jumpSpeed": 5, "stepHeight": 0.45},
+                "ThirdPersonUserControl": {"joystick": f"{c}/Stick#Joystick", "enabled": False},
+                "ThridPersonInput": {"LeftJoystick": f"{c}/Stick#Joystick", "TouchField": f"{c}/TouchField#FixedTouchField",
+                                     "CameraAngle": 0, "enabled": False}},
+            "children": humanoid_body(1.0, (0.75, 0.55, 0.45, 1), (0.65, 0.5, 0.15, 1), (0.3, 0.25, 0.2, 1))}
+
+
+# --- The watchtower and its scope ---------------------------------------------
+
+def tower():
+    legs = [solid(f"Leg{i}", (x, 3, z), (0.3, 6, 0.3), "box", WOOD) for i, (x, z) in
+            enumerate([(-1.2, -1.2), (1.2, -1.2), (-1.2, 1.2), (1.2, 1.2)])]
+    top = solid("Deck", (0, 6.1, 0), (3, 0.2, 3), "box", WOOD)
+    gun = {"name": "TowerGun", "transform": {"position": [0, 7, 0]}, "children": [
+        {"name": "Barrel", "transform": {"position": [0, 0, 0.6], "scale": [0.12, 0.12, 1.4]},
+         "components": {"MeshRenderer": {"mesh": "box", "color": [0.1, 0.1, 0.1, 1]}}},
+        {"name": "Stock", "transform": {"position": [0, -0.05, -0.2], "scale": [0.2, 0.25, 0.5]},
+         "components": {"MeshRenderer": {"mesh": "box", "color": [0.35, 0.25, 0.15, 1]}}}]}
+    scope = {"name": "ScopePoint", "transform": {"position": [0, 7, 0]},
+             "components": {"snuper": {"ZoomSnuper": "Canvas/ScopeControls/Zoom#Slider", "CameraSnper": "ScopeCamera#Camera",
+                                       "TouchField": "Canvas/ScopeControls/TouchField#FixedTouchField",
+                                       "CameraAngleY": 180, "CameraPosY": 2.6, "CameraPosZ": 1.5,
+                                       "pointcamiraRotet": "Tower/TowerGun", "enabled": False}}}
+    return {"name": "Tower", "transform": {"position": [-14, 0, -14]}, "children": legs + [top, gun, scope]}
+
+
+def scope_hud():
+    zoom = {"name": "Zoom", "components": {**rect((0, 60), (500, 34), anchor=(0.5, 0)),
+                                           "Image": {"color": [0.2, 0.2, 0.2, 0.8]},
+                                           "Slider": {"minValue": 10, "maxValue": 60, "value": 30}},
+            "children": [label("Label", "Zoom", (0, 36), (200, 30), font=20)]}
+    cross = [image("CrossH", (0, 0), (60, 3), (0, 0, 0, 0.9), extra={"Image": {"color": [0, 0, 0, 0.9], "raycastTarget": False}}),
+             image("CrossV", (0, 0), (3, 60), (0, 0, 0, 0.9), extra={"Image": {"color": [0, 0, 0, 0.9], "raycastTarget": False}})]
+    return {"name": "ScopeControls", "active": False, "components": full_screen(),
+            "children": [image("TouchField", (0, 40), (1280, 600), (1, 1, 1, 0.01), extra={"FixedTouchField": {}})] + cross +
+                        [zoom, mode_button("Leave", "Leave scope", (90, -100), "Soldier")]}
+
+
+# --- The yard: top-down buggy and drill soldier --------------------------------
+
+def yard():
+    buggy = {"name": "Buggy", "transform": {"position": [-2, 0.4, 0]},
+             "components": {"Rigidbody": {"isKinematic": True, "useGravity": False},
+                            "BoxCollider": {"size": [1.2, 0.6, 1.8]},
+                            "Controller": {"enabled": False}},
+             "children": [{"name": "Chassis", "transform": {"scale": [1.2, 0.4, 1.8]},
+                           "components": {"MeshRenderer": {"mesh": "box", "color": [0.9, 0.75, 0.1, 1]}}},
+                          {"name": "Nose", "transform": {"position": [0, 0.25, 0.7], "scale": [0.5, 0.2, 0.4]},
+                           "components": {"MeshRenderer": {"mesh": "box", "color": [0.15, 0.15, 0.15, 1]}}}]}
+    # The buggy's twin, which finds its body again in every physics step.
+    drone = {"name": "Drone", "transform": {"position": [-2, 0.4, 4]},
+             "components": {"Rigidbody": {"isKinematic": True, "useGravity": False},
+                            "SphereCollider": {"radius": 0.5},
+                            "Controller2": {"enabled": False}},
+             "children": [{"name": "Hull", "transform": {"scale": [0.9, 0.35, 0.9]},
+                           "components": {"MeshRenderer": {"mesh": "sphere", "color": [0.2, 0.6, 0.9, 1]}}},
+                          {"name": "Eye", "transform": {"position": [0, 0, 0.45], "scale": [0.2, 0.2, 0.2]},
+                           "components": {"MeshRenderer": {"mesh": "sphere", "color": [0.9, 0.1, 0.1, 1], "unlit": True}}}]}
+    drill = {"name": "Drill", "transform": {"position": [4, 0, 0]},
+             "components": {"HumanoidRig": {"weaponSet": "Rifle", "stepsPerSecond": 1.4},
+                            "moveSoldr": {"speed": 3, "Rotet": 100, "enabled": False}},
+             "children": humanoid_body(1.0, (0.85, 0.68, 0.55, 1), (0.5, 0.5, 0.5, 1), (0.3, 0.3, 0.3, 1),
+                                       hand_items=weapon_sets(1.0))}
+    pad = {"name": "Pad", "transform": {"position": [0, 0.01, 0], "scale": [1.6, 1, 1.6]},
+           "components": {"MeshRenderer": {"mesh": "plane", "color": [0.3, 0.3, 0.32, 1], "texture": "checker",
+                                           "textureScale": 4}}}
+    return {"name": "Yard", "transform": {"position": [38, 0, -38]}, "children": [pad, buggy, drone, drill]}
+
+
+def yard_hud():
+    return {"name": "YardControls", "active": False, "components": full_screen(), "children": [
+        label("Hint", "Keys: arrows or WASD move, the pointer aims the buggy and the drone", (0, 40), (900, 40), anchor=(0.5, 0), font=22),
+        mode_button("Back", "Soldier", (90, -100), "Soldier")]}
+
+
+def walker_hud():
+    p = "Canvas/WalkerControls"
+    return {"name": "WalkerControls", "active": False, "components": full_screen(),
+            "children": [touch_field(), stick(p), mode_button("Back", "Soldier", (90, -100), "Soldier")]}
+
+
+# --- Armed soldiers, the mount and the sentries --------------------------------
+
+def armed_soldiers():
+    squad_spots = [(-3, 26), (3, 26)]
+    guards = []
+    for i, (x, z) in enumerate(squad_spots):
+        g = soldier(f"Guard{i}", gun="GunSwa", shirt=(0.45, 0.15, 0.12, 1), reach=14, range_=18, hit_counter=True,
+                    path=f"Squad/Guard{i}")
+        g["transform"] = {"position": [x, 0, z], "rotation": [0, 180, 0]}
+        guards.append(g)
+    patrol = []
+    for i, (x, z) in enumerate([(-10, 20), (10, 22), (0, 44)]):
+        s = soldier(f"Soldier{i}", path=f"Patrol/Soldier{i}")
+        s["transform"] = {"position": [x, 0, z], "rotation": [0, 180, 0]}
+        patrol.append(s)
+    return [{"name": "Squad", "children": guards}, {"name": "Patrol", "children": patrol}]
+
+
+def mount():
+    return {"name": "Mount", "transform": {"position": [-12, 0, 2]}, "components": {"MoveGen": {"Gan": "Mount/Head/Gun", "AtackeEnemy": 20}},
+            "children": [solid("Base", (0, 0.6, 0), (1, 1.2, 1), "cylinder", (0.3, 0.3, 0.3, 1)),
+                         {"name": "Head", "transform": {"position": [0, 1.5, 0]}, "children": [
+                             {"name": "Gun", "children": [
+                                 {"name": "Barrel", "transform": {"position": [0, 0, 0.8], "scale": [0.18, 0.18, 1.6]},
+                                  "components": {"MeshRenderer": {"mesh": "box", "color": [0.15, 0.18, 0.15, 1]}}},
+                                 {"name": "Hub", "transform": {"scale": [0.6, 0.6, 0.6]},
+                                  "components": {"MeshRenderer": {"mesh": "sphere", "color": [0.25, 0.3, 0.25, 1]}}}]}]}]}
+
+
+def nest():
+    """The machine-gun nest by the start, the levels' gun mount on sandbags: it turns onto the
+    nearest enemy in range and fires while **Fire** is held; its bullets empty the soldiers'
+    bars and count on the squad's hit counters."""
+    p = "Nest"
+    mount = f"{p}/Roof/Aim/GunMount/Mount"
+    heat = {"name": "Heat", "components": {**rect((-250, 520), (130, 14), anchor=(1, 0)),
+                                           "Image": {"color": [0.2, 0.2, 0.2, 0.8], "raycastTarget": False},
+                                           "Slider": {"minValue": 0, "maxValue": 100, "interactable": False}}}
+    fire = button("Fire", "Fire", (-250, 440), (130, 60), anchor=(1, 0), color=(0.7, 0.3, 0.1, 0.85),
+                  extra={"buttenFier": {}, "GunTrigger": {"mount": mount}})
+    fire["components"]["Button"] = {"onPress": [f"{p}/Hud/Controls/Fire#buttenFier.fierStar",
+                                                f"{p}/Hud/Controls/Fire#GunTrigger.pull"],
+                                    "onRelease": [f"{p}/Hud/Controls/Fire#buttenFier.fierStop",
+                                                  f"{p}/Hud/Controls/Fire#GunTrigger.letGo"]}
+    hud = {"name": "Hud", "components": {"Canvas": {"referenceResolution": [1280, 720]}},
+           "children": [{"name": "Controls", "components": full_screen(), "children": [heat, fire]}]}
+    bags = [{"name": f"Bag{i}", "transform": {"position": [1.1 * math.sin(a), 0.3, 1.1 * math.cos(a)],
+                                               "rotation": [0, math.degrees(a), 0], "scale": [0.9, 0.6, 0.4]},
+             "components": {"MeshRenderer": {"mesh": "box", "color": [0.55, 0.5, 0.35, 1]}}}
+            for i, a in enumerate(math.radians(d) for d in range(0, 360, 45))]
+    return {"name": p, "transform": {"position": [-3, 0, -1]},
+            "components": {"rangeGan": {"partToRotate": f"{p}/Roof/Aim", "firePoint": mount, "turnSpeed": 12}},
+            "children": bags + [gun_turret(p, 0.6, []), hud]}
+
+
+def sentries():
+    out = []
+    for i, (x, z, yaw) in enumerate([(-14, 6, 90), (16, 6, -90)]):
+        out.append({"name": f"Sentry{i}", "transform": {"position": [x, 0, z], "rotation": [0, yaw, 0]},
+                    "components": {"HumanoidRig": {"weaponSet": "Rifle"}},
+                    "children": humanoid_body(1.0, (0.85, 0.68, 0.55, 1), (0.2, 0.2, 0.2, 1), (0.15, 0.15, 0.15, 1),
+                                              hand_items=weapon_sets(1.0), helmet=(0.1, 0.1, 0.1, 1)) + [
+                        # The eyes: the cone starts at head height.
+                        {"name": "Eyes", "transform": {"position": [0, 1.6, 0]},
+                         "components": {"FieldOfView2": {"viewRadius": 14, "viewAngle": 90,
+                                                         "targetMask": 1 << PLAYER_LAYER, "obstacleMask": 1}}}]})
+    return {"name": "Sentries", "children": out}
+
+
+# --- The screen ----------------------------------------------------------------
+
+def hud():
+    health = {"name": "Health", "components": {**rect((180, -40), (300, 22), anchor=(0, 1)),
+                                               "Image": {"color": [0.15, 0.05, 0.05, 0.8], "raycastTarget": False},
+                                               "Slider": {"minValue": 0, "maxValue": PLAYER_HEALTH, "value": PLAYER_HEALTH,
+                                                          "interactable": False}},
+              "children": [label("Label", "Health", size=(300, 22), font=18)]}
+    flash = image("BloodFlash", (0, 0), (1280, 720), (0.75, 0, 0, 0.35),
+                  extra={"Image": {"color": [0.75, 0, 0, 0.35], "raycastTarget": False, "enabled": False}})
+    low = image("LowHealth", (0, 0), (1280, 720), (0.45, 0, 0, 0.3),
+                extra={"Image": {"color": [0.45, 0, 0, 0.3], "raycastTarget": False, "enabled": False}})
+    shade = image("DefeatShade", (0, 0), (1280, 720), (0.05, 0, 0, 0.6),
+                  extra={"Image": {"color": [0.05, 0, 0, 0.6], "raycastTarget": False}})
+    defeat = image("DefeatPanel", (0, 0), (640, 360), (0.12, 0.03, 0.03, 0.92), active=False, children=[
+        label("Title", "Shot down", (0, 110), (560, 70), font=52, color=(1, 0.35, 0.3, 1)),
+        button("TryAgain", "Try again", (-130, -90), (220, 70), on_click=["Canvas/DefeatPanel/TryAgain#LoadingBarScript.StartLoading"],
+               extra={"LoadingBarScript": {"LoadingSceneName": "Town", "loadingText": "Canvas/Loading/Text",
+                                           "sliderBar": "Canvas/Loading/Bar",
+                                           "ButtenFales": "Canvas/DefeatPanel/TryAgain"}}),
+        button("MainMenu", "Main menu", (130, -90), (220, 70), on_click=["Canvas/Menu#ManegerMin.quet"])])
+    menu = button("Menu", "Menu", (-90, -40), (150, 56), anchor=(1, 1), color=(0.5, 0.15, 0.15, 0.9),
+                  on_click=["Canvas/Menu#ManegerMin.quet"], extra={"ManegerMin": {}})
+    title = label("Title", "Town", (0, -30), (300, 44), anchor=(0.5, 1), font=30)
+    # The progress of loading the town again after a defeat.
+    loading = {"name": "Loading", "components": rect((0, -250), (600, 70)), "children": [
+        # Hidden until Try again shows it (its loader is on the defeat panel, which starts hidden).
+        {"name": "Bar", "active": False, "components": {**rect((0, 0), (560, 20)), "Image": {"color": [0.2, 0.8, 0.3, 1]},
+                                       "Slider": {"minValue": 0, "maxValue": 1, "value": 0, "interactable": False}}},
+        label("Text", "", (0, 30), (300, 34))]}
+    return [low, flash, soldier_hud(), walker_hud(), scope_hud(), yard_hud(), health, title, menu, shade, defeat, loading]
+
+
+def modes():
+    def mode(name, objects, components, start=False):
+        return {"name": name, "components": {"ControlSet": {"objects": objects, "components": components, "shownAtStart": start}}}
+    return {"name": "Modes", "children": [
+        mode("Soldier", ["Main Camera", "Canvas/SoldierControls", "Nest/Hud"], ["Soldier#OwnThirdPersonController"],
+             start=True),
+        mode("Walker", ["Main Camera", "Canvas/WalkerControls"], ["Walker#ThridPersonInput", "Walker#ThirdPersonUserControl"]),
+        mode("Scope", ["ScopeCamera", "Canvas/ScopeControls"], ["Tower/ScopePoint#snuper"]),
+        mode("Yard", ["YardCamera", "Canvas/YardControls"], ["Yard/Buggy#Controller", "Yard/Drone#Controller2", "Yard/Drill#moveSoldr"])]}
+
+
+def town_scene():
+    setup = {"name": "TownSetup", "components": {"haethEnemeyLevel": {"heathEnemy": 30}}}
+    scope_cam = {"name": "ScopeCamera", "tag": "MainCamera", "active": False,
+                 "components": {"Camera": {"fieldOfView": 30, "clearColor": [0.5, 0.65, 0.85, 1]}}}
+    yard_cam = {"name": "YardCamera", "tag": "MainCamera", "active": False,
+                "transform": {"position": [38, 15, -38], "rotation": [90, 0, 0]},
+                "components": {"Camera": {"fieldOfView": 50, "clearColor": [0.5, 0.65, 0.85, 1]}}}
+    write("Town", [setup, modes(), camera([0, 3, 0], [15, 180, 0]), scope_cam, yard_cam, sun(), town(), shootables(),
+                   parked_car(), the_soldier(), the_walker(), tower(), yard(), mount(), nest(), sentries()] +
+          armed_soldiers() + [canvas(hud())])
+
+
+if __name__ == "__main__":
+    soldier_templates()
+    town_scene()

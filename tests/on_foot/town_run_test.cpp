@@ -1,0 +1,141 @@
+// The Town and the levels with soldiers, played through the real scenes by the
+// headless runner: the menu's Town button and back, the soldier walking to the
+// parked car and driving it, the armed soldiers wounding the player, soldiers
+// in level 6 paying nothing, and a scene that leaves the soldier's stick empty.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+
+#include "tests/support/overrun_run.h"
+
+namespace ovr::test {
+namespace {
+
+const nlohmann::json* tagged(const nlohmann::json& state, const std::string& tag, const std::string& name) {
+  for (const auto& o : state["objects"]) {
+    const std::string path = o["path"];
+    if (o["tag"] == tag && (path == name || path.ends_with("/" + name))) return &o;
+  }
+  return nullptr;
+}
+
+float horizontalDistance(const nlohmann::json& a, const nlohmann::json& b) {
+  return std::hypot(a[0].get<float>() - b[0].get<float>(), a[2].get<float>() - b[2].get<float>());
+}
+
+TEST(Town, TheMenuButtonOpensTheTownAndItsMenuButtonGoesBack) {
+  const std::string inTown = testFile("_town.json");
+  RunResult r = runOverrun({GAME_CONTENT_DIR, "--state -"},
+                           "wait 5\nclick Play\nwait 120\nclick Town\nwait 120\nstate " + inTown +
+                               "\nexpect-text Shoot\nexpect-text Crouch\nclick Menu\nwait 120\n");
+  ASSERT_EQ(r.status, 0) << r.out;
+  EXPECT_EQ(readState(inTown)["scene"], "Town");
+  EXPECT_EQ(r.state()["scene"], "Scene");
+}
+
+TEST(Town, TheSoldierWalksToTheParkedCarBoardsItDrivesAndGetsOut) {
+  const std::string walked = testFile("_walked.json"), driving = testFile("_driving.json"), out = testFile("_out.json");
+  // The stick's centre is at (190, 190); 80 pixels is a full deflection. The camera
+  // starts behind the soldier looking along +z, so the stick's up is +z and its right +x.
+  RunResult r = runOverrun({GAME_CONTENT_DIR, "--scene Town --state-objects Player --state-components OwnThirdPersonController HumanoidRig --state -"},
+                           "wait 10\ntouch down 0 190 190\ntouch move 0 255 237\nwait-seconds 1.95\ntouch up 0 190 190\n"
+                           "wait 30\nstate " + walked + "\npress Car\nwait 2\nrelease Car\n"
+                           "touch down 0 190 190\ntouch move 0 190 270\nwait-seconds 3\nstate " + driving + "\n"
+                           "touch up 0 190 190\npress Car\nwait 2\nrelease Car\nwait 30\nstate " + out + "\n");
+  ASSERT_EQ(r.status, 0) << r.out;
+  auto at = [](const nlohmann::json& s) { return (*tagged(s, "Player", "Soldier"))["position"]; };
+  const auto start = at(readState(walked));
+  EXPECT_LT(horizontalDistance(start, nlohmann::json::array({10, 0, 2})), 3.0f) << "beside the car";
+  const auto inCar = readState(driving);
+  const auto drove = at(inCar);
+  EXPECT_GT(horizontalDistance(drove, start), 5.0f) << "carried along by the car it drives";
+  const auto& controller = inCar["components"]["OwnThirdPersonController"][0]["fields"];
+  EXPECT_EQ(controller["carController"], "Car") << controller;
+  for (const auto& rig : inCar["components"]["HumanoidRig"])
+    if (rig["path"] == "Soldier") {
+      EXPECT_EQ(rig["fields"]["bodyVisible"], false) << "hidden in the car";
+    }
+  const auto outside = readState(out);
+  const auto left = at(outside);
+  EXPECT_GT(horizontalDistance(left, drove), 1.0f) << "out beside the car's door";
+  EXPECT_TRUE(outside["components"]["OwnThirdPersonController"][0]["fields"]["carController"].is_null());
+}
+
+TEST(Town, TheArmedSoldiersComeInRangeAndTheirImpactsWoundThePlayer) {
+  RunResult r = runOverrun({GAME_CONTENT_DIR, "--scene Town --state -"}, "wait-seconds 12\n");
+  ASSERT_EQ(r.status, 0) << r.out;
+  auto s = r.state();
+  EXPECT_LT(s["globals"]["Herth.m_Haelth"].get<float>(), 1000) << "hit by impacts tagged BulletEnemy";
+  EXPECT_EQ(s["globals"]["Scoar.m_Score"], 0);
+}
+
+TEST(LevelsWithSoldiers, LevelSixSoldiersDieUnderFireAndPayNothing) {
+  const std::string start = testFile("_start.json");
+  RunResult r = runOverrun({GAME_CONTENT_DIR, "--scene loading --state-objects Enemy --state-components AIEnemy --state -"},
+                           "store int LevelF5 1\nset LevelManeger.LevelF 5\nload Scene3\nwait 30\nstate " + start +
+                               "\ncall buttenFier.fierStar\nwait-seconds 30\n");
+  ASSERT_EQ(r.status, 0) << r.out;
+  const auto atStart = readState(start);
+  EXPECT_NE(tagged(atStart, "Enemy", "Soldier0"), nullptr) << "a soldier stands with the zombies";
+  ASSERT_FALSE(atStart["components"]["AIEnemy"].empty());
+  EXPECT_TRUE(atStart["components"]["AIEnemy"][0]["fields"]["DistnionPoint"].is_string()) << "it has the player as its target";
+  auto s = r.state();
+  const int kills = s["globals"]["Scoar.m_Score"];
+  EXPECT_GT(kills, 0);
+  EXPECT_EQ(tagged(s, "Enemy", "Soldier0"), nullptr) << "shot down by the mounted gun";
+  EXPECT_FLOAT_EQ(s["globals"]["Cash.CashF"].get<float>(), 500 + 100.0f * kills) << "only the zombies pay";
+}
+
+TEST(SoldierScene, TheRunnerRefusesAControllerWithoutItsStick) {
+  RunResult r = runOverrun({ON_FOOT_CONTENT_DIR, "--scene soldier_no_stick"}, "wait 1\n");
+  EXPECT_EQ(r.status, 2) << r.out;
+  EXPECT_NE(r.out.find("soldier_no_stick.json: Soldier: OwnThirdPersonController: LeftJoystick"), std::string::npos) << r.out;
+}
+
+}  // namespace
+}  // namespace ovr::test
+
+namespace ovr::test {
+namespace {
+
+TEST(Town, TheGateSquadOnItsOwnSwitchShootsTheSoldierDownAndTryAgainLoadsTheTownAfresh) {
+  const std::string down = testFile("_down.json");
+  RunResult r = runOverrun({GAME_CONTENT_DIR, "--scene Town --state -"},
+                           "wait 10\npress Alarm\nwait-seconds 90\nstate " + down + "\nclick \"Try again\"\nwait 120\n");
+  ASSERT_EQ(r.status, 0) << r.out;
+  auto s = readState(down);
+  EXPECT_LE(s["globals"]["Herth.m_Haelth"].get<float>(), 0);
+  bool defeat = false, controls = false;
+  for (const auto& e : s["ui"]) {
+    defeat = defeat || e["path"] == "Canvas/DefeatPanel";
+    controls = controls || e["path"] == "Canvas/SoldierControls/Shoot";
+  }
+  EXPECT_TRUE(defeat);
+  EXPECT_FALSE(controls) << "the controls go with the defeat";
+  auto again = r.state();
+  EXPECT_EQ(again["scene"], "Town");
+  EXPECT_FLOAT_EQ(again["globals"]["Herth.m_Haelth"].get<float>(), 1000);
+}
+
+}  // namespace
+}  // namespace ovr::test
+
+namespace ovr::test {
+namespace {
+
+TEST(Town, TheNestShootsTheSoldiersDownAndTheyPayNothing) {
+  const std::string early = testFile("_early.json");
+  RunResult r = runOverrun({GAME_CONTENT_DIR, "--scene Town --state-objects Enemy --state -"},
+                           "wait 10\nstate " + early + "\npress Fire\nwait-seconds 45\n");
+  ASSERT_EQ(r.status, 0) << r.out;
+  EXPECT_EQ(readState(early)["objects"].size(), 5u) << "three on patrol and the gate squad of two";
+  auto s = r.state();
+  EXPECT_TRUE(s["objects"].empty()) << s["objects"];
+  EXPECT_EQ(s["globals"]["Scoar.m_Score"], 0);
+  EXPECT_FLOAT_EQ(s["globals"]["Cash.CashF"].get<float>(), 500);
+  EXPECT_GT(s["globals"]["Herth.m_Haelth"].get<float>(), 0) << "the nest keeps them off";
+}
+
+}  // namespace
+}  // namespace ovr::test
