@@ -23,8 +23,9 @@ CampaignPolicy campaignPolicy(const std::string& name) {
 
 namespace {
 
-// The gun's gauge: let go at this heat, and take hold again once it is down to the other.
-constexpr float kTooHot = 90, kCoolAgain = 20;
+// The gun's gauge: let go when it overheats (full, the smoke rises), and take
+// hold again once it has cooled (the smoke is gone at 70).
+constexpr float kTooHot = 100, kCoolAgain = 70;
 constexpr int kSceneWaitFrames = 900;
 
 const char* kUpgradePanels[3][2] = {{"Damage", "Buy damage"}, {"HeatRate", "Buy heat"}, {"Range", "Buy range"}};

@@ -64,25 +64,29 @@ def arrangement(slot):
     return {"name": f"Slot{slot}", "tag": "Arrangement", "active": False, "children": parts}
 
 
-# Per group: kill target, seconds between spawned zombies, the kinds spawned,
-# the zombies standing in the level from the start, and the sides the spawned
-# ones come from. A level lasts about (target - placed) * pace seconds, some
-# forty to fifty; later groups ask for more kills, come faster, bring tougher
-# kinds and come from the flanks and from behind, where the gun has to swing
-# round before it hits. Levels 10 and 20 end with the boss.
+# Per group: seconds between spawned zombies, the kinds spawned, the zombies
+# standing in the level from the start, and the sides the spawned ones come
+# from. A level lasts about its spawning seconds (SPAWN_SECONDS), forty to fifty.
+# Later groups come faster, bring tougher kinds and come from the flanks and
+# from behind, where the gun has to swing round before it hits. Levels 11 to 19
+# replay groups 1 to 7 with the health table's 52 to 99, so those groups are
+# pressed hard enough that the gun and car the player starts with fall behind
+# there without upgrades, while levels 1 to 10 (health `heathEnemy`, low) teach.
+# Level 20 replays the boss group at 600 a zombie, so that group is sparse.
 FAR, FLANKS, BEHIND = "far", "flanks", "behind"
 GROUPS = [
     # (seconds between spawned zombies, kinds spawned, zombies placed, sides)
     (3.0, ["zombie"], ["zombie", "zombie"], [FAR]),
-    (2.2, ["zombie"], ["zombie", "zombie", "zombie"], [FAR]),
-    (1.9, ["zombie", "zombie_runner"], ["zombie", "zombie_runner"], [FAR]),
-    (1.7, ["zombie", "zombie_runner"], ["zombie", "zombie", "zombie_runner"], [FAR, FLANKS]),
-    (1.5, ["zombie", "zombie_runner", "zombie_brute"], ["zombie_brute", "zombie"], [FAR, FLANKS]),
-    (1.3, ["zombie", "zombie_runner", "zombie_brute"], ["zombie", "zombie_runner", "zombie_brute"], [FAR, FLANKS]),
-    (1.1, ["zombie_runner", "zombie_brute"], ["zombie_runner", "zombie_runner", "zombie"], [FAR, FLANKS, BEHIND]),
-    (0.95, ["zombie", "zombie_runner", "zombie_brute"], ["zombie_brute", "zombie_brute", "zombie"], [FAR, FLANKS, BEHIND]),
-    (0.9, ["zombie_runner", "zombie_brute"], ["zombie_runner", "zombie_brute", "zombie_runner"], [FAR, FLANKS, BEHIND]),
-    (2.3, ["zombie", "zombie_runner", "zombie_brute"], ["zombie_boss", "zombie_brute", "zombie_brute"],
+    (1.2, ["zombie"], ["zombie", "zombie", "zombie"], [FAR]),
+    (1.1, ["zombie", "zombie_runner"], ["zombie", "zombie_runner"], [FAR]),
+    (1.0, ["zombie", "zombie_runner"], ["zombie", "zombie", "zombie_runner"], [FAR, FLANKS]),
+    (0.95, ["zombie", "zombie_runner", "zombie_brute"], ["zombie_brute", "zombie"], [FAR, FLANKS]),
+    (0.9, ["zombie", "zombie_runner", "zombie_brute"], ["zombie", "zombie_runner", "zombie_brute"], [FAR, FLANKS]),
+    (0.9, ["zombie", "zombie_runner", "zombie_brute"], ["zombie_runner", "zombie_runner", "zombie"],
+     [FAR, FLANKS, BEHIND]),
+    (0.85, ["zombie", "zombie_runner", "zombie_brute"], ["zombie_brute", "zombie_brute", "zombie"], [FAR, FLANKS, BEHIND]),
+    (0.8, ["zombie_runner", "zombie_brute"], ["zombie_runner", "zombie_brute", "zombie_runner"], [FAR, FLANKS, BEHIND]),
+    (1.9, ["zombie", "zombie_runner", "zombie_brute"], ["zombie_boss", "zombie_brute", "zombie_brute"],
      [FAR, FLANKS, BEHIND]),
 ]
 # Seconds of spawning in each group's level: the kill target is what spawns in that time plus the placed zombies.
@@ -133,7 +137,7 @@ def enemy_group(slot):
 def level_scene():
     setup = {"name": "LevelSetup", "components": {
         "LevelManeger": {"level": [f"Arrangements/Slot{i}" for i in range(10)]},
-        "haethEnemeyLevel": {"heathEnemy": 50}}}
+        "haethEnemeyLevel": {"heathEnemy": 10}}}
     groups = {"name": "EnemyGroups", "components": {"levelManegerEemey": {"level": [f"EnemyGroups/Group{i}" for i in range(10)]}},
               "children": [enemy_group(i) for i in range(10)]}
     points = {"name": "SpawnPoints", "children": [

@@ -21,7 +21,7 @@ TEST(LevelPlay, HoldingFireFromAFreshStoreWinsLevelOne) {
   const std::string inMenu = testFile("_menu.json"), inLevel = testFile("_level.json");
   RunResult r = runOverrun({GAME_CONTENT_DIR, "--state -"},
                            "wait 5\nclick Play\nwait 120\nstate " + inMenu + "\nclick 1\nwait 120\nstate " + inLevel +
-                               "\ncall buttenFier.fierStar\nwait-seconds 40\n");
+                               "\ncall buttenFier.fierStar\nwait-seconds 60\n");
   ASSERT_EQ(r.status, 0) << r.out;
   EXPECT_EQ(readState(inMenu)["scene"], "Scene");
   auto level = readState(inLevel);
@@ -30,7 +30,7 @@ TEST(LevelPlay, HoldingFireFromAFreshStoreWinsLevelOne) {
   auto s = r.state();
   const int kills = s["globals"]["Scoar.m_Score"];
   const int target = s["globals"]["Scoar.Scoer"];
-  EXPECT_EQ(target, 5);
+  EXPECT_EQ(target, 15);
   EXPECT_GE(kills, target);
   EXPECT_FLOAT_EQ(s["globals"]["Cash.CashF"].get<float>(), 500 + 100.0f * kills) << "100 a kill, paid once";
   EXPECT_FLOAT_EQ(s["store"]["CashF"].get<float>(), s["globals"]["Cash.CashF"].get<float>());
