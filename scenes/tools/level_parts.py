@@ -94,9 +94,9 @@ def zombie(name, attack_tag, size, speed, max_health, skin, shirt, strike_period
 
 ZOMBIES = {
     # name: (attack tag, size, speed, bar maximum, skin, shirt, seconds between blows)
-    "zombie": ("ZombieAttack", 1.0, 2.6, 30, (0.45, 0.6, 0.4, 1), (0.3, 0.35, 0.5, 1), 1.0),
-    "zombie_runner": ("ZombieAttack", 0.9, 4.4, 30, (0.55, 0.62, 0.42, 1), (0.55, 0.25, 0.2, 1), 0.8),
-    "zombie_brute": ("ZombieAttack", 1.25, 2.0, 60, (0.4, 0.5, 0.35, 1), (0.25, 0.25, 0.25, 1), 1.2),
+    "zombie": ("ZombieAttack", 1.0, 2.6, 10, (0.45, 0.6, 0.4, 1), (0.3, 0.35, 0.5, 1), 1.0),
+    "zombie_runner": ("ZombieAttack", 0.9, 4.4, 10, (0.55, 0.62, 0.42, 1), (0.55, 0.25, 0.2, 1), 0.8),
+    "zombie_brute": ("ZombieAttack", 1.25, 2.0, 20, (0.4, 0.5, 0.35, 1), (0.25, 0.25, 0.25, 1), 1.2),
     "zombie_boss": ("ZombieBoos", 1.8, 1.6, 600, (0.5, 0.35, 0.35, 1), (0.15, 0.1, 0.1, 1), 1.6),
 }
 

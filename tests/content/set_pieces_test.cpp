@@ -225,13 +225,14 @@ TEST(OpeningSetPieces, TheAdvertManagerStaysForTheRun) {
   EXPECT_EQ(components(s, "AdsManager")[0]["path"], "AdsManager");
 }
 
-TEST(GunSetPieces, GunOneIsTheSingleMuzzleGun) {
+TEST(GunSetPieces, GunTwoCarriesTheSingleMuzzleGunOverItsTwin) {
   RunResult r = play("--scene Scene3 --level 1 --state-components FierOneGun FierGan",
-                     "set CantrollGun.numbreGunChange 1\nwait 30\npress Fire\nwait 30\n");
+                     "set CantrollGun.numbreGunChange 2\nwait 30\npress Fire\nwait 30\n");
   ASSERT_EQ(r.status, 0) << r.out;
   json s = r.state();
   ASSERT_EQ(components(s, "FierOneGun").size(), 1u);
-  EXPECT_TRUE(components(s, "FierGan").empty());
+  EXPECT_EQ(components(s, "FierOneGun")[0]["path"], "Player0/Roof/Aim/GunMount/Mount/Gun2/Unit1");
+  EXPECT_EQ(components(s, "FierGan").size(), 1u);
   EXPECT_GT(components(s, "FierOneGun")[0]["fields"]["floatSliderGunFier"].get<float>(), 5) << "it heats as it fires";
 }
 

@@ -16,7 +16,7 @@ const std::string kDamagePrice = "Canvas/Shop/UpgradePanels/Damage/Price";
 const std::string kDamageSlider = "Canvas/Shop/UpgradePanels/Damage/Progress";
 
 // The zombie template's MaxHeath; level 1 gives its zombies the same health.
-constexpr float kZombieMaxHealth = 30;
+constexpr float kZombieMaxHealth = 10;
 
 // A zombie spawned beside the player of level 1 (who stands at (-3.6, 0, -12)
 // facing +z), and one bullet flying at it along +x. The zombie waits ten frames
