@@ -40,6 +40,13 @@ GameHost::GameHost(const AppOptions& options, std::uint64_t seedWhenNotGiven)
   registerGame(registry_);
   if (const std::string* unknown = unknownComponentClass(registry_, options.stateComponents))
     throw HostError("overrun: --state-components: no component class '" + *unknown + "'", 2);
+  // The terminal hears the log only when asked; the file keeps it either way.
+  log_.setEcho(options.log == "-");
+  std::string logError;
+  if (logFile_.open(options.log.empty() || options.log == "-" ? LogFile::defaultPath() : options.log, logError))
+    log_.setFile(&logFile_);
+  else
+    std::cerr << "overrun: --log: " << logError << "\n";
   if (!options.audioOut.empty() && !audio_.recordTo(options.audioOut))
     throw HostError("overrun: --audio-out: cannot write " + options.audioOut, 1);
   try {
@@ -114,6 +121,7 @@ GameHost::GameHost(const AppOptions& options, std::uint64_t seedWhenNotGiven)
 GameHost::~GameHost() {
   // Whatever the last frame wrote is kept, however the run ends.
   store_->commitFrame();
+  log_.setFile(nullptr);
 }
 
 bool GameHost::writeState(const std::string& file, const StateOptions& options) {
