@@ -23,6 +23,9 @@ ContentFolder findContent(const std::string& option) {
   }
 }
 
+// Walking agents one level can hold: a thousand zombies and room to spare.
+constexpr int kMaxWalkers = 1024;
+
 std::unique_ptr<SqliteStore> openStore(const std::string& path) {
   std::string error, notice;
   auto store = SqliteStore::open(path.empty() ? defaultStorePath() : path, &error, &notice);
@@ -35,7 +38,8 @@ std::unique_ptr<SqliteStore> openStore(const std::string& path) {
 }  // namespace
 
 GameHost::GameHost(const AppOptions& options, std::uint64_t seedWhenNotGiven)
-    : options_(options), content_(findContent(options.content)), store_(openStore(options.store)), physics_(log_), navigation_(log_), wheels_(physics_, log_),
+    : options_(options), content_(findContent(options.content)), store_(openStore(options.store)), physics_(log_),
+      navigation_(log_, {}, kMaxWalkers), wheels_(physics_, log_),
       vehicleRelay_{&CantrollMobeli::Up, &CantrollMobeli::Lift}, audio_(log_) {
   registerGame(registry_);
   if (const std::string* unknown = unknownComponentClass(registry_, options.stateComponents))

@@ -1,9 +1,10 @@
 // Counts heap allocations while switched on: operator new (the engine and the
-// standard library) and Bullet's own allocator. Include it in one source file
-// of a binary only: it replaces the global operator new of that binary.
+// standard library) and the blocks Bullet's pool takes from the system heap.
+// Include it in one source file of a binary only: it replaces the global
+// operator new of that binary. Its main() calls physics::usePooledBulletHeap() first.
 #pragma once
 
-#include <LinearMath/btAlignedAllocator.h>
+#include "backends/physics/bullet_heap.h"
 
 #include <atomic>
 #include <cstdlib>
@@ -21,24 +22,19 @@ inline void* countedAlloc(std::size_t size) {
   return p;
 }
 
-inline void* countedBulletAlloc(std::size_t size) {
-  if (gCountHeap.load(std::memory_order_relaxed)) gHeapAllocations.fetch_add(1, std::memory_order_relaxed);
-  return std::malloc(size);
-}
-inline void countedBulletFree(void* p) { std::free(p); }
-
-// Bullet's allocator goes through these from the call on.
-inline void countBulletAllocations() { btAlignedAllocSetCustom(countedBulletAlloc, countedBulletFree); }
-
 // Allocations made while it lives.
 class HeapCount {
  public:
-  HeapCount() : start_(gHeapAllocations.load()) { gCountHeap = true; }
+  HeapCount() : start_(gHeapAllocations.load()), bulletStart_(physics::bulletHeapSystemAllocations()) {
+    gCountHeap = true;
+  }
   ~HeapCount() { gCountHeap = false; }
-  long long allocations() const { return gHeapAllocations.load() - start_; }
+  long long allocations() const {
+    return gHeapAllocations.load() - start_ + physics::bulletHeapSystemAllocations() - bulletStart_;
+  }
 
  private:
-  long long start_;
+  long long start_, bulletStart_;
 };
 
 }  // namespace ovr::bench

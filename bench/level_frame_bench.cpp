@@ -5,8 +5,8 @@
 //   the same work: as many kinematic boxes at the live bullets' poses, each
 //   moved one unit a frame, one ray of unlimited length per box along its right
 //   axis, one world step, every pair tested as Bullet does by default;
-// - the level with N bullets alive (spawned from a row of muzzles) and with N
-//   zombies walking, for the growth of the cost with N;
+// - the level with N bullets alive (from guns stacked above the player) and
+//   with N zombies walking, for the growth of the cost with N;
 // - the heap allocations of a steady frame in each.
 // Prints the ratio to the floor, the growth exponents and the allocations.
 #include <benchmark/benchmark.h>
@@ -20,6 +20,7 @@
 #include <vector>
 
 #include "app/game_host.h"
+#include "backends/physics/bullet_heap.h"
 #include "bench/heap_counter.h"
 #include "bench/ratio_reporter.h"
 #include "weapons/buttenFier.h"
@@ -134,7 +135,8 @@ void BareBulletFloor(benchmark::State& state) {
 }
 BENCHMARK(BareBulletFloor)->Unit(benchmark::kMillisecond)->Iterations(600);
 
-// N bullets alive: a row of muzzles behind the player spawns N / 240 a frame.
+// N bullets alive: guns like the player's (two muzzles 0.6 apart, two shots
+// each a frame) stacked 3 m apart above the player, N / 240 shots a frame in all.
 void LevelWithBullets(benchmark::State& state) {
   const int n = static_cast<int>(state.range(0));
   AppOptions options = levelOptions();
@@ -143,8 +145,10 @@ void LevelWithBullets(benchmark::State& state) {
   Object* bullet = host.world().templateObject("bullet");
   const int perFrame = std::max(1, n / kBulletLifeFrames);
   auto fire = [&] {
-    for (int i = 0; i < perFrame; ++i)
-      host.world().spawn(*bullet, {-12.0f + 24.0f * float(i) / float(perFrame), 1.5f, -11}, Quat{});
+    for (int i = 0; i < perFrame; ++i) {
+      const float x = (i / 2) % 2 == 0 ? -0.3f : 0.3f, y = 1.5f + 3.0f * float(i / 4);
+      host.world().spawn(*bullet, {x, y, -11}, Quat{});
+    }
   };
   for (int i = 0; i < kBulletLifeFrames + 30; ++i) {
     fire();
@@ -161,7 +165,7 @@ void LevelWithBullets(benchmark::State& state) {
 }
 BENCHMARK(LevelWithBullets)->Arg(240)->Arg(1000)->Arg(4000)->Unit(benchmark::kMillisecond)->Iterations(200);
 
-// N zombies walking at the player from a field in front of it.
+// N zombies walking at the player from the level's ground in front of it.
 void LevelWithZombies(benchmark::State& state) {
   const int n = static_cast<int>(state.range(0));
   AppOptions options = levelOptions();
@@ -169,8 +173,8 @@ void LevelWithZombies(benchmark::State& state) {
   host.loadFirstScene();
   Object* zombie = host.world().templateObject("zombie");
   std::mt19937 rng(3);
-  std::uniform_real_distribution<float> x(-20, 20), z(20, 70);
-  for (int i = 0; i < n; ++i) host.world().spawn(*zombie, {x(rng), 0, z(rng)}, Quat::euler(0, 180, 0));
+  std::uniform_real_distribution<float> x(-25, 25), z(4, 28);
+  for (int i = 0; i < n; ++i) host.world().spawn(*zombie, {x(rng), 0.1f, z(rng)}, Quat::euler(0, 180, 0));
   for (int i = 0; i < 30; ++i) frame(host);
   for (auto _ : state) frame(host);
   gAllocations["level 1, " + std::to_string(n) + " zombies"] = allocationsOfOneFrame(host);
@@ -189,7 +193,7 @@ double exponent(const std::map<int, std::map<std::string, double>>& times, const
 }  // namespace ovr
 
 int main(int argc, char** argv) {
-  ovr::bench::countBulletAllocations();
+  ovr::physics::usePooledBulletHeap();
   benchmark::Initialize(&argc, argv);
   ovr::bench::RatioReporter reporter;
   benchmark::RunSpecifiedBenchmarks(&reporter);

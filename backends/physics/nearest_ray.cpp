@@ -12,22 +12,6 @@ namespace {
 // Stands in for the inverse of a zero direction component, as Bullet does.
 constexpr btScalar kHuge = BT_LARGE_FLOAT;
 
-// Where a ray enters an axis-aligned box, or a negative number when it misses
-// the box before `limit` (a ray starting inside enters at 0).
-btScalar enterBox(const btVector3& lo, const btVector3& hi, const btVector3& origin, const btVector3& inverse,
-                  btScalar limit) {
-  btScalar enter = 0, leave = limit;
-  for (int i = 0; i < 3; ++i) {
-    btScalar a = (lo[i] - origin[i]) * inverse[i];
-    btScalar b = (hi[i] - origin[i]) * inverse[i];
-    if (a > b) std::swap(a, b);
-    enter = std::max(enter, a);
-    leave = std::min(leave, b);
-    if (enter > leave) return -1;
-  }
-  return enter;
-}
-
 // The exact hit of a ray on a box centred at its own origin: false when it
 // misses, starts inside, or hits no nearer than `limit`.
 bool hitBox(const btVector3& half, const btTransform& where, const btVector3& origin, const btVector3& direction,
@@ -90,19 +74,41 @@ btScalar reachOfWorld(const btBroadphaseInterface& broadphase, const btVector3& 
 
 }  // namespace
 
+// Where the ray enters an axis-aligned box, or a negative number when it misses
+// the box before `limit` (a ray starting inside enters at 0). Branch-free:
+// each axis picks its near and far face by the sign of the direction.
+inline btScalar NearestRay::enter(const btDbvtVolume& box, btScalar limit) const {
+  const btVector3& lo = box.Mins();
+  const btVector3& hi = box.Maxs();
+  const btScalar x0 = ((near_[0] ? hi : lo).x() - origin_.x()) * inverse_.x();
+  const btScalar x1 = ((near_[0] ? lo : hi).x() - origin_.x()) * inverse_.x();
+  const btScalar y0 = ((near_[1] ? hi : lo).y() - origin_.y()) * inverse_.y();
+  const btScalar y1 = ((near_[1] ? lo : hi).y() - origin_.y()) * inverse_.y();
+  const btScalar z0 = ((near_[2] ? hi : lo).z() - origin_.z()) * inverse_.z();
+  const btScalar z1 = ((near_[2] ? lo : hi).z() - origin_.z()) * inverse_.z();
+  const btScalar in = std::max(std::max(x0, y0), std::max(z0, btScalar(0)));
+  const btScalar out = std::min(std::min(x1, y1), std::min(z1, limit));
+  return in <= out ? in : -1;
+}
+
 bool NearestRay::cast(const btDbvtBroadphase& broadphase, const btVector3& origin, const btVector3& direction,
                       btScalar maxDistance, uint32_t layerMask, TriggerQuery triggers, NearestHit& hit) {
   broadphase_ = &broadphase;
   origin_ = origin;
   direction_ = direction;
-  for (int i = 0; i < 3; ++i) inverse_[i] = direction[i] == 0 ? kHuge : 1 / direction[i];
+  for (int i = 0; i < 3; ++i) {
+    inverse_[i] = direction[i] == 0 ? kHuge : 1 / direction[i];
+    near_[i] = inverse_[i] < 0;
+  }
   best_ = std::isfinite(maxDistance) ? maxDistance : kHuge;
   layerMask_ = layerMask;
   triggers_ = triggers;
   found_ = {};
-  // Moving objects and resting ones live in two trees.
-  walk(broadphase.m_sets[0].m_root);
+  // Moving objects and resting ones live in two trees. The resting tree (the
+  // level's walls and ground) goes first: what it hits bounds the walk through
+  // the crowd of moving ones.
   walk(broadphase.m_sets[1].m_root);
+  walk(broadphase.m_sets[0].m_root);
   if (!found_.object) return false;
   hit = found_;
   return true;
@@ -110,10 +116,10 @@ bool NearestRay::cast(const btDbvtBroadphase& broadphase, const btVector3& origi
 
 void NearestRay::walk(const btDbvtNode* root) {
   if (!root) return;
-  const btScalar enter = enterBox(root->volume.Mins(), root->volume.Maxs(), origin_, inverse_, best_);
-  if (enter < 0) return;
+  const btScalar first = enter(root->volume, best_);
+  if (first < 0) return;
   stack_.clear();
-  stack_.push_back({root, enter});
+  stack_.push_back({root, first});
   while (!stack_.empty()) {
     const Entry e = stack_.back();
     stack_.pop_back();
@@ -125,8 +131,8 @@ void NearestRay::walk(const btDbvtNode* root) {
     }
     const btDbvtNode* a = e.node->childs[0];
     const btDbvtNode* b = e.node->childs[1];
-    btScalar ea = enterBox(a->volume.Mins(), a->volume.Maxs(), origin_, inverse_, best_);
-    btScalar eb = enterBox(b->volume.Mins(), b->volume.Maxs(), origin_, inverse_, best_);
+    btScalar ea = enter(a->volume, best_);
+    btScalar eb = enter(b->volume, best_);
     // The nearer child goes on top, so it is opened first.
     if (ea >= 0 && eb >= 0 && ea < eb) {
       std::swap(a, b);

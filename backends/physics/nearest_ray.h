@@ -33,11 +33,13 @@ class NearestRay {
     const btDbvtNode* node;
     btScalar enter;  // where the ray enters the node's box
   };
+  btScalar enter(const btDbvtVolume& box, btScalar limit) const;
   void walk(const btDbvtNode* root);
   void test(const btCollisionObject& o);
 
   std::vector<Entry> stack_;  // kept between casts: a cast allocates nothing
   btVector3 origin_, direction_, inverse_;
+  bool near_[3] = {false, false, false};  // per axis: the ray meets the box's upper face first
   btScalar best_ = 0;
   uint32_t layerMask_ = 0;
   TriggerQuery triggers_ = TriggerQuery::Ignore;
