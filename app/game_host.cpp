@@ -76,7 +76,7 @@ GameHost::GameHost(const AppOptions& options, std::uint64_t seedWhenNotGiven)
     throw HostError(e.what(), 2);
   }
   world_->addSystem(physics_);
-  for (auto [a, b] : world_->catalog().layersThatNeverCollide()) physics_.backend().setLayersCollide(a, b, false);
+  physics_.keepLayersApart(world_->catalog().layersThatNeverCollide());
   world_->provideService<PhysicsQueries>(physics_);
   world_->addSystem(navigation_);
   world_->provideService<NavigationQueries>(navigation_);
