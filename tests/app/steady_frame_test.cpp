@@ -2,7 +2,7 @@
 // game, the engine and the standard library is counted, and so is every block
 // Bullet's pool takes from the system. Steady means the crowd has reached its
 // size: the fire held until the bullets' population has settled, a thousand
-// zombies walking.
+// zombies walking, the level's cars driving.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -11,6 +11,7 @@
 
 #include "app/game_host.h"
 #include "bench/heap_counter.h"
+#include "vehicles/movecar.h"
 #include "weapons/buttenFier.h"
 
 namespace ovr {
@@ -71,6 +72,22 @@ TEST_F(SteadyFrame, AThousandZombiesWalkingAllocateNothing) {
   std::uniform_real_distribution<float> x(-25, 25), z(4, 28);
   for (int i = 0; i < 1000; ++i) host->world().spawn(*zombie, {x(rng), 0.1f, z(rng)}, Quat::euler(0, 180, 0));
   frames(30);
+  EXPECT_EQ(mostAllocatedInAFrame(20), 0);
+}
+
+TEST_F(SteadyFrame, TheLevelsCarsDrivingAllocateNothing) {
+  // The player's car pulls away; the road's traffic drives its waypoints.
+  int cars = 0;
+  host->world().forEachComponent([&cars](Component& c) {
+    if (auto* car = dynamic_cast<movecar*>(&c)) {
+      car->UpMove();
+      ++cars;
+    }
+    return true;
+  });
+  ASSERT_GT(cars, 0);
+  // Past the first second, when the adverts have loaded.
+  frames(90);
   EXPECT_EQ(mostAllocatedInAFrame(20), 0);
 }
 
