@@ -1,47 +1,66 @@
-// Counts heap allocations while switched on: operator new (the engine and the
-// standard library) and the blocks Bullet's pool takes from the system heap.
-// Include it in one source file of a binary only: it replaces the global
-// operator new of that binary. Its main() calls physics::usePooledBulletHeap() first.
+// Counts heap allocations while switched on: every malloc, calloc, realloc and
+// aligned allocation of the process, so operator new, the C libraries (Detour,
+// SQLite, OpenAL) and what Bullet's pool takes from the system all count.
+// Include it in one source file of a binary only: it stands in for the C
+// library's allocation functions of that binary and hands each call on.
 #pragma once
 
-#include "backends/physics/bullet_heap.h"
-
 #include <atomic>
-#include <cstdlib>
-#include <new>
+#include <cstddef>
+
+extern "C" {
+void* __libc_malloc(std::size_t size);
+void* __libc_calloc(std::size_t count, std::size_t size);
+void* __libc_realloc(void* p, std::size_t size);
+void* __libc_memalign(std::size_t alignment, std::size_t size);
+}
 
 namespace ovr::bench {
 
 inline std::atomic<bool> gCountHeap{false};
 inline std::atomic<long long> gHeapAllocations{0};
 
-inline void* countedAlloc(std::size_t size) {
+inline void counted() {
   if (gCountHeap.load(std::memory_order_relaxed)) gHeapAllocations.fetch_add(1, std::memory_order_relaxed);
-  void* p = std::malloc(size ? size : 1);
-  if (!p) throw std::bad_alloc();
-  return p;
 }
 
 // Allocations made while it lives.
 class HeapCount {
  public:
-  HeapCount() : start_(gHeapAllocations.load()), bulletStart_(physics::bulletHeapSystemAllocations()) {
-    gCountHeap = true;
-  }
+  HeapCount() : start_(gHeapAllocations.load()) { gCountHeap = true; }
   ~HeapCount() { gCountHeap = false; }
-  long long allocations() const {
-    return gHeapAllocations.load() - start_ + physics::bulletHeapSystemAllocations() - bulletStart_;
-  }
+  long long allocations() const { return gHeapAllocations.load() - start_; }
 
  private:
-  long long start_, bulletStart_;
+  long long start_;
 };
 
 }  // namespace ovr::bench
 
-void* operator new(std::size_t size) { return ovr::bench::countedAlloc(size); }
-void* operator new[](std::size_t size) { return ovr::bench::countedAlloc(size); }
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete[](void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
-void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
+extern "C" {
+void* malloc(std::size_t size) {
+  ovr::bench::counted();
+  return __libc_malloc(size);
+}
+void* calloc(std::size_t count, std::size_t size) {
+  ovr::bench::counted();
+  return __libc_calloc(count, size);
+}
+void* realloc(void* p, std::size_t size) {
+  ovr::bench::counted();
+  return __libc_realloc(p, size);
+}
+void* memalign(std::size_t alignment, std::size_t size) {
+  ovr::bench::counted();
+  return __libc_memalign(alignment, size);
+}
+void* aligned_alloc(std::size_t alignment, std::size_t size) {
+  ovr::bench::counted();
+  return __libc_memalign(alignment, size);
+}
+int posix_memalign(void** out, std::size_t alignment, std::size_t size) {
+  ovr::bench::counted();
+  *out = __libc_memalign(alignment, size);
+  return *out ? 0 : 12;  // ENOMEM
+}
+}

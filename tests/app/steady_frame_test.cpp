@@ -1,15 +1,19 @@
-// A steady frame of the real level allocates nothing: every operator new of the
-// game, the engine and the standard library is counted, and so is every block
-// Bullet's pool takes from the system. Steady means the crowd has reached its
+// A steady frame of the real level allocates nothing: every allocation of the
+// process is counted (operator new, the C libraries, the blocks Bullet's pool
+// takes from the system). Steady means the crowd has reached its
 // size: the fire held until the bullets' population has settled, a thousand
 // zombies walking, the level's cars driving.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <cstring>
 #include <filesystem>
+#include <memory>
 #include <random>
 #include <string>
 
 #include "app/game_host.h"
+#include "backends/physics/bullet_heap.h"
 #include "bench/heap_counter.h"
 #include "vehicles/movecar.h"
 #include "weapons/buttenFier.h"
@@ -54,6 +58,15 @@ class SteadyFrame : public ::testing::Test {
   AppOptions options;
   std::unique_ptr<GameHost> host;
 };
+
+// The count would miss nothing: an allocation of the standard library and one of a C library both count.
+TEST(HeapCount, SeesOperatorNewAndTheCLibrary) {
+  bench::HeapCount count;
+  auto text = std::make_unique<std::string>(100, 'x');
+  char* copy = strdup(text->c_str());
+  EXPECT_GE(count.allocations(), 2);
+  std::free(copy);
+}
 
 TEST_F(SteadyFrame, FireHeldWithTheBulletsSettledAllocatesNothing) {
   buttenFier::FireButten = true;
