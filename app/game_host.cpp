@@ -46,11 +46,15 @@ GameHost::GameHost(const AppOptions& options, std::uint64_t seedWhenNotGiven)
     throw HostError("overrun: --state-components: no component class '" + *unknown + "'", 2);
   // The terminal hears the log only when asked; the file keeps it either way.
   log_.setEcho(options.log == "-");
-  std::string logError;
-  if (logFile_.open(options.log.empty() || options.log == "-" ? LogFile::defaultPath() : options.log, logError))
-    log_.setFile(&logFile_);
-  else
-    std::cerr << "overrun: --log: " << logError << "\n";
+  // Without a state folder (the browser build) the log stays in memory.
+  const std::string logPath = options.log.empty() || options.log == "-" ? LogFile::defaultPath() : options.log;
+  if (!logPath.empty()) {
+    std::string logError;
+    if (logFile_.open(logPath, logError))
+      log_.setFile(&logFile_);
+    else
+      std::cerr << "overrun: --log: " << logError << "\n";
+  }
   if (!options.audioOut.empty() && !audio_.recordTo(options.audioOut))
     throw HostError("overrun: --audio-out: cannot write " + options.audioOut, 1);
   try {

@@ -12,7 +12,15 @@ std::string LogFile::defaultPath(const char* xdgStateHome, const char* home) {
   return {};
 }
 
-std::string LogFile::defaultPath() { return defaultPath(std::getenv("XDG_STATE_HOME"), std::getenv("HOME")); }
+std::string LogFile::defaultPath() {
+#ifdef __EMSCRIPTEN__
+  // The browser build has no user's state folder (and its node runner would
+  // write into the host's /home/web_user): its log stays in memory.
+  return {};
+#else
+  return defaultPath(std::getenv("XDG_STATE_HOME"), std::getenv("HOME"));
+#endif
+}
 
 LogFile::~LogFile() {
   if (file_) std::fclose(file_);

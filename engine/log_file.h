@@ -13,7 +13,8 @@ class LogFile {
  public:
   static constexpr long kRotateBytes = 4L << 20;
 
-  // The default place from the environment's folders; empty when neither is absolute.
+  // The default place from the environment's folders; empty when neither is
+  // absolute, and in the browser build.
   static std::string defaultPath(const char* xdgStateHome, const char* home);
   static std::string defaultPath();
 
