@@ -39,7 +39,9 @@ TEST(LevelLog, EveryLineReachesTheStateAndTheFileButTheTerminalOnlyWhenAsked) {
     const auto inState = std::count(log.begin(), log.end(), "LevelF1");
     EXPECT_GE(inState, 29) << "a line a frame";
     EXPECT_EQ(count(r.out, "LevelF1\n"), asked ? size_t(inState) : 0u) << r.out;
-    if (!asked) EXPECT_EQ(count(fileText(logFile), "LevelF1\n"), size_t(inState));
+    if (!asked) {
+      EXPECT_EQ(count(fileText(logFile), "LevelF1\n"), size_t(inState));
+    }
   }
 }
 
