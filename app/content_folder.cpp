@@ -23,6 +23,10 @@ bool inside(const fs::path& file, const fs::path& folder) {
 }
 
 fs::path runningExecutable() {
+#ifdef __EMSCRIPTEN__
+  // The process is node's or the browser's, not the game's: its path says nothing.
+  return {};
+#endif
   std::error_code ec;
   fs::path exe = fs::read_symlink("/proc/self/exe", ec);
   return ec ? fs::path() : exe;

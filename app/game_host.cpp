@@ -9,6 +9,7 @@
 #include "backends/store/store_path.h"
 #include "engine/component_state.h"
 #include "engine/input_config.h"
+#include "flow/settings_keys.h"
 #include "vehicles/CantrollMobeli.h"
 
 namespace ovr {
@@ -22,6 +23,9 @@ ContentFolder findContent(const std::string& option) {
   }
 }
 
+// Walking agents one level can hold: a thousand zombies and room to spare.
+constexpr int kMaxWalkers = 1024;
+
 std::unique_ptr<SqliteStore> openStore(const std::string& path) {
   std::string error, notice;
   auto store = SqliteStore::open(path.empty() ? defaultStorePath() : path, &error, &notice);
@@ -34,11 +38,23 @@ std::unique_ptr<SqliteStore> openStore(const std::string& path) {
 }  // namespace
 
 GameHost::GameHost(const AppOptions& options, std::uint64_t seedWhenNotGiven)
-    : options_(options), content_(findContent(options.content)), store_(openStore(options.store)), physics_(log_), navigation_(log_), wheels_(physics_, log_),
+    : options_(options), content_(findContent(options.content)), store_(openStore(options.store)), physics_(log_),
+      navigation_(log_, {}, kMaxWalkers), wheels_(physics_, log_),
       vehicleRelay_{&CantrollMobeli::Up, &CantrollMobeli::Lift}, audio_(log_) {
   registerGame(registry_);
   if (const std::string* unknown = unknownComponentClass(registry_, options.stateComponents))
     throw HostError("overrun: --state-components: no component class '" + *unknown + "'", 2);
+  // The terminal hears the log only when asked; the file keeps it either way.
+  log_.setEcho(options.log == "-");
+  // Without a state folder (the browser build) the log stays in memory.
+  const std::string logPath = options.log.empty() || options.log == "-" ? LogFile::defaultPath() : options.log;
+  if (!logPath.empty()) {
+    std::string logError;
+    if (logFile_.open(logPath, logError))
+      log_.setFile(&logFile_);
+    else
+      std::cerr << "overrun: --log: " << logError << "\n";
+  }
   if (!options.audioOut.empty() && !audio_.recordTo(options.audioOut))
     throw HostError("overrun: --audio-out: cannot write " + options.audioOut, 1);
   try {
@@ -53,19 +69,29 @@ GameHost::GameHost(const AppOptions& options, std::uint64_t seedWhenNotGiven)
     SceneCatalog catalog(content_.scenes().scenes);
     WorldOptions wo;
     wo.seed = options.seed.value_or(seedWhenNotGiven);
+    rendering_.models().open(content_.scenes().scenes / "meshes");
+    rendering_.setLog(&log_);
+    rendering_.setShadowQuality(options.shadows == "off"    ? render::ShadowQuality::Off
+                                : options.shadows == "high" ? render::ShadowQuality::High
+                                                            : render::ShadowQuality::Low);
+    rendering_.setCameraShake(options.cameraShake);
     world_ = std::make_unique<World>(registry_, *store_, log_, std::move(catalog), wo);
   } catch (const std::exception& e) {
     throw HostError(e.what(), 2);
   }
   world_->addSystem(physics_);
+  physics_.keepLayersApart(world_->catalog().layersThatNeverCollide());
   world_->provideService<PhysicsQueries>(physics_);
   world_->addSystem(navigation_);
   world_->provideService<NavigationQueries>(navigation_);
   world_->addSystem(wheels_);
   world_->provideService<ArcadeExtraInput>(vehicleRelay_);
   world_->addSystem(rendering_);
+  world_->provideService<ModelLibrary>(rendering_.models());
   world_->addSystem(audio_);
   world_->addSystem(ui_);
+  // The state lists the control the keyboard's or controller's focus is on.
+  world_->provideService<UiSystem>(ui_);
   world_->addSystem(labels_);
   world_->provideService<ImmediateLabels>(labels_);
   rendering_.addOverlay(uiOverlay_);
@@ -82,6 +108,8 @@ GameHost::GameHost(const AppOptions& options, std::uint64_t seedWhenNotGiven)
   // player's window keeps them off unless asked for.
   developer_.devKeys = options.devKeys.value_or(options.headless);
   world_->provideService<DeveloperSettings>(developer_);
+  player_ = loadPlayerSettings(*store_, log_);
+  world_->provideService<PlayerSettings>(player_);
   try {
     world_->inputState().configure(
         inputConfigForRun(options.inputConfig, log_, content_.file("config/input.json").string()));
@@ -89,6 +117,8 @@ GameHost::GameHost(const AppOptions& options, std::uint64_t seedWhenNotGiven)
     throw HostError(std::string("overrun: --input-config: ") + e.what(), 2);
   }
   world_->inputState().setScreenSize({static_cast<float>(options.width), static_cast<float>(options.height)});
+  world_->inputState().setSafeArea({options.safeArea[0], options.safeArea[1], options.safeArea[2], options.safeArea[3]});
+  world_->inputState().setDpi(options.dpi);
   if (options.level) {
     const GlobalInfo* g = registry_.findGlobal("LevelManeger.LevelF");
     if (!g) throw HostError("--level: this build has no level index (LevelManeger.LevelF)", 2);
@@ -99,6 +129,7 @@ GameHost::GameHost(const AppOptions& options, std::uint64_t seedWhenNotGiven)
 GameHost::~GameHost() {
   // Whatever the last frame wrote is kept, however the run ends.
   store_->commitFrame();
+  log_.setFile(nullptr);
 }
 
 bool GameHost::writeState(const std::string& file, const StateOptions& options) {

@@ -16,6 +16,7 @@
 #include "engine/audio/audio_system.h"
 #include "engine/debug_draw/debug_draw.h"
 #include "engine/debug_log.h"
+#include "engine/log_file.h"
 #include "engine/navigation/navigation_system.h"
 #include "engine/physics/physics_system.h"
 #include "engine/render/render_system.h"
@@ -26,6 +27,7 @@
 #include "engine/vehicles/wheel_system.h"
 #include "engine/world.h"
 #include "platform/dev_settings.h"
+#include "platform/player_settings.h"
 #include "platform/registry.h"
 #include "platform/vehicles.h"
 
@@ -71,6 +73,7 @@ class GameHost {
   // What the state lists for this run: the objects of --state-objects and the store's commits.
   StateOptions stateOptions();
   const DeveloperSettings& developerSettings() const { return developer_; }
+  PlayerSettings& playerSettings() { return player_; }
   const ContentFolder& content() const { return content_; }
   // The labels' font: fonts/DejaVuSans.ttf of the content when it has one, else the system's.
   std::string fontPath() const;
@@ -80,6 +83,7 @@ class GameHost {
   ContentFolder content_;
   Registry registry_;
   std::unique_ptr<SqliteStore> store_;
+  LogFile logFile_;
   MemoryLog log_;
   RenderSystem rendering_;
   PhysicsSystem physics_;
@@ -94,6 +98,8 @@ class GameHost {
   // Drawn whenever the world is: in the window and in a --screenshot.
   UiOverlay uiOverlay_{ui_, labels_};
   DeveloperSettings developer_;
+  // Loaded from the store at the start; the settings screen changes them.
+  PlayerSettings player_;
   std::unique_ptr<SimulatedAdService> ads_;
   std::unique_ptr<AdServiceSystem> adsSystem_;
   std::unique_ptr<World> world_;

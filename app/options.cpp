@@ -29,6 +29,30 @@ void parseSize(const std::string& text, int& width, int& height) {
   height = integerArg<int>("--size", text.substr(x + 1), 1);
 }
 
+void parseSafeArea(const std::string& text, float (&insets)[4]) {
+  size_t start = 0;
+  for (int i = 0; i < 4; ++i) {
+    size_t comma = text.find(',', start);
+    if ((i < 3) != (comma != std::string::npos))
+      throw UsageError("--safe-area needs LEFT,TOP,RIGHT,BOTTOM in pixels, not '" + text + "'");
+    std::string part = text.substr(start, i < 3 ? comma - start : std::string::npos);
+    float v = 0;
+    auto [end, ec] = std::from_chars(part.data(), part.data() + part.size(), v);
+    if (part.empty() || ec != std::errc{} || end != part.data() + part.size() || !(v >= 0))
+      throw UsageError("--safe-area needs four numbers of pixels of at least 0, not '" + text + "'");
+    insets[i] = v;
+    start = comma + 1;
+  }
+}
+
+float dpiArg(const std::string& text) {
+  float v = 0;
+  auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), v);
+  if (ec != std::errc{} || end != text.data() + text.size() || !(v >= 20 && v <= 2000))
+    throw UsageError("--dpi needs dots per inch from 20 to 2000, not '" + text + "'");
+  return v;
+}
+
 // "3-7", or one level "5"; within 1..20.
 void parseLevelRange(const std::string& text, int& first, int& last) {
   size_t dash = text.find('-');
@@ -46,7 +70,10 @@ const char* usageText() {
          "               [--state-objects TAG...] [--state-components TYPE...] [--content DIR] [--audio-out FILE]\n"
          "               [--dev-keys|--no-dev-keys] [--ads-config FILE] [--ads-fail MESSAGE]\n"
          "               [--ads-delay S] [--ads-length S] [--input-config FILE] [--debug-draw]\n"
-         "               [--campaign idle|hold|upgrade|upgrade-ads [--levels A-B]]\n";
+         "               [--shadows off|low|high] [--camera-shake on|off]\n"
+         "               [--safe-area L,T,R,B] [--dpi N]\n"
+         "               [--campaign idle|hold|upgrade|upgrade-ads [--levels A-B]]\n"
+         "               [--log FILE|-]\n";
 }
 
 AppOptions parseOptions(const std::vector<std::string>& args) {
@@ -73,6 +100,8 @@ AppOptions parseOptions(const std::vector<std::string>& args) {
     // Left out of the usage text: a developer's and the tests' way to play the window.
     else if (a == "--input-script") o.inputScript = value();
     else if (a == "--size") parseSize(value(), o.width, o.height);
+    else if (a == "--safe-area") parseSafeArea(value(), o.safeArea);
+    else if (a == "--dpi") o.dpi = dpiArg(value());
     else if (a == "--audio-out") o.audioOut = value();
     else if (a == "--dev-keys") o.devKeys = true;
     else if (a == "--no-dev-keys") o.devKeys = false;
@@ -82,8 +111,18 @@ AppOptions parseOptions(const std::vector<std::string>& args) {
     else if (a == "--ads-length") o.adsLength = secondsArg(a, value());
     else if (a == "--input-config") o.inputConfig = value();
     else if (a == "--debug-draw") o.debugDraw = true;
+    else if (a == "--shadows") {
+      o.shadows = value();
+      if (o.shadows != "off" && o.shadows != "low" && o.shadows != "high")
+        throw UsageError("--shadows needs off, low or high, not '" + o.shadows + "'");
+    } else if (a == "--camera-shake") {
+      const std::string& v = value();
+      if (v != "on" && v != "off") throw UsageError("--camera-shake needs on or off, not '" + v + "'");
+      o.cameraShake = v == "on";
+    }
     else if (a == "--campaign") o.campaign = value();
     else if (a == "--levels") parseLevelRange(value(), o.firstLevel, o.lastLevel);
+    else if (a == "--log") o.log = value();
     else if (a == "--state-objects") {
       while (i + 1 < args.size() && args[i + 1].rfind("--", 0) != 0) o.stateObjects.push_back(args[++i]);
       if (o.stateObjects.empty()) throw UsageError("--state-objects needs at least one tag");

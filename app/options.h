@@ -28,6 +28,8 @@ struct AppOptions {
   std::string content;          // folder with index.json and the scenes
   std::string screenshot;       // headless: draw the last frame offscreen into this PNG
   int width = 1280, height = 720;  // --size WxH of the screenshot
+  float safeArea[4] = {0, 0, 0, 0};  // --safe-area L,T,R,B: insets in pixels the controls keep clear of
+  float dpi = 0;                // --dpi N: the screen's density; 0: the display's own, unknown headless
   std::string record;           // window: write the session's input as a runner script
   std::string inputScript;      // window, for developers: scripted SDL input events
   std::string audioOut;         // write the mix to this WAV file (game time)
@@ -38,7 +40,12 @@ struct AppOptions {
   std::optional<float> adsDelay;       // game seconds an advert takes to load
   std::optional<float> adsLength;      // game seconds a full-screen advert runs
   std::string inputConfig;      // the input settings; empty: the shipped config/input.json
+  // --log FILE: the debug log's file (default: $XDG_STATE_HOME/overrun/overrun.log);
+  // "-": the default file and standard error as well.
+  std::string log;
   bool debugDraw = false;
+  std::string shadows = "low";  // --shadows off|low|high: the sun's shadow maps
+  bool cameraShake = true;      // --camera-shake on|off
   std::string campaign;         // headless: play the levels in order as this kind of player
   int firstLevel = 1, lastLevel = 20;  // --levels A-B of the campaign       // colliders, the frame's rays and the navigation mesh as lines (F4 in the window)
 };

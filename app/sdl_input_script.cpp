@@ -75,8 +75,12 @@ SdlInputScript::SdlInputScript(const std::string& path, SDL_Scancode (*scancodeO
       long long id = count(where, w[2]);
       if (id > 9) bad(where, "touch ids run from 0 to 9");
       events_.push_back({frame, kind, Key::None, static_cast<int>(id), {coordinate(where, w[3]), coordinate(where, w[4])}});
+    } else if (verb == "focus") {
+      needs(2);
+      if (w[1] != "lost" && w[1] != "gained") bad(where, "'focus' needs lost or gained");
+      events_.push_back({frame, w[1] == "lost" ? Kind::FocusLost : Kind::FocusGained, Key::None, 0, {}});
     } else {
-      bad(where, "'" + verb + "' is not an input line (wait, pointer, key, touch)");
+      bad(where, "'" + verb + "' is not an input line (wait, pointer, key, touch, focus)");
     }
   }
   // A tap's release joins the lines of the next frame; lines keep their order within a frame.
@@ -144,6 +148,12 @@ void SdlInputScript::push(const Timed& t, const WindowGeometry& window) {
       last = n;
       break;
     }
+    case Kind::FocusLost:
+    case Kind::FocusGained:
+      e.type = SDL_WINDOWEVENT;
+      e.window.windowID = window.windowId;
+      e.window.event = t.kind == Kind::FocusLost ? SDL_WINDOWEVENT_FOCUS_LOST : SDL_WINDOWEVENT_FOCUS_GAINED;
+      break;
   }
   SDL_PushEvent(&e);
 }

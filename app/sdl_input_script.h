@@ -6,6 +6,7 @@
 //   pointer X Y               the mouse moves there (pixels, origin bottom-left)
 //   key down|up|tap KEY       a key, or Mouse0..Mouse2 at the mouse (tap: up a frame later)
 //   touch down|move|up ID X Y a finger
+//   focus lost|gained         the window goes to the background or comes back
 //
 // Events of a line take effect in the frame that follows the waits before it, exactly as
 // the same line would in the headless runner.
@@ -39,7 +40,7 @@ class SdlInputScript {
   bool finished() const { return next_ >= events_.size(); }
 
  private:
-  enum class Kind { Pointer, KeyDown, KeyUp, TouchDown, TouchMove, TouchUp };
+  enum class Kind { Pointer, KeyDown, KeyUp, TouchDown, TouchMove, TouchUp, FocusLost, FocusGained };
   struct Timed {
     long long frame;
     Kind kind;

@@ -12,11 +12,16 @@
 #include <optional>
 #include <vector>
 
+#include "app/frame_times.h"
 #include "app/game_host.h"
 #include "app/sdl_input_script.h"
+#include "engine/input_config.h"
 #include "backends/render/renderer.h"
 #include "backends/render/window_context.h"
 #include "engine/script_runner.h"
+#ifdef __EMSCRIPTEN__
+#include "web/browser_page.h"
+#endif
 
 
 namespace ovr {
@@ -119,30 +124,31 @@ class SessionRecorder {
   std::optional<Vec2> pointer_, lastPointer_;
 };
 
-// The frame-time counter F3 shows: the average over the last half second.
+// The frame-time counter F3 shows: the median and 99th percentile of the last
+// frames' wall time, refreshed every half second.
 class FrameTimeOverlay final : public OverlayLayer {
  public:
   bool visible = false;
-  void addFrame(float seconds) {
-    sum_ += seconds;
-    ++count_;
-    if (sum_ >= 0.5f) {
-      shownMs_ = sum_ / static_cast<float>(count_) * 1000.0f;
-      sum_ = 0;
-      count_ = 0;
+  FrameTimes times;
+  void addFrame(double seconds) {
+    times.add(seconds);
+    sinceShown_ += seconds;
+    if (sinceShown_ >= 0.5) {
+      p50_ = times.percentileMs(0.5);
+      p99_ = times.percentileMs(0.99);
+      sinceShown_ = 0;
     }
   }
   void drawOverlay(render::Renderer& r, Vec2) override {
     if (!visible) return;
-    char text[48];
-    std::snprintf(text, sizeof text, "%.2f ms  %.0f fps", shownMs_, shownMs_ > 0 ? 1000.0f / shownMs_ : 0.0f);
-    r.drawRect(8, 8, 190, 30, {0, 0, 0, 0.6f});
+    char text[64];
+    std::snprintf(text, sizeof text, "p50 %.2f ms  p99 %.2f ms  %.0f fps", p50_, p99_, p50_ > 0 ? 1000.0 / p50_ : 0.0);
+    r.drawRect(8, 8, 330, 30, {0, 0, 0, 0.6f});
     r.drawText(16, 13, 18, {1, 1, 1, 1}, text);
   }
 
  private:
-  float sum_ = 0, shownMs_ = 0;
-  int count_ = 0;
+  double sinceShown_ = 0, p50_ = 0, p99_ = 0;
 };
 
 // SDL finger ids are large and sparse; the game sees small ids, the lowest free one first.
@@ -180,6 +186,17 @@ struct WindowInput {
   Vec2 drawable{1280, 720};
   bool quit = false;
 
+  // The last device the player reached for: a controller, or the screen and mouse.
+  void device(bool controller) {
+    if (controller == input.controllerInUse()) return;
+    input.setControllerInUse(controller);
+    recorder.event(controller ? "device controller" : "device touch");
+  }
+  void focus(bool on) {
+    if (on == input.focused()) return;
+    input.setFocused(on);
+    recorder.event(on ? "focus gained" : "focus lost");
+  }
   void key(Key k, bool down) {
     input.setKey(k, down);
     recorder.event(std::string("key ") + (down ? "down " : "up ") + std::string(keyName(k)));
@@ -201,11 +218,15 @@ struct WindowInput {
   void handle(const SDL_Event& e) {
     switch (e.type) {
       case SDL_QUIT: quit = true; break;
+      case SDL_WINDOWEVENT:
+        // In the background or minimised the game stands still; it pauses itself for the player's return.
+        if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST || e.window.event == SDL_WINDOWEVENT_MINIMIZED) focus(false);
+        else if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED || e.window.event == SDL_WINDOWEVENT_RESTORED) focus(true);
+        break;
       case SDL_KEYDOWN:
       case SDL_KEYUP: {
         if (e.key.repeat) break;
         bool down = e.type == SDL_KEYDOWN;
-        if (down && e.key.keysym.scancode == SDL_SCANCODE_ESCAPE) quit = true;
         if (down && e.key.keysym.scancode == SDL_SCANCODE_F3) counter.visible = !counter.visible;
         if (down && e.key.keysym.scancode == SDL_SCANCODE_F4) debug.toggle();
         if (auto k = keyOf(e.key.keysym.scancode)) key(*k, down);
@@ -228,6 +249,7 @@ struct WindowInput {
         Vec2 p = pointerAt(e.button.x, e.button.y);
         input.setPointer(p);
         recorder.pointer(p);
+        if (e.type == SDL_MOUSEBUTTONDOWN) device(false);
         key(k, e.type == SDL_MOUSEBUTTONDOWN);
         break;
       }
@@ -254,10 +276,15 @@ struct WindowInput {
       case SDL_CONTROLLERDEVICEADDED: SDL_GameControllerOpen(e.cdevice.which); break;
       case SDL_CONTROLLERBUTTONDOWN:
       case SDL_CONTROLLERBUTTONUP:
-        // The input settings say which key each button presses.
-        if (e.cbutton.button < static_cast<Uint8>(ControllerButton::Count))
-          if (Key k = input.controllerButtonKey(static_cast<ControllerButton>(e.cbutton.button)); k != Key::None)
-            key(k, e.type == SDL_CONTROLLERBUTTONDOWN);
+        // The input settings say which key each button presses; the menus read the button itself.
+        if (e.cbutton.button < static_cast<Uint8>(ControllerButton::Count)) {
+          const auto b = static_cast<ControllerButton>(e.cbutton.button);
+          const bool down = e.type == SDL_CONTROLLERBUTTONDOWN;
+          device(true);
+          input.setControllerButton(b, down);
+          recorder.event(std::string("pad ") + (down ? "down " : "up ") + std::string(controllerButtonName(b)));
+          if (Key k = input.controllerButtonKey(b); k != Key::None) key(k, down);
+        }
         break;
       case SDL_CONTROLLERAXISMOTION: {
         ControllerStick stick = stickOf(e.caxis.axis);
@@ -275,106 +302,165 @@ struct WindowInput {
   }
 };
 
-}  // namespace
-
-int runWindow(const AppOptions& options) {
-  if (!std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY")) return kNoDisplay;
-  std::string error;
-  auto window = render::WindowContext::create({}, error);
-  if (!window) {
-    std::cerr << "overrun: " << error << "\n";
-    return kNoDisplay;
-  }
-  SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER);
-
+// Everything a windowed run holds between frames. The desktop loops over frame(); the
+// browser build hands frame() to the page's animation frames (web/browser_page.h).
+struct WindowSession {
+  const AppOptions& options;
+  std::unique_ptr<render::WindowContext> window;
   std::unique_ptr<GameHost> host;
-  try {
-    host = std::make_unique<GameHost>(options, clockSeed());
-  } catch (const HostError& e) {
-    std::cerr << e.what() << "\n";
-    return e.status();
-  }
-  auto renderer = render::Renderer::create(*window, {host->fontPath()}, &host->log(), error);
-  if (!renderer) {
-    std::cerr << error << "\n";
-    return 1;
-  }
-  RenderSystem& rendering = host->rendering();
+  std::unique_ptr<render::Renderer> renderer;
   FrameTimeOverlay counter;
-  rendering.addOverlay(counter);
-  rendering.setRenderer(renderer.get());
-  host->audio().useDevice();
   SessionRecorder recorder;
-  if (!options.record.empty() && !recorder.open(options.record)) {
-    std::cerr << "overrun: --record: cannot write " << options.record << "\n";
-    return 1;
-  }
   std::optional<SdlInputScript> inputScript;
-  try {
-    if (!options.inputScript.empty()) inputScript.emplace(options.inputScript, scancodeOf);
-  } catch (const ScriptError& e) {
-    std::cerr << e.what() << "\n";
-    return e.exitStatus();
-  }
-  try {
-    host->loadFirstScene();
-  } catch (const HostError& e) {
-    std::cerr << e.what() << "\n";
-    return e.status();
-  }
-  World* world = &host->world();
-  SqliteStore* store = &host->store();
-
-  WindowInput input{world->inputState(), recorder, counter, host->debugDraw()};
-  const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
-  // Without vsync (refused by the display) the loop paces itself to 60 frames a second.
-  const bool paced = window->info().note.find("vsync") != std::string::npos;
-  // A run of a set length steps game time by whole frames, as the headless runner does,
-  // so its recording replays to the same state.
-  const bool fixedFrames = options.frames >= 0;
+  std::optional<WindowInput> input;
+  double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
+  bool paced = false;
+  bool fixedFrames = false;
   long long framesRun = 0;
-  Uint64 last = SDL_GetPerformanceCounter();
-  while (!input.quit && !world->quitRequested() && !(fixedFrames && framesRun >= options.frames)) {
+  Uint64 last = 0;
+  ScreenShape recordedShape{{0, 0}, {}, 0};  // the screen the recording last named
+
+  explicit WindowSession(const AppOptions& o) : options(o) {}
+
+  // kNoDisplay, an exit status, or 0 when the session is ready to play.
+  int start() {
+    std::string error;
+    window = render::WindowContext::create({}, error);
+    if (!window) {
+      std::cerr << "overrun: " << error << "\n";
+      return kNoDisplay;
+    }
+    SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER);
+    try {
+      host = std::make_unique<GameHost>(options, clockSeed());
+    } catch (const HostError& e) {
+      std::cerr << e.what() << "\n";
+      return e.status();
+    }
+    renderer = render::Renderer::create(*window, {host->fontPath()}, &host->log(), error);
+    if (!renderer) {
+      std::cerr << error << "\n";
+      return 1;
+    }
+    host->rendering().addOverlay(counter);
+    host->rendering().setRenderer(renderer.get());
+    host->audio().useDevice();
+    if (!options.record.empty() && !recorder.open(options.record)) {
+      std::cerr << "overrun: --record: cannot write " << options.record << "\n";
+      return 1;
+    }
+    try {
+      if (!options.inputScript.empty()) inputScript.emplace(options.inputScript, scancodeOf);
+    } catch (const ScriptError& e) {
+      std::cerr << e.what() << "\n";
+      return e.exitStatus();
+    }
+    try {
+      host->loadFirstScene();
+    } catch (const HostError& e) {
+      std::cerr << e.what() << "\n";
+      return e.status();
+    }
+    input.emplace(host->world().inputState(), recorder, counter, host->debugDraw());
+    // Without vsync (refused by the display) the loop paces itself to 60 frames a second.
+    paced = window->info().note.find("vsync") != std::string::npos;
+    // A run of a set length steps game time by whole frames, as the headless runner does,
+    // so its recording replays to the same state.
+    fixedFrames = options.frames >= 0;
+    last = SDL_GetPerformanceCounter();
+    return 0;
+  }
+
+  // One frame of input, game and drawing; false once the session is over.
+  bool frame() {
+    World* world = &host->world();
+    if (input->quit || world->quitRequested() || (fixedFrames && framesRun >= options.frames)) return false;
     render::PixelSize size = window->drawableSize();
     int pointsW = 0, pointsH = 0;
     SDL_GetWindowSize(window->sdlWindow(), &pointsW, &pointsH);
-    input.drawable = {static_cast<float>(size.width), static_cast<float>(size.height)};
-    input.pixelsPerPoint = {pointsW > 0 ? input.drawable.x / static_cast<float>(pointsW) : 1.0f,
-                            pointsH > 0 ? input.drawable.y / static_cast<float>(pointsH) : 1.0f};
-    world->inputState().setScreenSize(input.drawable);
+    input->drawable = {static_cast<float>(size.width), static_cast<float>(size.height)};
+    input->pixelsPerPoint = {pointsW > 0 ? input->drawable.x / static_cast<float>(pointsW) : 1.0f,
+                             pointsH > 0 ? input->drawable.y / static_cast<float>(pointsH) : 1.0f};
+    world->inputState().setScreenSize(input->drawable);
+    // The display's own density unless --dpi simulates another.
+    if (options.dpi <= 0) {
+      float dpi = 0;
+      if (SDL_GetDisplayDPI(SDL_GetWindowDisplayIndex(window->sdlWindow()), &dpi, nullptr, nullptr) == 0)
+        world->inputState().setDpi(dpi);
+    }
+    // A recording replays on the screen it was played on.
+    if (recorder.recording()) {
+      const ScreenShape shape = world->inputState().screenShape();
+      if (shape.size != recordedShape.size || shape.dpi != recordedShape.dpi) {
+        char line[80];
+        std::snprintf(line, sizeof line, "screen %.0f %.0f %.1f", shape.size.x, shape.size.y, shape.dpi);
+        recorder.event(line);
+        recordedShape = shape;
+      }
+    }
     if (inputScript)
-      inputScript->pushDue(framesRun, {input.drawable, input.pixelsPerPoint, SDL_GetWindowID(window->sdlWindow())});
+      inputScript->pushDue(framesRun, {input->drawable, input->pixelsPerPoint, SDL_GetWindowID(window->sdlWindow())});
     SDL_Event e;
-    while (SDL_PollEvent(&e)) input.handle(e);
-    if (input.quit) break;
+    while (SDL_PollEvent(&e)) input->handle(e);
+    if (input->quit) return false;
 
     Uint64 now = SDL_GetPerformanceCounter();
-    float dt = fixedFrames ? 1.0f / static_cast<float>(options.fps)
-                           : std::min(static_cast<float>(static_cast<double>(now - last) / frequency), kMaxFrameSeconds);
+    const double wall = static_cast<double>(now - last) / frequency;
+    float dt = fixedFrames ? 1.0f / static_cast<float>(options.fps) : std::min(static_cast<float>(wall), kMaxFrameSeconds);
     last = now;
-    counter.addFrame(dt);
+    // The first frame's time is the start-up's, not a frame's.
+    if (framesRun > 0) counter.addFrame(wall);
     try {
       world->frame(dt);
     } catch (const std::exception& ex) {
       std::cerr << ex.what() << "\n";
-      break;
+      return false;
     }
-    store->commitFrame();
+    host->store().commitFrame();
     ++framesRun;
     recorder.frameDone();
-    rendering.draw(input.drawable);
+    host->rendering().draw(input->drawable);
     window->present();
     world->inputState().beginFrame();
-    if (paced) {
+    // The player's frame-rate cap; without vsync the loop keeps to 60 itself.
+    const int cap = host->playerSettings().frameRateCap < 60 ? 30 : 60;
+    if (paced || cap < 60) {
       double spent = static_cast<double>(SDL_GetPerformanceCounter() - now) / frequency;
-      if (spent < 1.0 / 60) SDL_Delay(static_cast<Uint32>((1.0 / 60 - spent) * 1000));
+      if (spent < 1.0 / cap) SDL_Delay(static_cast<Uint32>((1.0 / cap - spent) * 1000));
     }
+    return true;
   }
-  recorder.finish();
-  store->commitFrame();
-  rendering.setRenderer(nullptr);
-  if (!options.state.empty() && !host->writeState(options.state, host->stateOptions())) return 1;
+
+  // Writes what is left and the state; the run's exit status.
+  int finish() {
+    recorder.finish();
+    host->store().commitFrame();
+    host->rendering().setRenderer(nullptr);
+    if (fixedFrames)
+      std::printf("frame time over the last %zu of %lld frames: p50 %.2f ms, p99 %.2f ms\n", counter.times.count(),
+                  framesRun, counter.times.percentileMs(0.5), counter.times.percentileMs(0.99));
+    if (!options.state.empty() && !host->writeState(options.state, host->stateOptions())) return 1;
+    return 0;
+  }
+};
+
+}  // namespace
+
+int runWindow(const AppOptions& options) {
+#ifdef __EMSCRIPTEN__
+  // The page is the display: the browser session outlives this call, frame by frame.
+  auto* session = new WindowSession(options);
+  if (int status = session->start(); status != 0) return status;
+  runBrowserLoop(*session->host, [session] { return session->frame(); });
   return 0;
+#else
+  if (!std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY")) return kNoDisplay;
+  WindowSession session(options);
+  if (int status = session.start(); status != 0) return status;
+  while (session.frame()) {
+  }
+  return session.finish();
+#endif
 }
 
 }  // namespace ovr

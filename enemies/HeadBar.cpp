@@ -24,7 +24,7 @@ void HeadBar::onAfterFrame() {
     bar.setPosition(kOffScreen);
     return;
   }
-  const float scale = canvas_->scale(engine().input().screenSize());
+  const float scale = canvas_->scale(engine().input().screenShape());
   bar.setAnchors({0, 0}, {0, 0});
   bar.setPosition(Vec2{screen.x, screen.y} * (1 / scale));
 }

@@ -25,7 +25,9 @@ void ZombieStrike::onFrame() {
     const float into = std::fmod(now - attackStart_, period);
     on = into >= period - strikeTime;
   }
-  if (Volume->enabled() != on) Volume->setColliderEnabled(on);
+  if (Volume->enabled() == on) return;
+  Volume->setColliderEnabled(on);
+  if (on && Sound) Sound->playOneShot();
 }
 
 }  // namespace ovr

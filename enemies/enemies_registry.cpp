@@ -4,6 +4,7 @@
 #include "enemies/MoveZombei.h"
 #include "enemies/Spwn.h"
 #include "enemies/ZombieStrike.h"
+#include "enemies/ZombieVoice.h"
 #include "enemies/managerEnemy.h"
 #include "enemies/spawner.h"
 #include "platform/registry.h"
@@ -29,7 +30,12 @@ void registerEnemies(Registry& r) {
       .field("Anim", &ZombieStrike::Anim)
       .field("Volume", &ZombieStrike::Volume)
       .field("period", &ZombieStrike::period)
-      .field("strikeTime", &ZombieStrike::strikeTime);
+      .field("strikeTime", &ZombieStrike::strikeTime)
+      .field("Sound", &ZombieStrike::Sound);
+  r.add<ZombieVoice>("ZombieVoice")
+      .field("Voice", &ZombieVoice::Voice)
+      .field("minGap", &ZombieVoice::minGap)
+      .field("maxGap", &ZombieVoice::maxGap);
   r.add<HeadBar>("HeadBar").field("Head", &HeadBar::Head).field("Bar", &HeadBar::Bar);
   r.add<Spwn>("Spwn")
       .field("Enemis", &Spwn::Enemis)

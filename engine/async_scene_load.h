@@ -1,7 +1,10 @@
-// A scene load spread over frames: the file is read on the first frame end,
-// checked on the second, and the scene replaces the current one on the third.
+// A scene load spread over frames: the file is read a slice a frame (so a loading
+// bar moves with the bytes read), parsed and checked on the frame after the last
+// slice, and the scene replaces the current one on the next.
 #pragma once
 
+#include <cstddef>
+#include <fstream>
 #include <memory>
 #include <nlohmann/json.hpp>
 #include <string>
@@ -32,9 +35,17 @@ class AsyncSceneLoad final : public SceneLoad {
   }
 
  private:
-  enum class Stage { Requested, Read, Ready, Finished };
+  // Bytes read a frame: the level scene takes a dozen frames.
+  static constexpr std::size_t kSliceBytes = 64 * 1024;
+  enum class Stage { Requested, Reading, Read, Ready, Finished };
+  void readSlice();
+
   World& world_;
   std::string name_;
+  std::string path_;
+  std::ifstream file_;
+  std::string text_;
+  std::size_t size_ = 0;
   Stage stage_ = Stage::Requested;
   float progress_ = 0;
   bool done_ = false;

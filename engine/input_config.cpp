@@ -19,6 +19,21 @@ constexpr std::array<std::string_view, static_cast<size_t>(ControllerButton::Cou
     "A",           "B",         "X",          "Y",        "Back",      "Guide",    "Start",    "LeftStick",
     "RightStick", "LeftShoulder", "RightShoulder", "DPadUp", "DPadDown", "DPadLeft", "DPadRight"};
 
+}  // namespace
+
+std::string_view controllerButtonName(ControllerButton b) {
+  const size_t i = static_cast<size_t>(b);
+  return i < kButtonNames.size() ? kButtonNames[i] : std::string_view("None");
+}
+
+std::optional<ControllerButton> controllerButtonFromName(std::string_view name) {
+  for (size_t i = 0; i < kButtonNames.size(); ++i)
+    if (kButtonNames[i] == name) return static_cast<ControllerButton>(i);
+  return std::nullopt;
+}
+
+namespace {
+
 // Reading one file: every error names the file and the entry.
 struct Reader {
   const std::string& file;

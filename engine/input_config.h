@@ -16,6 +16,7 @@
 #pragma once
 
 #include <array>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -46,6 +47,9 @@ class InputConfigError : public std::runtime_error {
 
 // Throws InputConfigError naming `fileName`.
 InputConfig parseInputConfig(std::string_view text, const std::string& fileName);
+// "A", "DPadUp" ... as the input settings name the controller's buttons.
+std::string_view controllerButtonName(ControllerButton button);
+std::optional<ControllerButton> controllerButtonFromName(std::string_view name);
 InputConfig loadInputConfig(const std::string& path);
 // The mapping of the shipped config/input.json, as compiled into this build.
 const InputConfig& shippedInputConfig();

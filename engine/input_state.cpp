@@ -15,7 +15,22 @@ void InputState::configure(const InputConfig& config) {
   buttonKeys_ = config.controllerButtons;
 }
 
+void InputState::setControllerButton(ControllerButton b, bool held) {
+  const size_t i = static_cast<size_t>(b);
+  if (i >= pad_.size()) return;
+  if (held && !pad_[i]) padDown_[i] = true;
+  pad_[i] = held;
+  controllerInUse_ = true;
+}
+
+void InputState::setStick(ControllerStick stick, float value) {
+  sticks_[static_cast<size_t>(stick)] = value;
+  // A stick resting near its centre is not the player reaching for the controller.
+  if (std::fabs(value) > 0.5f) controllerInUse_ = true;
+}
+
 void InputState::beginFrame() {
+  padDown_.fill(false);
   down_.fill(false);
   up_.fill(false);
   mouseDelta_ = {};
@@ -56,6 +71,7 @@ void InputState::setPointer(Vec2 position) {
 }
 
 void InputState::touchDown(int id, Vec2 position) {
+  controllerInUse_ = false;
   touches_.push_back({id, position, {}, TouchPhase::Began});
 }
 void InputState::touchMove(int id, Vec2 position) {

@@ -2,6 +2,7 @@
 // script, read by components through the Input interface.
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <string>
 #include <unordered_map>
@@ -60,10 +61,21 @@ class InputState final : public Input {
   void touchMove(int id, Vec2 position);
   void touchUp(int id, Vec2 position);
   void setScreenSize(Vec2 size) { screen_ = size; }
+  void setSafeArea(SafeArea insets) { safeArea_ = insets; }
+  // Pixels along the bottom edge that an advert banner covers: the controls keep above them.
+  void setBannerHeight(float pixels) { banner_ = pixels > 0 ? pixels : 0; }
+  void setDpi(float dpi) { dpi_ = dpi > 0 ? dpi : 0; }
+  void setFocused(bool focused) { focused_ = focused; }
+  // A controller button as the controller reports it, beside the key the mapping presses.
+  void setControllerButton(ControllerButton b, bool held);
+  bool controllerButton(ControllerButton b) const { return pad_[static_cast<size_t>(b)]; }
+  bool controllerButtonDown(ControllerButton b) const { return padDown_[static_cast<size_t>(b)]; }
+  void setControllerInUse(bool on) { controllerInUse_ = on; }
   void defineAxis(std::string name, AxisDefinition def) { axes_[std::move(name)] = def; }
   void removeAxis(std::string_view name);
   // A stick's raw deflection, -1..1; the axes on it apply their dead zones.
-  void setStick(ControllerStick stick, float value) { sticks_[static_cast<size_t>(stick)] = value; }
+  void setStick(ControllerStick stick, float value);
+  float stick(ControllerStick stick) const { return sticks_[static_cast<size_t>(stick)]; }
   // The key a controller button presses; Key::None when it presses none.
   Key controllerButtonKey(ControllerButton b) const { return buttonKeys_[static_cast<size_t>(b)]; }
   // What the axis's stick alone gives it now, after its dead zone; 0 without a stick.
@@ -94,6 +106,13 @@ class InputState final : public Input {
   int touchCount() const override { return static_cast<int>(touches_.size()); }
   Touch touch(int i) const override { return i >= 0 && i < touchCount() ? touches_[static_cast<size_t>(i)] : Touch{}; }
   Vec2 screenSize() const override { return screen_; }
+  ScreenShape screenShape() const override {
+    SafeArea a = safeArea_;
+    a.bottom = std::max(a.bottom, banner_);
+    return {screen_, a, dpi_};
+  }
+  bool focused() const override { return focused_; }
+  bool controllerInUse() const override { return controllerInUse_; }
 
  private:
   static size_t index(Key k) { return static_cast<size_t>(k) < kKeys ? static_cast<size_t>(k) : 0; }
@@ -116,6 +135,12 @@ class InputState final : public Input {
   std::array<Key, static_cast<size_t>(ControllerButton::Count)> buttonKeys_{};
   Vec2 pointer_, mouseDelta_, screen_{1280, 720};
   std::vector<Touch> touches_;
+  SafeArea safeArea_;
+  float dpi_ = 0;
+  float banner_ = 0;
+  bool focused_ = true;
+  bool controllerInUse_ = false;
+  std::array<bool, static_cast<size_t>(ControllerButton::Count)> pad_{}, padDown_{};
   // Few names (a screen's sticks and buttons) and kept once made: a scan beats a map here.
   std::vector<ControlFeed> controlFeeds_;
 };

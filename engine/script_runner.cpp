@@ -7,6 +7,7 @@
 
 #include "engine/component_state.h"
 #include "engine/debug_log.h"
+#include "engine/input_config.h"
 #include "engine/pointer_targets.h"
 #include "engine/ui/ui_state.h"
 #include "engine/world.h"
@@ -91,6 +92,11 @@ void ScriptRunner::runFrames(long long n) {
     world_.inputState().beginFrame();
     for (Key k : tapsToRelease_) world_.inputState().setKey(k, false);
     tapsToRelease_.clear();
+    for (ControllerButton b : padTapsToRelease_) {
+      world_.inputState().setControllerButton(b, false);
+      if (Key k = world_.inputState().controllerButtonKey(b); k != Key::None) world_.inputState().setKey(k, false);
+    }
+    padTapsToRelease_.clear();
     if (world_.quitRequested()) stopped_ = true;
   }
 }
@@ -119,7 +125,8 @@ void ScriptRunner::execute(const ScriptLine& l, const std::string& where) {
     arity(where, l, 1, 1);
     double until = world_.preciseTime() + number(where, l.words[1]);
     while (!stopped_ && world_.preciseTime() + 1e-9 < until) {
-      if (world_.time().timeScale <= 0) bad(where, "wait-seconds while the game's time is stopped would never end");
+      if (world_.time().timeScale <= 0 || world_.timeHeld())
+        bad(where, "wait-seconds while the game's time is stopped would never end");
       runFrames(1);
     }
   } else if (cmd == "key") {
@@ -136,6 +143,43 @@ void ScriptRunner::execute(const ScriptLine& l, const std::string& where) {
   } else if (cmd == "axis") {
     arity(where, l, 2, 2);
     input.setAxisValue(l.words[1], number(where, l.words[2]));
+  } else if (cmd == "pad") {
+    arity(where, l, 2, 2);
+    auto button = controllerButtonFromName(l.words[2]);
+    if (!button) bad(where, "unknown controller button '" + l.words[2] + "'");
+    const std::string& how = l.words[1];
+    // The button itself for the menus, and the key the input settings give it for the game.
+    const Key k = input.controllerButtonKey(*button);
+    if (how == "down" || how == "tap") {
+      input.setControllerButton(*button, true);
+      if (k != Key::None) input.setKey(k, true);
+      if (how == "tap") padTapsToRelease_.push_back(*button);
+    } else if (how == "up") {
+      input.setControllerButton(*button, false);
+      if (k != Key::None) input.setKey(k, false);
+    } else bad(where, "pad takes down, up or tap, not '" + how + "'");
+  } else if (cmd == "device") {
+    arity(where, l, 1, 1);
+    if (l.words[1] == "controller") input.setControllerInUse(true);
+    else if (l.words[1] == "touch") input.setControllerInUse(false);
+    else bad(where, "device takes controller or touch, not '" + l.words[1] + "'");
+  } else if (cmd == "focus") {
+    arity(where, l, 1, 1);
+    const std::string& how = l.words[1];
+    if (how == "lost") input.setFocused(false);
+    else if (how == "gained") input.setFocused(true);
+    else bad(where, "focus takes lost or gained, not '" + how + "'");
+  } else if (cmd == "screen") {
+    arity(where, l, 2, 3);
+    Vec2 size{number(where, l.words[1]), number(where, l.words[2])};
+    if (!(size.x >= 1 && size.y >= 1)) bad(where, "screen needs a width and a height of at least 1 pixel");
+    input.setScreenSize(size);
+    if (l.words.size() > 3) input.setDpi(number(where, l.words[3]));
+  } else if (cmd == "safe-area") {
+    arity(where, l, 4, 4);
+    SafeArea a{number(where, l.words[1]), number(where, l.words[2]), number(where, l.words[3]), number(where, l.words[4])};
+    if (!(a.left >= 0 && a.top >= 0 && a.right >= 0 && a.bottom >= 0)) bad(where, "safe-area insets are pixels of 0 or more");
+    input.setSafeArea(a);
   } else if (cmd == "pointer") {
     arity(where, l, 2, 2);
     input.setPointer({number(where, l.words[1]), number(where, l.words[2])});

@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/input_state.h"
 #include "engine/state_dump.h"
 #include "platform/input.h"
 
@@ -70,6 +71,7 @@ class ScriptRunner {
   std::function<void()> endFrame_;
   PointerTargets* targets_ = nullptr;
   std::vector<Key> tapsToRelease_;
+  std::vector<ControllerButton> padTapsToRelease_;
   long long frames_ = 0;
   bool stopped_ = false;
 };

@@ -36,8 +36,11 @@ json worldState(World& world, const MemoryLog& log, const StateOptions& options)
   for (const auto& g : world.registry().globals()) globals[g.name] = globalValue(g);
   s["globals"] = globals;
   json store = json::object();
-  for (const auto& [key, value] : world.store().entries())
-    std::visit([&](auto v) { store[key] = v; }, value);
+  // The key is named outside the lambda: a structured binding cannot be captured by every compiler we build with.
+  for (const auto& [key, value] : world.store().entries()) {
+    const std::string& name = key;
+    std::visit([&](auto v) { store[name] = v; }, value);
+  }
   s["store"] = store;
   json tags = json::object();
   for (const auto& [tag, n] : world.activeTagCounts()) tags[tag] = n;

@@ -26,7 +26,8 @@ World::~World() {
 void World::frame(float dt) {
   ++time_.frameCount;
   time_.unscaledDeltaTime = dt;
-  time_.deltaTime = dt * time_.timeScale;
+  time_.deltaTime = timeHeld() ? 0 : dt * time_.timeScale;
+  time_.held = timeHeld();
   now_ += time_.deltaTime;
   time_.time = static_cast<float>(now_);
 

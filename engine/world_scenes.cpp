@@ -11,28 +11,57 @@ namespace ovr {
 AsyncSceneLoad::AsyncSceneLoad(World& world, std::string name, bool known)
     : world_(world), name_(std::move(name)), failed_(!known) {}
 
+void AsyncSceneLoad::readSlice() {
+  std::size_t want = std::min(kSliceBytes, size_ - text_.size());
+  std::size_t at = text_.size();
+  text_.resize(at + want);
+  file_.read(text_.data() + at, static_cast<std::streamsize>(want));
+  text_.resize(at + static_cast<std::size_t>(file_.gcount()));
+  // A file cut short while it was read ends the reading where it stopped; the parse then says what is wrong.
+  if (static_cast<std::size_t>(file_.gcount()) < want) size_ = text_.size();
+  progress_ = text_.size() >= size_ ? 0.8f : 0.8f * static_cast<float>(text_.size()) / static_cast<float>(size_);
+  if (text_.size() >= size_) stage_ = Stage::Read;
+}
+
 void AsyncSceneLoad::advance() {
   if (failed_) return;
-  switch (stage_) {
-    case Stage::Requested: {
-      auto path = world_.catalog().scenePath(name_);
-      try {
+  try {
+    switch (stage_) {
+      case Stage::Requested: {
+        auto path = world_.catalog().scenePath(name_);
         if (!path) throw std::runtime_error("SCENE: unknown scene '" + name_ + "'");
-        readSceneFile(*path);  // fail early on a file that does not parse
-        stage_ = Stage::Read;
-        progress_ = 0.45f;
-      } catch (const std::exception& e) {
-        world_.log().line(e.what());
-        failed_ = true;
+        path_ = path->string();
+        file_.open(*path, std::ios::binary);
+        if (!file_) throw std::runtime_error(path_ + ": cannot open the file");
+        file_.seekg(0, std::ios::end);
+        size_ = static_cast<std::size_t>(std::max<std::streamoff>(file_.tellg(), 0));
+        file_.seekg(0);
+        stage_ = Stage::Reading;
+        readSlice();
+        break;
       }
-      break;
+      case Stage::Reading: readSlice(); break;
+      case Stage::Read:
+        file_.close();
+        // Fail early on a file that does not parse; only then is it parsed for
+        // the parser's line and column, since accepting builds nothing.
+        if (!nlohmann::json::accept(text_)) {
+          try {
+            const nlohmann::json broken = nlohmann::json::parse(text_);
+          } catch (const nlohmann::json::parse_error& e) {
+            throw std::runtime_error(path_ + ": " + e.what());
+          }
+        }
+        std::string().swap(text_);
+        stage_ = Stage::Ready;
+        progress_ = 0.9f;
+        break;
+      case Stage::Ready:
+      case Stage::Finished: break;
     }
-    case Stage::Read:
-      stage_ = Stage::Ready;
-      progress_ = 0.9f;
-      break;
-    case Stage::Ready:
-    case Stage::Finished: break;
+  } catch (const std::exception& e) {
+    world_.log().line(e.what());
+    failed_ = true;
   }
 }
 

@@ -1,6 +1,11 @@
 #include "flow/flow_registry.h"
 
 #include "flow/Cash.h"
+#include "flow/KillCounter.h"
+#include "flow/LayoutEditor.h"
+#include "flow/LevelSummary.h"
+#include "flow/PauseMenu.h"
+#include "flow/SettingsScreen.h"
 #include "flow/LEVELNEXT.h"
 #include "flow/LevelManeger.h"
 #include "flow/LoadingBarScript.h"
@@ -66,6 +71,45 @@ void registerFlow(Registry& r) {
       .op("ScoreDanege", &Scoar::ScoreDanege)
       .op("ScoreDanege2", &Scoar::ScoreDanege2);
   r.add<coentEnemy>("coentEnemy").field("coent", &coentEnemy::coent);
+  r.add<PauseMenu>("PauseMenu")
+      .field("Stop", &PauseMenu::Stop)
+      .field("Buttons", &PauseMenu::Buttons)
+      .field("Settings", &PauseMenu::Settings)
+      .field("Menu", &PauseMenu::Menu)
+      .field("Editor", &PauseMenu::Editor)
+      .field("Shade", &PauseMenu::Shade)
+      .field("Inside", &PauseMenu::Inside)
+      .op("OpenLayoutEditor", &PauseMenu::OpenLayoutEditor)
+      .op("CloseLayoutEditor", &PauseMenu::CloseLayoutEditor)
+      .op("Resume", &PauseMenu::Resume)
+      .op("OpenSettings", &PauseMenu::OpenSettings)
+      .op("CloseSettings", &PauseMenu::CloseSettings)
+      .op("QuitToMenu", &PauseMenu::QuitToMenu);
+  r.add<KillCounter>("KillCounter")
+      .field("text", &KillCounter::text)
+      .field("Objective", &KillCounter::Objective)
+      .field("objectiveSeconds", &KillCounter::objectiveSeconds);
+  r.add<SettingsScreen>("SettingsScreen")
+      .field("Master", &SettingsScreen::Master)
+      .field("Music", &SettingsScreen::Music)
+      .field("Effects", &SettingsScreen::Effects)
+      .field("Sensitivity", &SettingsScreen::Sensitivity)
+      .field("InvertY", &SettingsScreen::InvertY)
+      .field("LeftHanded", &SettingsScreen::LeftHanded)
+      .field("Quality", &SettingsScreen::Quality)
+      .field("FrameRate", &SettingsScreen::FrameRate)
+      .op("Open", &SettingsScreen::Open)
+      .op("Close", &SettingsScreen::Close)
+      .op("CycleQuality", &SettingsScreen::CycleQuality)
+      .op("CycleFrameRate", &SettingsScreen::CycleFrameRate);
+  r.add<LayoutEditor>("LayoutEditor")
+      .field("Kind", &LayoutEditor::Kind)
+      .field("Size", &LayoutEditor::Size)
+      .field("Picked", &LayoutEditor::Picked)
+      .op("Open", &LayoutEditor::Open)
+      .op("Done", &LayoutEditor::Done)
+      .op("Reset", &LayoutEditor::Reset);
+  r.add<LevelSummary>("LevelSummary").field("Kills", &LevelSummary::Kills).field("Earned", &LevelSummary::Earned);
 }
 
 }  // namespace ovr

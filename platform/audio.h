@@ -1,7 +1,8 @@
 // Sound in scenes: AudioSource plays a named clip from its object's position,
 // AudioListener (usually on the main camera) is where the mix is heard from.
 //
-// Clips by name: "shot", "hit", "engine", "zombie", "click", "explosion".
+// Clips by name: "shot", "hit", "engine", "zombie", "click", "explosion", and the
+// looping music "music_menu" and "music_level".
 // The designer fields are plain members; changes made to them in a step are
 // heard from the end of that frame. The engine's audio system binds each
 // source to its mixer when the source comes alive and lets go when it is
@@ -49,6 +50,8 @@ class AudioSource : public Component {
   // Full volume within minDistance, falling as minDistance / distance up to maxDistance.
   float minDistance = 1.0f;
   float maxDistance = 500.0f;
+  // The bus it plays on, under the player's volume for it: "effects" or "music".
+  std::string bus = "effects";
 
   // Restarts the clip from its beginning.
   void play() {

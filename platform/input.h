@@ -32,6 +32,21 @@ struct Touch {
   TouchPhase phase = TouchPhase::Began;
 };
 
+// Insets of the screen that controls keep clear of (a notch, rounded corners,
+// a gesture bar), in pixels from each edge.
+struct SafeArea {
+  float left = 0, top = 0, right = 0, bottom = 0;
+};
+
+// What the user interface lays out against: the screen in pixels, its safe
+// area and its density. A density of 0 is unknown: controls then scale with
+// the screen alone.
+struct ScreenShape {
+  Vec2 size{1280, 720};
+  SafeArea safeArea;
+  float dpi = 0;
+};
+
 class Input {
  public:
   virtual ~Input() = default;
@@ -52,6 +67,12 @@ class Input {
   virtual int touchCount() const = 0;
   virtual Touch touch(int index) const = 0;
   virtual Vec2 screenSize() const = 0;
+  virtual ScreenShape screenShape() const = 0;
+  // False while the game's window is in the background or minimised.
+  virtual bool focused() const = 0;
+  // True from the last use of a game controller until the screen is touched or clicked
+  // again: the on-screen controls step aside for the controller's own.
+  virtual bool controllerInUse() const = 0;
 };
 
 }  // namespace ovr

@@ -12,6 +12,7 @@
 #include "platform/component.h"
 #include "platform/list.h"
 #include "platform/math.h"
+#include "platform/ref.h"
 
 namespace ovr {
 
@@ -37,14 +38,17 @@ class Camera : public Component {
   Vec3 screenToWorldPoint(Vec3 screen) const;
 };
 
-enum class MeshShape : uint8_t { Box, Sphere, Capsule, Cylinder, Plane, Quad };
+// Model: one of the game's own meshes (scenes/meshes), named by MeshRenderer::mesh.
+enum class MeshShape : uint8_t { Box, Sphere, Capsule, Cylinder, Plane, Quad, Model };
 enum class SurfaceTexture : uint8_t { None, Checker, Noise };
 
 // One generated primitive at its object's transform ("box" is 1x1x1; "capsule" and
-// "cylinder" are 1 across and 2 high; "plane" is 10x10 facing up; "quad" 1x1 facing -z).
+// "cylinder" are 1 across and 2 high; "plane" is 10x10 facing up; "quad" 1x1 facing -z),
+// or one of the game's models by name ("zombie_head", "car0_body": scenes/meshes/NAME.mesh),
+// whose painted colours the colour multiplies.
 class MeshRenderer : public Component {
  public:
-  std::string mesh = "box";        // box | sphere | capsule | cylinder | plane | quad
+  std::string mesh = "box";        // box | sphere | capsule | cylinder | plane | quad | a model
   Color color;                     // alpha below 1 draws it see-through
   std::string texture = "none";    // none | checker | noise
   float textureScale = 1;          // repeats of the texture across the mesh
@@ -57,9 +61,12 @@ class MeshRenderer : public Component {
   void setMesh(const std::string& name);
   MeshShape shape() const { return shape_; }
   SurfaceTexture surface() const { return surface_; }
+  // The model's number in the engine's model library, when shape() is Model.
+  int model() const { return model_; }
 
  private:
   MeshShape shape_ = MeshShape::Box;
+  int model_ = -1;
   SurfaceTexture surface_ = SurfaceTexture::None;
 };
 
@@ -73,6 +80,24 @@ class Light : public Component {
   float range = 10;  // point lights add nothing beyond this distance
 
   bool directional() const { return kind == "directional"; }
+};
+
+// The look of the sky and the air while its object is active (the first active one wins):
+// sky colours from the zenith down to the ground, the ambient light, distance fog in the
+// horizon's colour, and the sun's colour and strength. With `sunFromHere` the sun shines
+// along this object's forward instead of the scene's directional light's.
+class Atmosphere : public Component {
+ public:
+  Color zenithColor{0.25f, 0.45f, 0.8f, 1};
+  Color horizonColor{0.75f, 0.82f, 0.9f, 1};
+  Color groundColor{0.35f, 0.35f, 0.33f, 1};
+  Color ambientColor{0.35f, 0.37f, 0.42f, 1};
+  Color sunColor{1, 0.96f, 0.9f, 1};
+  float sunIntensity = 1;
+  bool sunFromHere = false;
+  float fogStart = 40;
+  float fogEnd = 160;  // no fog when not beyond fogStart
+  float sunGlow = 0.6f;
 };
 
 // A polyline of screen-constant width through its points.
@@ -95,12 +120,24 @@ struct Particle {
 };
 
 // Camera-facing particles simulated in game time from the shared random generator, so a
-// replay shows the same particles. "muzzle" and "blood" are bursts that end by themselves;
-// "smoke" and "fire" emit until stopped.
+// replay shows the same particles. "muzzle", "blood", "explosion", "debris" and "casings"
+// are bursts that end by themselves; "smoke", "fire" and "dust" emit until stopped.
 class ParticleEffect : public Component {
  public:
-  std::string preset = "smoke";  // muzzle | smoke | fire | blood
+  std::string preset = "smoke";  // muzzle | smoke | fire | blood | explosion | debris | casings | dust
   bool playOnAlive = false;
+  // While particles are in the air the effect lights its surroundings with a point light
+  // of this intensity (0: none) in the colour of its youngest particle: flashes, blasts.
+  float glow = 0;
+  float glowRange = 6;
+  // A stream emits only while its object moves faster than this (metres a second): the
+  // dust behind a wheel. 0: always.
+  float emitAboveSpeed = 0;
+  // Played whenever this one is played: the shell casings thrown out with a muzzle flash.
+  Ref<ParticleEffect> alsoPlay;
+  // How hard the camera shakes for a quarter second after a play, when the camera is
+  // within 10 m (fading out to nothing at 30 m): 0 none, 1 a heavy blast.
+  float shake = 0;
 
   void onAlive() override;
   void onFrame() override;
@@ -110,6 +147,8 @@ class ParticleEffect : public Component {
   // Emission ends at once; particles already in the air live out their lives.
   void stop();
   bool isPlaying() const { return playing_; }
+  // Game seconds since the last play, while it plays.
+  float playingFor() const { return playedFor_; }
 
   const std::vector<Particle>& particles() const { return particles_; }
   // The colour and size of a particle at this point of its life.
@@ -123,6 +162,8 @@ class ParticleEffect : public Component {
   void emit(int count);
 
   std::vector<Particle> particles_;
+  Vec3 lastPosition_;
+  bool placed_ = false;
   float emitDebt_ = 0;
   float playedFor_ = 0;
   bool playing_ = false;

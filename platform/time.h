@@ -13,6 +13,9 @@ struct GameTime {
   float timeScale = 1;
   int64_t frameCount = 0;        // frames begun so far; the first frame is 1
   bool inPhysicsStep = false;
+  // Game time stands still this frame whatever the time scale: the game's window is in the
+  // background or a full-screen advert is open.
+  bool held = false;
 };
 
 }  // namespace ovr

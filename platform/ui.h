@@ -11,7 +11,9 @@
 #include <string>
 #include <string_view>
 
+#include "platform/audio.h"
 #include "platform/component.h"
+#include "platform/input.h"
 #include "platform/list.h"
 #include "platform/math.h"
 #include "platform/registry.h"
@@ -31,26 +33,55 @@ struct ScreenRect {
 
 // The screen-space root. One reference pixel is `scale(screen)` screen pixels:
 // the width ratio, the height ratio, or between the two (geometrically) by
-// matchWidthOrHeight (0 follows the width, 1 the height).
+// matchWidthOrHeight (0 follows the width, 1 the height). When the screen's
+// density is known, the scale is then kept within physicalRange times the
+// size a reference pixel has at referenceDpi, so a control keeps its size in
+// millimetres from a small phone to a tablet (referenceDpi 0: no such bound).
+// Its children lay out inside the screen's safe area unless respectSafeArea is off.
 class Canvas : public Component {
  public:
   Vec2 referenceResolution() const { return referenceResolution_; }
   void setReferenceResolution(Vec2 r) { referenceResolution_ = r; }
   float matchWidthOrHeight() const { return clamp01(match_); }
   void setMatchWidthOrHeight(float m) { match_ = m; }
-  float scale(Vec2 screenSize) const;
+  float referenceDpi() const { return referenceDpi_ > 0 ? referenceDpi_ : 0; }
+  void setReferenceDpi(float dpi) { referenceDpi_ = dpi; }
+  Vec2 physicalRange() const { return physicalRange_; }
+  void setPhysicalRange(Vec2 range) { physicalRange_ = range; }
+  bool respectSafeArea() const { return respectSafeArea_; }
+  void setRespectSafeArea(bool on) { respectSafeArea_ = on; }
+  // Root canvases draw in this order, lowest first (so under the others); equal ones
+  // in the order they came alive. Bars over enemies go under the screen's panels.
+  int sortOrder() const { return sortOrder_; }
+  void setSortOrder(int order) { sortOrder_ = order; }
+  // Played once for every click of a button or toggle under this canvas; none: silent.
+  Ref<AudioSource>& clickSound() { return clickSound_; }
+  // The kind of screen whose controls the player may move and resize ("level", "car"...);
+  // empty: none of them.
+  const std::string& layoutKind() const { return layoutKind_; }
+  void setLayoutKind(std::string kind) { layoutKind_ = std::move(kind); }
+
+  float scale(const ScreenShape& screen) const;
+  float scale(Vec2 screenSize) const { return scale(ScreenShape{screenSize, {}, 0}); }
+  // Where the canvas's children lay out: the screen less its safe-area insets.
+  ScreenRect rootRect(const ScreenShape& screen) const;
 
  private:
   friend void registerUi(Registry&);
   Vec2 referenceResolution_{1280, 720};
   float match_ = 0.5f;
+  float referenceDpi_ = 160;
+  Vec2 physicalRange_{0.92f, 1.15f};
+  bool respectSafeArea_ = true;
+  int sortOrder_ = 0;
+  Ref<AudioSource> clickSound_;
+  std::string layoutKind_;
 };
 
-// Where an object sits inside its parent's rectangle (the screen for a canvas's
-// children): anchors as fractions of the parent, then an offset and a size in
-// reference pixels. With anchorMin == anchorMax the size is the whole size;
-// with stretched anchors it adds to the anchored span.
-class UiRect : public Component {
+// A placement inside a parent rectangle: anchors as fractions of the parent,
+// then an offset and a size in reference pixels. With anchorMin == anchorMax
+// the size is the whole size; with stretched anchors it adds to the anchored span.
+class RectPlacement : public Component {
  public:
   Vec2 anchorMin() const { return anchorMin_; }
   Vec2 anchorMax() const { return anchorMax_; }
@@ -64,8 +95,9 @@ class UiRect : public Component {
   void setPosition(Vec2 p) { position_ = p; }
   void setSize(Vec2 s) { size_ = s; }
   void setPivot(Vec2 p) { pivot_ = p; }
-  // This placement inside `parent`, one reference pixel being `scale` screen pixels.
-  ScreenRect resolve(const ScreenRect& parent, float scale) const;
+  // This placement inside `parent`, one reference pixel being `scale` screen pixels;
+  // mirrored left to right with `mirrorX`.
+  ScreenRect resolve(const ScreenRect& parent, float scale, bool mirrorX = false) const;
 
  private:
   friend void registerUi(Registry&);
@@ -74,6 +106,63 @@ class UiRect : public Component {
   Vec2 position_;
   Vec2 size_{100, 100};
   Vec2 pivot_{0.5f, 0.5f};
+};
+
+// Where an object sits inside its parent's rectangle (the canvas's safe area
+// for a canvas's children). A full-screen shade sets ignoreSafeArea and then
+// places itself against the whole screen. An on-screen control that a
+// left-handed player wants on the other side sets mirrorForLeftHand; one that
+// a game controller replaces sets touchOnly, and is left out while one is in use.
+class UiRect : public RectPlacement {
+ public:
+  bool ignoreSafeArea() const { return ignoreSafeArea_; }
+  void setIgnoreSafeArea(bool on) { ignoreSafeArea_ = on; }
+  bool mirrorForLeftHand() const { return mirrorForLeftHand_; }
+  void setMirrorForLeftHand(bool on) { mirrorForLeftHand_ = on; }
+  bool touchOnly() const { return touchOnly_; }
+  void setTouchOnly(bool on) { touchOnly_ = on; }
+  // The name under which the player may move and resize this control, on a canvas
+  // with a layout kind; empty: it stays where the screen puts it.
+  const std::string& layoutKey() const { return layoutKey_; }
+  void setLayoutKey(std::string key) { layoutKey_ = std::move(key); }
+
+ private:
+  friend void registerUi(Registry&);
+  bool ignoreSafeArea_ = false;
+  bool mirrorForLeftHand_ = false;
+  bool touchOnly_ = false;
+  std::string layoutKey_;
+};
+
+// The placement an object takes instead of its UiRect while the screen is
+// taller than wide: a menu reflows for portrait by giving its parts one each.
+class PortraitRect : public RectPlacement {};
+
+// Places the children of its object in a grid of equal cells, in child order,
+// hidden children included (so a cell keeps its place whatever is shown):
+// as many columns as fit the object's width, at most maxColumns (0: no limit),
+// the block centred in the object's rectangle. A child's own UiRect is not
+// used; its children lay out inside its cell.
+class GridLayout : public Component {
+ public:
+  Vec2 cellSize() const { return cellSize_; }
+  Vec2 spacing() const { return spacing_; }
+  int maxColumns() const { return maxColumns_; }
+  void setCells(Vec2 size, Vec2 spacing, int maxColumns) {
+    cellSize_ = size;
+    spacing_ = spacing;
+    maxColumns_ = maxColumns;
+  }
+  // The columns that fit `width` screen pixels.
+  int columns(float width, float scale, int cells) const;
+  // Cell `index` of `cells` inside `rect`.
+  ScreenRect cell(const ScreenRect& rect, float scale, int index, int cells) const;
+
+ private:
+  friend void registerUi(Registry&);
+  Vec2 cellSize_{100, 100};
+  Vec2 spacing_{10, 10};
+  int maxColumns_ = 0;
 };
 
 class Text : public Component {
@@ -158,10 +247,12 @@ class Slider : public Component {
   std::string axis_;
 };
 
-// Flips on every click; runs onValueChanged whenever isOn changes.
+// Flips on every click; runs onValueChanged whenever isOn changes. It draws a box,
+// checked when on, unless showBox is off (a switch whose label says what it does).
 class Toggle : public Component {
  public:
   bool isOn() const { return isOn_; }
+  bool showsBox() const { return showBox_; }
   void setIsOn(bool on);
   bool interactable() const { return interactable_; }
   void setInteractable(bool on) { interactable_ = on; }
@@ -171,6 +262,7 @@ class Toggle : public Component {
   friend void registerUi(Registry&);
   bool isOn_ = false;
   bool interactable_ = true;
+  bool showBox_ = true;
   List<Binding> onValueChanged_;
 };
 

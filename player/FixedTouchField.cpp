@@ -2,6 +2,7 @@
 
 #include "cameras/CameraCantrool.h"
 #include "platform/engine.h"
+#include "platform/player_settings.h"
 
 namespace ovr {
 
@@ -26,6 +27,11 @@ void FixedTouchField::onFrame() {
   Vec2 q = PointerId >= 0 && PointerId < in.touchCount() ? in.touch(PointerId).position : in.pointer();
   TouchDist = q - PointerOld;
   PointerOld = q;
+  // The player's sensitivity and invert-Y setting (1 and off leave the movement as it is).
+  if (const PlayerSettings* s = engine().service<PlayerSettings>()) {
+    TouchDist = TouchDist * s->touchSensitivity;
+    if (s->invertY) TouchDist.y = -TouchDist.y;
+  }
 }
 
 }  // namespace ovr

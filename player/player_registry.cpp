@@ -3,6 +3,7 @@
 #include "platform/registry.h"
 #include "player/FixedButton.h"
 #include "player/FixedTouchField.h"
+#include "player/HitMarker.h"
 #include "player/Shootable.h"
 #include "player/SwitchWeapon.h"
 
@@ -10,6 +11,7 @@ namespace ovr {
 
 void registerPlayer(Registry& r) {
   r.add<FixedButton>("FixedButton").field("Pressed", &FixedButton::Pressed);
+  r.add<HitMarker>("HitMarker").field("Marker", &HitMarker::Marker).field("showSeconds", &HitMarker::showSeconds);
   r.add<FixedTouchField>("FixedTouchField")
       .field("TouchDist", &FixedTouchField::TouchDist)
       .field("PointerOld", &FixedTouchField::PointerOld)

@@ -7,6 +7,7 @@
 #include "weapons/Bullet.h"
 #include "weapons/BulletPlayer.h"
 #include "weapons/EffectBulletDameg.h"
+#include "weapons/PadFire.h"
 #include "weapons/FierGan.h"
 #include "weapons/GunTrigger.h"
 #include "weapons/LauncherTrigger.h"
@@ -126,6 +127,7 @@ void registerWeapons(Registry& r) {
       .op("PlayShotFierGun", &SuondEffcetGun::PlayShotFierGun)
       .op("PlaySounad", &SuondEffcetGun::PlaySounad)
       .op("StopPlaySounad", &SuondEffcetGun::StopPlaySounad);
+  r.add<PadFire>("PadFire").field("Trigger", &PadFire::Trigger);
   r.add<EffectBulletDameg>("EffectBulletDameg")
       .field("sourrce", &EffectBulletDameg::sourrce)
       .field("GunPrefab", &EffectBulletDameg::GunPrefab)

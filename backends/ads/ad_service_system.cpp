@@ -28,8 +28,10 @@ std::string faultText(std::exception_ptr fault) {
 
 }  // namespace
 
-ScreenRect AdServiceSystem::closeControl(Vec2 screen) {
-  return {{screen.x - kMargin - kCloseWidth, screen.y - kMargin - kCloseHeight}, {screen.x - kMargin, screen.y - kMargin}};
+ScreenRect AdServiceSystem::closeControl(Vec2 screen, const SafeArea& safe) {
+  // In the top-right corner of the safe area, clear of a notch or a rounded corner.
+  const float right = screen.x - safe.right - kMargin, top = screen.y - safe.top - kMargin;
+  return {{right - kCloseWidth, top - kCloseHeight}, {right, top}};
 }
 
 void AdServiceSystem::frameBegin(World& world) {
@@ -41,10 +43,17 @@ void AdServiceSystem::frameBegin(World& world) {
   }
   service_.advance(world.time().unscaledDeltaTime);
   syncCardObject(world);
+  // The game stands still under an open card (from the next frame's time on) and goes on when it closes.
+  world.setAdvertHold(service_.card().open);
+  // A banner at the bottom edge is kept clear of: the controls lay out above it.
+  bool bottomBanner = false;
+  for (const ShownBanner& b : service_.shownBanners()) bottomBanner = bottomBanner || b.position == BannerPosition::Bottom;
+  world.inputState().setBannerHeight(bottomBanner ? kBannerHeight : 0);
+  safeArea_ = world.input().screenShape().safeArea;
 }
 
 void AdServiceSystem::pointerPressed(Vec2 position, Vec2 screen) {
-  if (closeControl(screen).contains(position)) service_.closeCard();
+  if (closeControl(screen, safeArea_).contains(position)) service_.closeCard();
   else service_.tapCard();
 }
 
@@ -79,9 +88,10 @@ void AdServiceSystem::drawOverlay(render::Renderer& r, Vec2 screen) {
   float done = card.length > 0 ? std::min(card.elapsed / card.length, 1.0f) : 1.0f;
   r.drawRect(screen.x * 0.15f, screen.y * 0.7f, screen.x * 0.7f, 12, {0.3f, 0.3f, 0.3f, 1});
   r.drawRect(screen.x * 0.15f, screen.y * 0.7f, screen.x * 0.7f * done, 12, kText);
-  ScreenRect close = closeControl(screen);
-  r.drawRect(close.min.x, kMargin, kCloseWidth, kCloseHeight, kCloseBack);
-  r.drawText(close.min.x + 34, kMargin + 16, 24, kCloseText, "Close");
+  ScreenRect close = closeControl(screen, safeArea_);
+  const float closeTop = screen.y - close.max.y;  // the overlay's origin is the top-left
+  r.drawRect(close.min.x, closeTop, kCloseWidth, kCloseHeight, kCloseBack);
+  r.drawText(close.min.x + 34, closeTop + 16, 24, kCloseText, "Close");
 }
 
 }  // namespace ovr

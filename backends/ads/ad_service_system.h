@@ -18,6 +18,7 @@
 #include "engine/render/overlay_layer.h"
 #include "engine/system.h"
 #include "engine/ui/pointer_blocker.h"
+#include "platform/input.h"
 #include "platform/ref.h"
 
 namespace ovr {
@@ -29,8 +30,8 @@ class AdServiceSystem final : public EngineSystem, public OverlayLayer, public P
  public:
   explicit AdServiceSystem(SimulatedAdService& service) : service_(service) {}
 
-  // Screen pixels, origin bottom-left, as the pointer reads.
-  static ScreenRect closeControl(Vec2 screen);
+  // Screen pixels, origin bottom-left, as the pointer reads, inside the screen's safe area.
+  static ScreenRect closeControl(Vec2 screen, const SafeArea& safe = {});
 
   void frameBegin(World& world) override;
   void drawOverlay(render::Renderer& renderer, Vec2 screen) override;
@@ -43,6 +44,7 @@ class AdServiceSystem final : public EngineSystem, public OverlayLayer, public P
   SimulatedAdService& service_;
   Ref<Object> cardObject_;
   World* reportingTo_ = nullptr;
+  SafeArea safeArea_;  // the screen's, as the last frame began
 };
 
 }  // namespace ovr

@@ -138,6 +138,119 @@ Clip synthExplosion(std::uint64_t seed) {
   return finishOneShot(std::move(s), 0.95f);
 }
 
+Clip synthHurt(std::uint64_t seed) {
+  NoiseSource noise(seed);
+  Resonator formant;
+  std::vector<float> s = silence(0.3f);
+  double phase = 0;
+  for (std::size_t i = 0; i < s.size(); ++i) {
+    float t = float(i) / kRate;
+    // A short "uh": a voiced buzz bent down, through one vowel formant.
+    float freq = 180.0f - 60.0f * (t / 0.3f);
+    phase += freq / kRate;
+    phase -= std::floor(phase);
+    float buzz = float(2.0 * phase - 1.0) + 0.3f * noise.next();
+    s[i] = formant.process(buzz, 600.0f, 140.0f, kRate) * attackDecay(t, 0.01f, 0.09f);
+  }
+  return finishOneShot(std::move(s), 0.8f);
+}
+
+Clip synthDeath(std::uint64_t seed) {
+  NoiseSource noise(seed);
+  Resonator formant;
+  OnePoleLowpass thudFilter;
+  constexpr float kLength = 1.4f;
+  std::vector<float> s = silence(kLength);
+  double phase = 0;
+  for (std::size_t i = 0; i < s.size(); ++i) {
+    float t = float(i) / kRate;
+    float freq = 160.0f * std::exp(-t / 0.9f) + 40.0f;
+    phase += freq / kRate;
+    phase -= std::floor(phase);
+    float voice = formant.process(float(2.0 * phase - 1.0), 500.0f, 150.0f, kRate) * std::exp(-t / 0.5f);
+    // The body meeting the ground near the end.
+    float thud = t > 1.0f ? thudFilter.process(noise.next(), 300.0f, kRate) * attackDecay(t - 1.0f, 0.002f, 0.08f) : 0;
+    s[i] = voice + 4.0f * thud;
+  }
+  return finishOneShot(std::move(s), 0.85f);
+}
+
+Clip synthStrike(std::uint64_t seed) {
+  NoiseSource noise(seed);
+  OnePoleLowpass swish;
+  std::vector<float> s = silence(0.25f);
+  for (std::size_t i = 0; i < s.size(); ++i) {
+    float t = float(i) / kRate;
+    // Air rushing past: noise whose brightness rises and falls with the swing.
+    float cutoff = 400.0f + 3000.0f * std::sin(kPi * std::min(t / 0.25f, 1.0f));
+    s[i] = swish.process(noise.next(), cutoff, kRate) * attackDecay(t, 0.06f, 0.05f);
+  }
+  return finishOneShot(std::move(s), 0.7f);
+}
+
+namespace {
+
+// 16 beats at 120 a minute: 8 s, a whole number of samples and of cycles of every drone.
+constexpr float kBeat = 0.5f;
+constexpr int kBeats = 16;
+
+// A plucked note that dies away inside its own slot, so nothing rings over the loop's seam.
+float pluck(float t, float slot, float freq) {
+  if (t < 0 || t >= slot) return 0;
+  float fade = 1 - t / slot;  // reaches 0 at the end of the slot
+  float w = 2 * kPi * freq * t;
+  return (std::sin(w) + 0.35f * std::sin(2 * w) + 0.15f * std::sin(3 * w)) * std::exp(-t / (slot * 0.35f)) * fade;
+}
+
+}  // namespace
+
+Clip synthMenuMusic(std::uint64_t) {
+  // A minor, F, C, G: four bars of arpeggios, eighth notes.
+  const float chords[4][3] = {{220.0f, 261.63f, 329.63f}, {174.61f, 220.0f, 261.63f},
+                              {261.63f, 329.63f, 392.0f}, {196.0f, 246.94f, 293.66f}};
+  std::vector<float> s = silence(kBeat * kBeats);
+  const float eighth = kBeat / 2;
+  for (std::size_t i = 0; i < s.size(); ++i) {
+    float t = float(i) / kRate;
+    int step = static_cast<int>(t / eighth);
+    int bar = step / 8;
+    const float* chord = chords[bar % 4];
+    int note = step % 4 == 3 ? 1 : step % 4;
+    float arp = pluck(t - float(step) * eighth, eighth, chord[note] * (step % 8 >= 4 ? 2.0f : 1.0f));
+    // 55 Hz for 8 s is 440 whole cycles: the drone joins itself at the seam.
+    float drone = 0.25f * std::sin(2 * kPi * 55.0f * t) + 0.12f * std::sin(2 * kPi * 110.0f * t);
+    s[i] = 0.6f * arp + drone;
+  }
+  normalizePeak(s, 0.5f);
+  return Clip{std::move(s), kSampleRate};
+}
+
+Clip synthLevelMusic(std::uint64_t seed) {
+  NoiseSource noise(seed);
+  OnePoleLowpass hat;
+  // Sixteenth-note bass on the root, a fifth every fourth bar; kick on the beat, a hat between.
+  const float roots[4] = {55.0f, 55.0f, 65.41f, 73.42f};
+  std::vector<float> s = silence(kBeat * kBeats);
+  const float sixteenth = kBeat / 4;
+  for (std::size_t i = 0; i < s.size(); ++i) {
+    float t = float(i) / kRate;
+    int step = static_cast<int>(t / sixteenth);
+    int bar = step / 16;
+    float inStep = t - float(step) * sixteenth;
+    float root = roots[bar % 4] * (step % 8 == 6 ? 1.5f : 1.0f);
+    float bass = pluck(inStep, sixteenth, root);
+    float inBeat = t - float(static_cast<int>(t / kBeat)) * kBeat;
+    float kickFreq = 45.0f + 90.0f * std::exp(-inBeat / 0.03f);
+    float kick = std::sin(2 * kPi * kickFreq * inBeat) * std::exp(-inBeat / 0.09f) * (1 - inBeat / kBeat);
+    float offBeat = inBeat - kBeat / 2;
+    float hiss = hat.process(noise.next(), 6000.0f, kRate);
+    float hats = offBeat >= 0 ? (noise.next() - hiss) * std::exp(-offBeat / 0.02f) * (1 - offBeat / (kBeat / 2)) : 0;
+    s[i] = 0.7f * bass + 0.9f * kick + 0.25f * hats;
+  }
+  normalizePeak(s, 0.55f);
+  return Clip{std::move(s), kSampleRate};
+}
+
 std::vector<std::pair<std::string, Clip>> synthAllClips(std::uint64_t seed) {
   std::vector<std::pair<std::string, Clip>> clips;
   clips.emplace_back("shot", synthShot(seed + 1));
@@ -146,6 +259,11 @@ std::vector<std::pair<std::string, Clip>> synthAllClips(std::uint64_t seed) {
   clips.emplace_back("zombie", synthZombie(seed + 4));
   clips.emplace_back("click", synthClick(seed + 5));
   clips.emplace_back("explosion", synthExplosion(seed + 6));
+  clips.emplace_back("hurt", synthHurt(seed + 7));
+  clips.emplace_back("death", synthDeath(seed + 8));
+  clips.emplace_back("strike", synthStrike(seed + 9));
+  clips.emplace_back("music_menu", synthMenuMusic(seed + 10));
+  clips.emplace_back("music_level", synthLevelMusic(seed + 11));
   return clips;
 }
 

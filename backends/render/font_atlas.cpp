@@ -1,5 +1,6 @@
 #include "backends/render/font_atlas.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <fstream>
@@ -135,6 +136,24 @@ std::uint32_t nextCodepoint(std::string_view text, std::size_t& i) {
     ++i;
   }
   return cp;
+}
+
+Vec2 measureText(FontFace& font, float sizePixels, std::string_view utf8) {
+  if (utf8.empty()) return {};
+  const GlyphAtlas& atlas = font.atlas(static_cast<int>(std::lround(sizePixels)));
+  float widest = 0, penX = 0;
+  int lines = 1;
+  for (std::size_t i = 0; i < utf8.size();) {
+    std::uint32_t cp = nextCodepoint(utf8, i);
+    if (cp == '\n') {
+      widest = std::max(widest, penX);
+      penX = 0;
+      ++lines;
+      continue;
+    }
+    atlas.place(cp, penX, 0);
+  }
+  return {std::max(widest, penX), static_cast<float>(lines) * atlas.lineHeight};
 }
 
 }  // namespace ovr::render

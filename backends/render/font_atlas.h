@@ -52,6 +52,9 @@ class FontFace {
   std::vector<std::unique_ptr<GlyphAtlas>> atlases_;
 };
 
+// The extent of `utf8` drawn at a size: the widest line by the lines' height.
+Vec2 measureText(FontFace& font, float sizePixels, std::string_view utf8);
+
 // Decodes one UTF-8 character at `i` and steps past it; malformed bytes give U+FFFD.
 std::uint32_t nextCodepoint(std::string_view text, std::size_t& i);
 

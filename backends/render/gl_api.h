@@ -1,4 +1,4 @@
-// The few OpenGL 3.3 functions the renderer uses, loaded through the context's own
+// The few OpenGL 3.3 functions the renderer uses (all of them also in OpenGL ES 3.0), loaded through the context's own
 // address lookup. Nothing is linked against libGL, so one process can hold an OSMesa
 // context and an SDL/GLX context without their dispatch tables clashing.
 #pragma once
@@ -74,7 +74,15 @@ using GlProcLookup = void* (*)(const char* name);
   X(PFNGLACTIVETEXTUREPROC, ActiveTexture, "glActiveTexture")      \
   X(PFNGLTEXIMAGE2DPROC, TexImage2D, "glTexImage2D")               \
   X(PFNGLTEXPARAMETERIPROC, TexParameteri, "glTexParameteri")      \
-  X(PFNGLGENERATEMIPMAPPROC, GenerateMipmap, "glGenerateMipmap")
+  X(PFNGLGENERATEMIPMAPPROC, GenerateMipmap, "glGenerateMipmap")  \
+  X(PFNGLGENFRAMEBUFFERSPROC, GenFramebuffers, "glGenFramebuffers") \
+  X(PFNGLDELETEFRAMEBUFFERSPROC, DeleteFramebuffers, "glDeleteFramebuffers") \
+  X(PFNGLBINDFRAMEBUFFERPROC, BindFramebuffer, "glBindFramebuffer") \
+  X(PFNGLFRAMEBUFFERTEXTURE2DPROC, FramebufferTexture2D, "glFramebufferTexture2D") \
+  X(PFNGLCHECKFRAMEBUFFERSTATUSPROC, CheckFramebufferStatus, "glCheckFramebufferStatus") \
+  X(PFNGLDRAWBUFFERSPROC, DrawBuffers, "glDrawBuffers")            \
+  X(PFNGLREADBUFFERPROC, ReadBuffer, "glReadBuffer")               \
+  X(PFNGLPOLYGONOFFSETPROC, PolygonOffset, "glPolygonOffset")     
 
 struct GlApi {
 #define OVR_RENDER_DECLARE(type, name, symbol) type name = nullptr;

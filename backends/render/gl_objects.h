@@ -55,7 +55,13 @@ struct ProgramTraits {
   static void destroy(const GlApi& gl, GLuint id) { gl.DeleteProgram(id); }
 };
 
+struct FramebufferTraits {
+  static GLuint create(const GlApi& gl) { GLuint id = 0; gl.GenFramebuffers(1, &id); return id; }
+  static void destroy(const GlApi& gl, GLuint id) { gl.DeleteFramebuffers(1, &id); }
+};
+
 using GlBuffer = GlName<BufferTraits>;
+using GlFramebuffer = GlName<FramebufferTraits>;
 using GlVertexArray = GlName<VertexArrayTraits>;
 using GlTexture = GlName<TextureTraits>;
 using GlProgram = GlName<ProgramTraits>;

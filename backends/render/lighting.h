@@ -1,6 +1,8 @@
 // The lights of a frame: one sun, an ambient term, up to kMaxPointLights point lights, fog.
 #pragma once
 
+#include <cstdint>
+
 #include "platform/math.h"
 
 namespace ovr::render {
@@ -30,11 +32,26 @@ struct Fog {
   float end = 200.0f;
 };
 
+// A sky drawn behind everything: the zenith colour fades to the horizon's above the
+// horizon and to the ground's below it, with a glow round the sun.
+struct Sky {
+  bool enabled = false;
+  Color zenith{0.25f, 0.45f, 0.8f, 1};
+  Color horizon{0.75f, 0.82f, 0.9f, 1};
+  Color ground{0.35f, 0.35f, 0.33f, 1};
+  float sunGlow = 0.6f;
+};
+
+// Shadows of the sun: off, or a depth map of 1024 (low, one compare a pixel) or 2048
+// texels (high, four filtered taps) over the ground round the camera.
+enum class ShadowQuality : std::uint8_t { Off, Low, High };
+
 // The lights that last from frame to frame; point lights are handed in each frame.
 struct SceneLighting {
   Color ambient{0.35f, 0.37f, 0.42f, 1};
   DirectionalLight sun;
   Fog fog;
+  Sky sky;
 };
 
 }  // namespace ovr::render

@@ -13,7 +13,8 @@ using TextureId = std::uint32_t;
 // Unit-sized generated meshes, centred on the origin:
 // Box 1x1x1; Sphere diameter 1; Capsule and Cylinder diameter 1, height 2 along y;
 // Plane 10x10 facing +y; Quad 1x1 in the xy plane facing -z (towards a camera looking along +z).
-enum class MeshKind : std::uint8_t { Box, Sphere, Capsule, Cylinder, Plane, Quad };
+// Values from kMeshKindCount on name the meshes handed in with Renderer::addMesh (the models).
+enum class MeshKind : std::uint16_t { Box, Sphere, Capsule, Cylinder, Plane, Quad };
 inline constexpr int kMeshKindCount = 6;
 
 struct Material {

@@ -13,6 +13,8 @@ struct MeshVertex {
   Vec3 position;
   Vec3 normal;
   Vec2 uv;
+  // Multiplies the material's colour: white on the generated meshes, painted on the models.
+  Color colour{1, 1, 1, 1};
 };
 
 struct MeshData {

@@ -13,10 +13,14 @@ layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec3 aNormal;
 layout(location = 2) in vec2 aUv;
 layout(location = 3) in mat4 iWorld;
+layout(location = 7) in vec3 aColour;
 uniform mat4 uViewProjection;
+uniform mat4 uShadowMatrix;
 out vec3 vWorld;
 out vec3 vNormal;
 out vec2 vUv;
+out vec3 vColour;
+out vec3 vShadow;
 void main() {
   vec4 world = iWorld * vec4(aPosition, 1.0);
   mat3 m = mat3(iWorld);
@@ -26,14 +30,31 @@ void main() {
   vNormal = cofactor * aNormal * handedness;
   vWorld = world.xyz;
   vUv = aUv;
+  vColour = aColour;
+  // Where the point lies in the sun's depth map, nudged off its surface so it does not shadow itself.
+  vShadow = (uShadowMatrix * vec4(world.xyz + normalize(vNormal) * 0.04, 1.0)).xyz * 0.5 + 0.5;
   gl_Position = uViewProjection * world;
 }
+)";
+
+constexpr const char* kDepthVertex = R"(#version 330 core
+layout(location = 0) in vec3 aPosition;
+layout(location = 3) in mat4 iWorld;
+uniform mat4 uViewProjection;
+void main() { gl_Position = uViewProjection * (iWorld * vec4(aPosition, 1.0)); }
+)";
+
+constexpr const char* kDepthFragment = R"(#version 330 core
+out vec4 oColour;
+void main() { oColour = vec4(1.0); }
 )";
 
 constexpr const char* kFragment = R"(#version 330 core
 in vec3 vWorld;
 in vec3 vNormal;
 in vec2 vUv;
+in vec3 vColour;
+in vec3 vShadow;
 uniform vec4 uColour;
 uniform sampler2D uTexture;
 uniform float uUvScale;
@@ -49,13 +70,28 @@ uniform vec3 uCameraPosition;
 uniform int uFog;
 uniform vec3 uFogColour;
 uniform vec2 uFogRange;
+uniform sampler2DShadow uShadowMap;
+uniform int uShadowOn;
+uniform int uShadowTaps;
+uniform float uShadowTexel;
 out vec4 oColour;
+// 1 where the sun reaches the point, 0 in full shadow; outside the map everything is lit.
+float sunlight() {
+  if (uShadowOn == 0) return 1.0;
+  vec3 p = vShadow;
+  if (p.x <= 0.0 || p.x >= 1.0 || p.y <= 0.0 || p.y >= 1.0 || p.z >= 1.0) return 1.0;
+  if (uShadowTaps == 1) return texture(uShadowMap, p);
+  float d = uShadowTexel * 0.75;
+  return 0.25 * (texture(uShadowMap, p + vec3(-d, -d, 0.0)) + texture(uShadowMap, p + vec3(d, -d, 0.0)) +
+                 texture(uShadowMap, p + vec3(-d, d, 0.0)) + texture(uShadowMap, p + vec3(d, d, 0.0)));
+}
 void main() {
-  vec4 albedo = uColour * texture(uTexture, vUv * uUvScale);
+  vec4 albedo = uColour * texture(uTexture, vUv * uUvScale) * vec4(vColour, 1.0);
   vec3 colour = albedo.rgb;
   if (uUnlit == 0) {
     vec3 n = normalize(vNormal);
-    vec3 light = uAmbient + uSunColour * max(dot(n, -uSunDirection), 0.0);
+    float facing = dot(n, -uSunDirection);
+    vec3 light = uAmbient + uSunColour * max(facing, 0.0) * (facing > 0.0 ? sunlight() : 1.0);
     for (int i = 0; i < uPointCount; ++i) {
       vec3 toLight = uPointPosition[i] - vWorld;
       float d = length(toLight);
@@ -73,6 +109,8 @@ void main() {
 )";
 
 constexpr GLuint kWorldAttribute = 3;
+constexpr GLuint kColourAttribute = 7;
+constexpr GLint kShadowUnit = 1;
 
 void vertexLayout(const GlApi& gl) {
   const auto stride = static_cast<GLsizei>(sizeof(MeshVertex));
@@ -82,6 +120,9 @@ void vertexLayout(const GlApi& gl) {
   gl.VertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(MeshVertex, normal)));
   gl.EnableVertexAttribArray(2);
   gl.VertexAttribPointer(2, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(MeshVertex, uv)));
+  gl.EnableVertexAttribArray(kColourAttribute);
+  gl.VertexAttribPointer(kColourAttribute, 3, GL_FLOAT, GL_FALSE, stride,
+                         reinterpret_cast<void*>(offsetof(MeshVertex, colour)));
 }
 
 // Points the four matrix columns at `firstInstance` in the bound instance buffer.
@@ -105,39 +146,48 @@ void setColour3(const GlApi& gl, GLint location, Color c, float intensity) {
 MeshPass::MeshPass(const GlApi& gl, std::string& error) : gl_(gl) {
   program_ = buildProgram(gl_, "mesh", kVertex, kFragment, error);
   if (!program_) return;
+  depthProgram_ = buildProgram(gl_, "shadow depth", kDepthVertex, kDepthFragment, error);
+  if (!depthProgram_) {
+    program_.reset();
+    return;
+  }
+  depthViewProjection_ = gl_.GetUniformLocation(depthProgram_.id(), "uViewProjection");
   auto at = [&](const char* name) { return gl_.GetUniformLocation(program_.id(), name); };
   u_ = {at("uViewProjection"), at("uColour"), at("uTexture"), at("uUvScale"), at("uUnlit"), at("uAmbient"),
         at("uSunDirection"), at("uSunColour"), at("uPointCount"), at("uPointPosition"), at("uPointColour"),
-        at("uPointRange"), at("uCameraPosition"), at("uFog"), at("uFogColour"), at("uFogRange")};
+        at("uPointRange"), at("uCameraPosition"), at("uFog"), at("uFogColour"), at("uFogRange"),
+        at("uShadowMap"), at("uShadowOn"), at("uShadowMatrix"), at("uShadowTaps"), at("uShadowTexel")};
 
   instanceBuffer_ = StreamBuffer(gl_);
-  for (int k = 0; k < kMeshKindCount; ++k) {
-    MeshData data = buildMesh(static_cast<MeshKind>(k));
-    GpuMesh& mesh = meshes_[static_cast<std::size_t>(k)];
-    mesh.vertices = GlBuffer(gl_);
-    mesh.indices = GlBuffer(gl_);
-    mesh.indexCount = static_cast<GLsizei>(data.indices.size());
-    mesh.instanced = GlVertexArray(gl_);
-    mesh.single = GlVertexArray(gl_);
+  for (int k = 0; k < kMeshKindCount; ++k) addMesh(buildMesh(static_cast<MeshKind>(k)));
+}
 
-    gl_.BindVertexArray(mesh.instanced.id());
-    gl_.BindBuffer(GL_ARRAY_BUFFER, mesh.vertices.id());
-    gl_.BufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(data.vertices.size() * sizeof(MeshVertex)),
-                   data.vertices.data(), GL_STATIC_DRAW);
-    gl_.BindBuffer(GL_ELEMENT_ARRAY_BUFFER, mesh.indices.id());
-    gl_.BufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(data.indices.size() * sizeof(std::uint32_t)),
-                   data.indices.data(), GL_STATIC_DRAW);
-    vertexLayout(gl_);
-    gl_.BindBuffer(GL_ARRAY_BUFFER, instanceBuffer_.id());
-    instanceLayout(gl_, 0);
+MeshKind MeshPass::addMesh(const MeshData& data) {
+  GpuMesh& mesh = meshes_.emplace_back();
+  mesh.vertices = GlBuffer(gl_);
+  mesh.indices = GlBuffer(gl_);
+  mesh.indexCount = static_cast<GLsizei>(data.indices.size());
+  mesh.instanced = GlVertexArray(gl_);
+  mesh.single = GlVertexArray(gl_);
 
-    // The one-call-per-object path feeds the matrix as constant attributes instead.
-    gl_.BindVertexArray(mesh.single.id());
-    gl_.BindBuffer(GL_ARRAY_BUFFER, mesh.vertices.id());
-    gl_.BindBuffer(GL_ELEMENT_ARRAY_BUFFER, mesh.indices.id());
-    vertexLayout(gl_);
-  }
+  gl_.BindVertexArray(mesh.instanced.id());
+  gl_.BindBuffer(GL_ARRAY_BUFFER, mesh.vertices.id());
+  gl_.BufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(data.vertices.size() * sizeof(MeshVertex)),
+                 data.vertices.data(), GL_STATIC_DRAW);
+  gl_.BindBuffer(GL_ELEMENT_ARRAY_BUFFER, mesh.indices.id());
+  gl_.BufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(data.indices.size() * sizeof(std::uint32_t)),
+                 data.indices.data(), GL_STATIC_DRAW);
+  vertexLayout(gl_);
+  gl_.BindBuffer(GL_ARRAY_BUFFER, instanceBuffer_.id());
+  instanceLayout(gl_, 0);
+
+  // The one-call-per-object path feeds the matrix as constant attributes instead.
+  gl_.BindVertexArray(mesh.single.id());
+  gl_.BindBuffer(GL_ARRAY_BUFFER, mesh.vertices.id());
+  gl_.BindBuffer(GL_ELEMENT_ARRAY_BUFFER, mesh.indices.id());
+  vertexLayout(gl_);
   gl_.BindVertexArray(0);
+  return static_cast<MeshKind>(meshes_.size() - 1);
 }
 
 void MeshPass::upload(const MeshBatches& batches) {
@@ -175,8 +225,47 @@ void MeshPass::setFrameUniforms(const FrameState& frame, const SceneLighting& li
   gl_.Uniform2f(u_.fogRange, lighting.fog.start, lighting.fog.end);
 }
 
+void MeshPass::drawBatch(const MeshBatch& b, const std::vector<Mat4>& matrices, bool instancing, RenderStats& stats) {
+  const GpuMesh& mesh = meshes_[static_cast<std::size_t>(b.mesh)];
+  if (instancing) {
+    gl_.BindVertexArray(mesh.instanced.id());
+    gl_.BindBuffer(GL_ARRAY_BUFFER, instanceBuffer_.id());
+    instanceLayout(gl_, b.first);
+    gl_.DrawElementsInstanced(GL_TRIANGLES, mesh.indexCount, GL_UNSIGNED_INT, nullptr, b.count);
+    ++stats.drawCalls;
+  } else {
+    gl_.BindVertexArray(mesh.single.id());
+    for (int i = b.first; i < b.first + b.count; ++i) {
+      const float* m = matrices[static_cast<std::size_t>(i)].m;
+      for (GLuint col = 0; col < 4; ++col) gl_.VertexAttrib4fv(kWorldAttribute + col, m + col * 4);
+      gl_.DrawElements(GL_TRIANGLES, mesh.indexCount, GL_UNSIGNED_INT, nullptr);
+      ++stats.drawCalls;
+    }
+  }
+  stats.triangles += mesh.indexCount / 3 * b.count;
+}
+
+void MeshPass::drawDepth(const MeshBatches& batches, const Mat4& sunViewProjection, bool instancing,
+                         RenderStats& stats) {
+  gl_.UseProgram(depthProgram_.id());
+  gl_.UniformMatrix4fv(depthViewProjection_, 1, GL_FALSE, sunViewProjection.m);
+  // Both faces cast: thin walls and open models still throw a shadow.
+  gl_.Disable(GL_CULL_FACE);
+  gl_.Disable(GL_BLEND);
+  int triangles = stats.triangles;
+  for (const MeshBatch& b : batches.batches()) {
+    // Unlit batches are flashes, tracers and markers: they throw no shadow.
+    if (b.material.transparent() || b.material.unlit) continue;
+    drawBatch(b, batches.instances(), instancing, stats);
+  }
+  // The triangle count is the picture's; the depth pass only adds calls.
+  stats.triangles = triangles;
+  gl_.BindVertexArray(0);
+}
+
 void MeshPass::draw(const MeshBatches& batches, Blend blend, const FrameState& frame, const SceneLighting& lighting,
-                    const PointLightSet& points, const TextureStore& textures, bool instancing, RenderStats& stats) {
+                    const PointLightSet& points, const TextureStore& textures, const Shadow& shadow, bool instancing,
+                    RenderStats& stats) {
   bool transparent = blend == Blend::Transparent;
   bool any = false;
   for (const MeshBatch& b : batches.batches()) any |= b.material.transparent() == transparent;
@@ -184,6 +273,13 @@ void MeshPass::draw(const MeshBatches& batches, Blend blend, const FrameState& f
 
   gl_.UseProgram(program_.id());
   setFrameUniforms(frame, lighting, points);
+  gl_.Uniform1i(u_.shadowMap, kShadowUnit);
+  gl_.Uniform1i(u_.shadowOn, shadow.texture != 0 ? 1 : 0);
+  gl_.UniformMatrix4fv(u_.shadowMatrix, 1, GL_FALSE, shadow.sunViewProjection.m);
+  gl_.Uniform1i(u_.shadowTaps, shadow.taps);
+  gl_.Uniform1f(u_.shadowTexel, shadow.texel);
+  gl_.ActiveTexture(GL_TEXTURE0 + kShadowUnit);
+  gl_.BindTexture(GL_TEXTURE_2D, shadow.texture);
   gl_.Enable(GL_DEPTH_TEST);
   gl_.Enable(GL_CULL_FACE);
   gl_.DepthMask(transparent ? GL_FALSE : GL_TRUE);
@@ -197,29 +293,13 @@ void MeshPass::draw(const MeshBatches& batches, Blend blend, const FrameState& f
   const auto& matrices = batches.instances();
   for (const MeshBatch& b : batches.batches()) {
     if (b.material.transparent() != transparent) continue;
-    const GpuMesh& mesh = meshes_[static_cast<std::size_t>(b.mesh)];
     const Color& c = b.material.colour;
     gl_.Uniform4f(u_.colour, c.r, c.g, c.b, c.a);
     gl_.Uniform1f(u_.uvScale, b.material.uvScale);
     gl_.Uniform1i(u_.unlit, b.material.unlit ? 1 : 0);
     gl_.BindTexture(GL_TEXTURE_2D, textures.glName(b.material.texture));
     gl_.FrontFace(b.mirrored ? GL_CW : GL_CCW);
-    if (instancing) {
-      gl_.BindVertexArray(mesh.instanced.id());
-      gl_.BindBuffer(GL_ARRAY_BUFFER, instanceBuffer_.id());
-      instanceLayout(gl_, b.first);
-      gl_.DrawElementsInstanced(GL_TRIANGLES, mesh.indexCount, GL_UNSIGNED_INT, nullptr, b.count);
-      ++stats.drawCalls;
-    } else {
-      gl_.BindVertexArray(mesh.single.id());
-      for (int i = b.first; i < b.first + b.count; ++i) {
-        const float* m = matrices[static_cast<std::size_t>(i)].m;
-        for (GLuint col = 0; col < 4; ++col) gl_.VertexAttrib4fv(kWorldAttribute + col, m + col * 4);
-        gl_.DrawElements(GL_TRIANGLES, mesh.indexCount, GL_UNSIGNED_INT, nullptr);
-        ++stats.drawCalls;
-      }
-    }
-    stats.triangles += mesh.indexCount / 3 * b.count;
+    drawBatch(b, matrices, instancing, stats);
   }
   gl_.BindVertexArray(0);
   gl_.DepthMask(GL_TRUE);

@@ -128,21 +128,8 @@ void OverlayPass::text(float x, float y, float sizePixels, Color colour, std::st
 }
 
 Vec2 OverlayPass::measure(float sizePixels, std::string_view utf8) {
-  if (font_ == nullptr || utf8.empty()) return {};
-  const GlyphAtlas& atlas = font_->atlas(static_cast<int>(std::lround(sizePixels)));
-  float widest = 0, penX = 0;
-  int lines = 1;
-  for (std::size_t i = 0; i < utf8.size();) {
-    std::uint32_t cp = nextCodepoint(utf8, i);
-    if (cp == '\n') {
-      widest = std::max(widest, penX);
-      penX = 0;
-      ++lines;
-      continue;
-    }
-    atlas.place(cp, penX, 0);
-  }
-  return {std::max(widest, penX), static_cast<float>(lines) * atlas.lineHeight};
+  if (font_ == nullptr) return {};
+  return measureText(*font_, sizePixels, utf8);
 }
 
 void OverlayPass::draw(const FrameState& frame, RenderStats& stats) {

@@ -4,7 +4,8 @@
 namespace ovr::render {
 
 struct RenderStats {
-  int drawCalls = 0;       // every glDraw* call of the frame, 3D and overlay
+  int drawCalls = 0;       // every glDraw* call of the frame, 3D and overlay, the shadow pass's too
+  int shadowDrawCalls = 0; // of which the sun's depth pass
   int meshObjects = 0;     // drawMesh calls
   int meshBatches = 0;     // distinct (mesh, material) pairs
   int triangles = 0;       // 3D mesh triangles

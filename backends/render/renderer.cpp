@@ -6,6 +6,8 @@
 #include "backends/render/mesh_pass.h"
 #include "backends/render/particle_pass.h"
 #include "backends/render/png_writer.h"
+#include "backends/render/shadow_map.h"
+#include "backends/render/sky_pass.h"
 
 namespace ovr::render {
 
@@ -31,6 +33,9 @@ std::unique_ptr<Renderer> Renderer::create(GlContext& context, const RendererOpt
   if (!r->particlePass_->valid()) return nullptr;
   r->overlayPass_ = std::make_unique<OverlayPass>(gl, r->font_.get(), error);
   if (!r->overlayPass_->valid()) return nullptr;
+  r->skyPass_ = std::make_unique<SkyPass>(gl, error);
+  if (!r->skyPass_->valid()) return nullptr;
+  r->shadowMap_ = std::make_unique<ShadowMap>(gl);
   return r;
 }
 
@@ -54,6 +59,15 @@ TextureId Renderer::createTexture(int width, int height, std::span<const std::ui
 }
 
 void Renderer::destroyTexture(TextureId id) { textures_->destroy(id); }
+
+MeshKind Renderer::addMesh(const MeshData& mesh) { return meshPass_->addMesh(mesh); }
+
+void Renderer::setShadowQuality(ShadowQuality quality) {
+  std::string error;
+  if (!shadowMap_->setQuality(quality, error)) report(error);
+}
+
+ShadowQuality Renderer::shadowQuality() const { return shadowMap_->quality(); }
 
 void Renderer::beginFrame(const FrameCamera& camera) {
   if (inFrame_) report("RENDER: beginFrame called twice without endFrame; the earlier frame is dropped");
@@ -137,6 +151,26 @@ void Renderer::endFrame() {
   }
   inFrame_ = false;
   const FrameCamera& cam = frame_.camera;
+  batches_->finish();
+  stats_.meshObjects = batches_->objectCount();
+  stats_.meshBatches = static_cast<int>(batches_->batches().size());
+  stats_.pointLights = points_.count();
+  // Drawn one call each, the matrices go as attributes of each call: the instance buffer stays unused.
+  if (instancing_) meshPass_->upload(*batches_);
+
+  MeshPass::Shadow shadow;
+  if (shadowMap_->enabled() && stats_.meshObjects > 0) {
+    shadow.sunViewProjection = shadowMap_->fit(cam, lighting_.sun.direction);
+    shadow.texture = shadowMap_->texture();
+    shadow.taps = shadowMap_->quality() == ShadowQuality::High ? 4 : 1;
+    shadow.texel = 1.0f / static_cast<float>(shadowMap_->size());
+    shadowMap_->begin();
+    int calls = stats_.drawCalls;
+    meshPass_->drawDepth(*batches_, shadow.sunViewProjection, instancing_, stats_);
+    stats_.shadowDrawCalls = stats_.drawCalls - calls;
+    shadowMap_->end(cam.viewportWidth, cam.viewportHeight);
+  }
+
   gl_.Viewport(0, 0, cam.viewportWidth, cam.viewportHeight);
   gl_.DepthMask(GL_TRUE);
   gl_.ClearColor(cam.clearColour.r, cam.clearColour.g, cam.clearColour.b, cam.clearColour.a);
@@ -144,16 +178,12 @@ void Renderer::endFrame() {
   gl_.DepthFunc(GL_LESS);
   gl_.FrontFace(GL_CCW);
   gl_.CullFace(GL_BACK);
-
-  batches_->finish();
-  stats_.meshObjects = batches_->objectCount();
-  stats_.meshBatches = static_cast<int>(batches_->batches().size());
-  stats_.pointLights = points_.count();
-  // Drawn one call each, the matrices go as attributes of each call: the instance buffer stays unused.
-  if (instancing_) meshPass_->upload(*batches_);
-  meshPass_->draw(*batches_, MeshPass::Blend::Opaque, frame_, lighting_, points_, *textures_, instancing_, stats_);
+  meshPass_->draw(*batches_, MeshPass::Blend::Opaque, frame_, lighting_, points_, *textures_, shadow, instancing_,
+                  stats_);
+  skyPass_->draw(frame_, lighting_, stats_);
   linePass_->draw(frame_, stats_);
-  meshPass_->draw(*batches_, MeshPass::Blend::Transparent, frame_, lighting_, points_, *textures_, instancing_, stats_);
+  meshPass_->draw(*batches_, MeshPass::Blend::Transparent, frame_, lighting_, points_, *textures_, shadow,
+                  instancing_, stats_);
   particlePass_->draw(frame_, stats_);
   overlayPass_->draw(frame_, stats_);
   gl_.UseProgram(0);

@@ -34,6 +34,9 @@ class LinePass;
 class MeshBatches;
 class MeshPass;
 class ParticlePass;
+class ShadowMap;
+class SkyPass;
+struct MeshData;
 
 struct RendererOptions {
   std::string fontPath = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
@@ -54,6 +57,13 @@ class Renderer {
   TextureId createTexture(int width, int height, std::span<const std::uint8_t> rgba,
                           TextureFilter filter = TextureFilter::Smooth);
   void destroyTexture(TextureId id);
+
+  // A mesh of the game's own, kept until the renderer goes; drawn by the kind returned.
+  MeshKind addMesh(const MeshData& mesh);
+
+  // Off frees the shadow map. When the driver refuses the map, shadows stay off and it is logged.
+  void setShadowQuality(ShadowQuality quality);
+  ShadowQuality shadowQuality() const;
 
   void setLighting(const SceneLighting& lighting) { lighting_ = lighting; }
   const SceneLighting& lighting() const { return lighting_; }
@@ -106,6 +116,8 @@ class Renderer {
   std::unique_ptr<LinePass> linePass_;
   std::unique_ptr<ParticlePass> particlePass_;
   std::unique_ptr<OverlayPass> overlayPass_;
+  std::unique_ptr<ShadowMap> shadowMap_;
+  std::unique_ptr<SkyPass> skyPass_;
   SceneLighting lighting_;
   PointLightSet points_;
   FrameState frame_;

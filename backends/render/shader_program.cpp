@@ -1,12 +1,31 @@
 #include "backends/render/shader_program.h"
 
+#include <string>
+#include <string_view>
+
 namespace ovr::render {
 namespace {
+
+// The shaders are written for GL 3.3 core; WebGL2 reads the same code as GLSL ES 3.00
+// once the version line says so and floats, ints and shadow samplers have a precision.
+std::string forContext(const char* source) {
+#ifdef __EMSCRIPTEN__
+  std::string_view text(source);
+  constexpr std::string_view desktop = "#version 330 core";
+  if (text.starts_with(desktop)) text.remove_prefix(desktop.size());
+  return "#version 300 es\nprecision highp float;\nprecision highp int;\nprecision highp sampler2DShadow;\n" +
+         std::string(text);
+#else
+  return source;
+#endif
+}
 
 GLuint compile(const GlApi& gl, GLenum stage, const char* source, std::string_view name,
                std::string& error) {
   GLuint shader = gl.CreateShader(stage);
-  gl.ShaderSource(shader, 1, &source, nullptr);
+  const std::string text = forContext(source);
+  const char* code = text.c_str();
+  gl.ShaderSource(shader, 1, &code, nullptr);
   gl.CompileShader(shader);
   GLint ok = GL_FALSE;
   gl.GetShaderiv(shader, GL_COMPILE_STATUS, &ok);

@@ -15,6 +15,7 @@ void registerAudio(Registry& registry) {
       .field("spatialBlend", &AudioSource::spatialBlend)
       .field("minDistance", &AudioSource::minDistance)
       .field("maxDistance", &AudioSource::maxDistance)
+      .field("bus", &AudioSource::bus)
       .output("isPlaying", &AudioSource::isPlaying)
       .op("play", &AudioSource::play)
       .op("stop", &AudioSource::stop)

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/world.h"
+#include "platform/player_settings.h"
 
 namespace ovr {
 namespace {
@@ -29,7 +30,8 @@ AudioSystem::AudioSystem(DebugLog& log, AudioSystemConfig config)
       clips_(&log),
       silence_(std::make_shared<const audio::Clip>()),
       output_(std::make_unique<DiscardedMix>(mixer_.sampleRate())),
-      entries_(static_cast<size_t>(config.maxSources > 0 ? config.maxSources : 0)) {}
+      entries_(static_cast<size_t>(config.maxSources > 0 ? config.maxSources : 0)),
+      configMaster_(config.masterVolume) {}
 
 AudioSystem::~AudioSystem() {
   // Sources that outlive the system (a world destroyed later) must not call back into it.
@@ -52,7 +54,14 @@ void AudioSystem::closeOutput() { output_ = std::make_unique<DiscardedMix>(mixer
 
 void AudioSystem::frameBegin(World& world) { output_->advance(mixer_, exactFrameSeconds(world.time().deltaTime)); }
 
-void AudioSystem::frameLate(World&) {
+void AudioSystem::frameLate(World& world) {
+  // The player's volumes, read every frame so a change is heard at once.
+  if (const PlayerSettings* s = world.service<PlayerSettings>()) {
+    if (s->masterVolume != masterGain_) mixer_.setMasterVolume(configMaster_ * s->masterVolume);
+    masterGain_ = s->masterVolume;
+    musicGain_ = s->musicVolume;
+    effectsGain_ = s->effectsVolume;
+  }
   for (Entry& e : entries_) {
     if (!e.source) continue;
     bool active = e.source->isActiveAndEnabled();
@@ -137,7 +146,7 @@ void AudioSystem::playOneShot(AudioSource& source, std::string_view clipName, fl
   if (!e) return;
   applySettings(*e);
   auto clip = clipName.empty() ? e->clip : clipFor(source, clipName, "playOneShot");
-  mixer_.playOnce(e->id, std::move(clip), source.volume * volumeScale);
+  mixer_.playOnce(e->id, std::move(clip), source.volume * volumeScale * busGain(source));
 }
 
 void AudioSystem::clipChanged(AudioSource& source) {
@@ -177,7 +186,7 @@ void AudioSystem::applyClip(Entry& e) {
 
 void AudioSystem::applySettings(const Entry& e) {
   const AudioSource& s = *e.source;
-  mixer_.setVolume(e.id, s.volume);
+  mixer_.setVolume(e.id, s.volume * busGain(s));
   mixer_.setPitch(e.id, s.pitch);
   mixer_.setLoop(e.id, s.loop);
   mixer_.set2D(e.id, s.spatialBlend < 0.5f);

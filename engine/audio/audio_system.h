@@ -78,6 +78,8 @@ class AudioSystem final : public EngineSystem, public AudioService {
   void applyClip(Entry& entry);
   void applySettings(const Entry& entry);
   void activate(Entry& entry);
+  // The player's volume of the source's bus.
+  float busGain(const AudioSource& source) const { return source.bus == "music" ? musicGain_ : effectsGain_; }
 
   DebugLog& log_;
   audio::Mixer mixer_;
@@ -88,6 +90,8 @@ class AudioSystem final : public EngineSystem, public AudioService {
   std::vector<Entry> entries_;
   int liveCount_ = 0;
   std::vector<AudioListener*> listeners_;
+  float masterGain_ = 1, musicGain_ = 1, effectsGain_ = 1;
+  float configMaster_ = 1;
 };
 
 }  // namespace ovr

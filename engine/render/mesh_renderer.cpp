@@ -1,7 +1,9 @@
 #include <array>
 #include <string>
 
+#include "engine/render/model_library.h"
 #include "engine/render/render_error.h"
+#include "platform/engine.h"
 #include "platform/render.h"
 
 namespace ovr {
@@ -30,13 +32,22 @@ void MeshRenderer::onAlive() {
 
 void MeshRenderer::setMesh(const std::string& name) {
   int s = indexOf(kShapeNames, name);
-  if (s < 0) {
+  if (s >= 0) {
+    mesh = name;
+    shape_ = static_cast<MeshShape>(s);
+    return;
+  }
+  const ModelLibrary* models = engine().service<ModelLibrary>();
+  int m = models ? models->find(name) : -1;
+  if (m < 0) {
     reportRenderError(*this, "MeshRenderer", "mesh",
-                      "unknown mesh '" + std::string(name) + "' (box, sphere, capsule, cylinder, plane or quad)");
+                      "unknown mesh '" + std::string(name) +
+                          "' (box, sphere, capsule, cylinder, plane, quad or a model of scenes/meshes)");
     return;
   }
   mesh = name;
-  shape_ = static_cast<MeshShape>(s);
+  shape_ = MeshShape::Model;
+  model_ = m;
 }
 
 }  // namespace ovr

@@ -2,6 +2,7 @@
 #include <array>
 
 #include "engine/render/render_error.h"
+#include "platform/player_settings.h"
 #include "platform/render.h"
 
 namespace ovr {
@@ -24,11 +25,15 @@ namespace {
 // At most this many particles per effect, so the simulation never allocates after set-up.
 constexpr size_t kCapacity = 256;
 
-constexpr std::array<ParticleEffect::Preset, 4> kPresets = {{
+constexpr std::array<ParticleEffect::Preset, 8> kPresets = {{
     {"muzzle", 14, 0, 0.05f, 0.1f, 2, 6, 0.25f, 0, 0, 0.25f, 0.05f, {1, 0.95f, 0.6f, 1}, {1, 0.5f, 0.1f, 0}},
     {"smoke", 0, 18, 1.5f, 2.5f, 0.1f, 0.4f, 1, 0.8f, 0, 0.3f, 1.2f, {0.5f, 0.5f, 0.5f, 0.5f}, {0.3f, 0.3f, 0.3f, 0}},
     {"fire", 0, 40, 0.4f, 0.8f, 0.1f, 0.4f, 1, 1.5f, 0, 0.45f, 0.1f, {1, 0.8f, 0.2f, 0.85f}, {0.9f, 0.15f, 0.05f, 0}},
     {"blood", 24, 0, 0.4f, 0.7f, 1, 3, 0.7f, 1, 9.8f, 0.12f, 0.06f, {0.6f, 0.02f, 0.02f, 1}, {0.3f, 0, 0, 0}},
+    {"explosion", 90, 0, 0.35f, 0.9f, 3, 9, 1, 1.5f, 1, 0.9f, 2.2f, {1, 0.85f, 0.35f, 1}, {0.35f, 0.1f, 0.05f, 0}},
+    {"debris", 36, 0, 0.8f, 1.6f, 4, 10, 0.8f, 4, 9.8f, 0.18f, 0.12f, {0.2f, 0.17f, 0.14f, 1}, {0.1f, 0.08f, 0.07f, 1}},
+    {"casings", 2, 0, 0.5f, 0.7f, 1.5f, 2.5f, 0.35f, 1.5f, 9.8f, 0.05f, 0.05f, {0.95f, 0.75f, 0.3f, 1}, {0.7f, 0.5f, 0.2f, 1}},
+    {"dust", 0, 30, 0.8f, 1.4f, 0.2f, 0.8f, 1, 0.6f, 0, 0.35f, 1.4f, {0.55f, 0.48f, 0.38f, 0.45f}, {0.5f, 0.45f, 0.38f, 0}},
 }};
 
 }  // namespace
@@ -44,11 +49,17 @@ void ParticleEffect::onAlive() {
   bool known = std::any_of(kPresets.begin(), kPresets.end(), [&](const Preset& p) { return p.name == preset; });
   if (!known)
     reportRenderError(*this, "ParticleEffect", "preset",
-                      "unknown preset '" + preset + "' (muzzle, smoke, fire or blood); playing smoke");
+                      "unknown preset '" + preset +
+                          "' (muzzle, smoke, fire, blood, explosion, debris, casings or dust); playing smoke");
   if (playOnAlive) play();
 }
 
 void ParticleEffect::play() {
+  // A burst restarts its companion even while this one still plays: every shot throws a casing.
+  if (alsoPlay && alsoPlay.get() != this) {
+    alsoPlay->stop();
+    alsoPlay->play();
+  }
   if (playing_) return;
   playing_ = true;
   burstDone_ = false;
@@ -89,6 +100,10 @@ void ParticleEffect::onFrame() {
   }
   particles_.resize(keep);
 
+  Vec3 here = transform().position();
+  float speed = placed_ && dt > 0 ? (here - lastPosition_).length() / dt : 0;
+  lastPosition_ = here;
+  placed_ = true;
   if (!playing_) return;
   playedFor_ += dt;
   if (p.burst > 0) {
@@ -100,7 +115,11 @@ void ParticleEffect::onFrame() {
     }
     return;
   }
-  emitDebt_ += p.rate * dt;
+  if (emitAboveSpeed > 0 && speed <= emitAboveSpeed) return;
+  // Lower graphics quality shows fewer particles of a stream (bursts stay whole: they are few).
+  const PlayerSettings* quality = engine().service<PlayerSettings>();
+  const float share = !quality || quality->quality >= 2 ? 1.0f : quality->quality == 1 ? 0.6f : 0.3f;
+  emitDebt_ += p.rate * share * dt;
   int whole = static_cast<int>(emitDebt_);
   emitDebt_ -= static_cast<float>(whole);
   emit(whole);

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "backends/render/renderer.h"
+#include "engine/render/model_library.h"
 #include "engine/render/overlay_layer.h"
 #include "engine/system.h"
 #include "platform/render.h"
@@ -28,8 +29,21 @@ class RenderSystem final : public EngineSystem {
   void componentAlive(Component& c) override;
   void componentRemoved(Component& c) override;
 
-  // Creates the textures the components name; null lets go of the renderer.
+  // Creates the textures the components name and hands the renderer the models; null
+  // lets go of the renderer.
   void setRenderer(render::Renderer* renderer);
+  // The models MeshRenderer may name; open it before the first scene loads.
+  ModelLibrary& models() { return models_; }
+  // Where a model file that does not read is reported.
+  void setLog(DebugLog* log) { log_ = log; }
+  // Applies to the renderer now and to every renderer set later.
+  void setShadowQuality(render::ShadowQuality quality);
+  render::ShadowQuality shadowQuality() const { return shadowQuality_; }
+  // Camera shake from the effects that ask for it (fire, hits, blasts); only the picture moves.
+  void setCameraShake(bool on) { cameraShake_ = on; }
+  bool cameraShake() const { return cameraShake_; }
+  // How hard the camera at `eye` shakes now, 0 to 1.
+  float shakeAt(Vec3 eye) const;
   void addOverlay(OverlayLayer& layer) { overlays_.push_back(&layer); }
   void removeOverlay(OverlayLayer& layer);
   void addLineLayer(LineLayer& layer) { lineLayers_.push_back(&layer); }
@@ -51,6 +65,7 @@ class RenderSystem final : public EngineSystem {
   std::vector<Camera*> cameras_;
   std::vector<MeshRenderer*> meshes_;
   std::vector<Light*> lights_;
+  std::vector<Atmosphere*> atmospheres_;
   std::vector<LineRenderer*> lines_;
   std::vector<ParticleEffect*> effects_;
   std::vector<OverlayLayer*> overlays_;
@@ -59,6 +74,11 @@ class RenderSystem final : public EngineSystem {
   render::Renderer* renderer_ = nullptr;
   render::SceneLighting baseLighting_;
   render::TextureId textures_[3] = {0, 0, 0};
+  ModelLibrary models_;
+  std::vector<render::MeshKind> modelKinds_;  // by model number; Box for a model that did not read
+  DebugLog* log_ = nullptr;
+  render::ShadowQuality shadowQuality_ = render::ShadowQuality::Low;
+  bool cameraShake_ = true;
 };
 
 }  // namespace ovr

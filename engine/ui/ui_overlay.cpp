@@ -18,10 +18,10 @@ constexpr Color kSliderFill{0.3f, 0.65f, 1, 1};
 constexpr Color kSliderHandle{0.95f, 0.95f, 0.95f, 1};
 constexpr Color kToggleBox{0.95f, 0.95f, 0.95f, 1};
 constexpr Color kToggleCheck{0.15f, 0.45f, 0.95f, 1};
-// The toggle's box is at most this many reference pixels across, and this far from the left edge.
-constexpr float kToggleBoxSide = 28;
-constexpr float kToggleBoxPadding = 6;
 constexpr Color kStickBase{1, 1, 1, 0.25f};
+// The keyboard's or controller's focus: a frame this many reference pixels thick round the control.
+constexpr Color kFocusFrame{1, 0.85f, 0.2f, 1};
+constexpr float kFocusThickness = 4;
 constexpr Color kStickKnob{1, 1, 1, 0.7f};
 // A stick with no knob image of its own gets a knob this part of its base.
 constexpr float kStickKnobRatio = 0.4f;
@@ -51,12 +51,6 @@ void drawSlider(render::Renderer& r, const Slider& slider, const render::ScreenR
   r.drawImage(track, kSliderFill, t);
   if (slider.interactable())
     r.drawCircle(track.x + track.width * t, track.y + track.height * 0.5f, rect.height * 0.5f, kSliderHandle);
-}
-
-render::ScreenRect toggleBox(const render::ScreenRect& rect, float scale) {
-  float side = std::min({rect.width, rect.height, kToggleBoxSide * scale});
-  float padding = std::min((rect.height - side) * 0.5f, kToggleBoxPadding * scale);
-  return {rect.x + padding, rect.y + (rect.height - side) * 0.5f, side, side};
 }
 
 void drawToggle(render::Renderer& r, const Toggle& toggle, const render::ScreenRect& box) {
@@ -94,13 +88,12 @@ void drawText(render::Renderer& r, const Text& text, const render::ScreenRect& r
 }  // namespace
 
 void UiOverlay::drawOverlay(render::Renderer& renderer, Vec2 screen) {
-  toggle_ = nullptr;
-  for (const UiNode& node : ui_.layoutNow()) drawNode(renderer, node, overlayRect(node.rect, screen.y));
+  for (const UiNode& node : ui_.layoutNow()) drawNode(renderer, node, overlayRect(node.rect, screen.y), screen.y);
   for (const ImmediateLabel& l : labels_.labels())
     renderer.drawText(l.topLeft.x, l.topLeft.y, static_cast<float>(l.size), l.color, l.text);
 }
 
-void UiOverlay::drawNode(render::Renderer& r, const UiNode& node, const render::ScreenRect& rect) {
+void UiOverlay::drawNode(render::Renderer& r, const UiNode& node, const render::ScreenRect& rect, float screenHeight) {
   const Object& o = *node.object;
   const Joystick* stick = enabledComponent<Joystick>(o);
   if (const Image* image = enabledComponent<Image>(o); image && !stick) {
@@ -117,21 +110,17 @@ void UiOverlay::drawNode(render::Renderer& r, const UiNode& node, const render::
     }
   }
   if (const Slider* slider = enabledComponent<Slider>(o)) drawSlider(r, *slider, rect);
-  if (const Toggle* toggle = enabledComponent<Toggle>(o)) {
-    const render::ScreenRect box = toggleBox(rect, node.scale);
-    drawToggle(r, *toggle, box);
-    toggle_ = &o;
-    toggleLabelLeft_ = box.x + box.width + (box.x - rect.x);
-  }
+  if (const Toggle* toggle = enabledComponent<Toggle>(o); toggle && toggle->showsBox())
+    drawToggle(r, *toggle, overlayRect(toggleBox(node.rect, node.scale), screenHeight));
   if (stick) drawJoystick(r, *stick, o, rect, node.scale);
-  if (const Text* text = enabledComponent<Text>(o)) drawText(r, *text, labelRect(o, rect), node.scale);
-}
-
-render::ScreenRect UiOverlay::labelRect(const Object& o, const render::ScreenRect& rect) const {
-  // Children draw right after their parent, so a toggle's label follows the toggle.
-  if (!toggle_ || (&o != toggle_ && o.parent() != toggle_)) return rect;
-  if (rect.x >= toggleLabelLeft_ || rect.x + rect.width <= toggleLabelLeft_) return rect;
-  return {toggleLabelLeft_, rect.y, rect.x + rect.width - toggleLabelLeft_, rect.height};
+  if (const Text* text = enabledComponent<Text>(o)) drawText(r, *text, overlayRect(node.textRoom, screenHeight), node.scale);
+  if (&o == ui_.focused()) {
+    const float t = kFocusThickness * node.scale;
+    r.drawImage({rect.x - t, rect.y - t, rect.width + 2 * t, t}, kFocusFrame);
+    r.drawImage({rect.x - t, rect.y + rect.height, rect.width + 2 * t, t}, kFocusFrame);
+    r.drawImage({rect.x - t, rect.y, t, rect.height}, kFocusFrame);
+    r.drawImage({rect.x + rect.width, rect.y, t, rect.height}, kFocusFrame);
+  }
 }
 
 }  // namespace ovr

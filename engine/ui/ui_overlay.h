@@ -6,8 +6,9 @@
 //   Button    its object's image, darker while held, faded when not interactable
 //   Text      centred in its rectangle, its font size scaled with the canvas
 //   Slider    a track, filled up to the value, with a handle when interactable
-//   Toggle    a box at the left of its rectangle, checked when on; a label on it or on
-//             its child that reaches over the box centres in the room right of the box
+//   Toggle    a box at the left of its rectangle, checked when on (unless showBox is off);
+//             a label on it or on its child that reaches over the box centres in the room
+//             right of the box
 //   Joystick  a base disc and a knob at the deflection (an image under the stick is
 //             its knob and draws as a disc)
 //
@@ -29,15 +30,10 @@ class UiOverlay final : public OverlayLayer {
   void drawOverlay(render::Renderer& renderer, Vec2 screen) override;
 
  private:
-  void drawNode(render::Renderer& r, const UiNode& node, const render::ScreenRect& rect);
-  // Where a text centres: its own rectangle, less a toggle's box it would cover.
-  render::ScreenRect labelRect(const Object& o, const render::ScreenRect& rect) const;
+  void drawNode(render::Renderer& r, const UiNode& node, const render::ScreenRect& rect, float screenHeight);
 
   UiSystem& ui_;
   const LabelList& labels_;
-  // The toggle drawn last and where its label's room begins, for its label right after it.
-  const Object* toggle_ = nullptr;
-  float toggleLabelLeft_ = 0;
 };
 
 }  // namespace ovr

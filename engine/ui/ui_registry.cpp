@@ -7,13 +7,31 @@ namespace ovr {
 void registerUi(Registry& registry) {
   registry.add<Canvas>("Canvas")
       .field("referenceResolution", &Canvas::referenceResolution_)
-      .field("matchWidthOrHeight", &Canvas::match_);
-  registry.add<UiRect>("UiRect")
-      .field("anchorMin", &UiRect::anchorMin_)
-      .field("anchorMax", &UiRect::anchorMax_)
-      .field("position", &UiRect::position_)
-      .field("size", &UiRect::size_)
-      .field("pivot", &UiRect::pivot_);
+      .field("matchWidthOrHeight", &Canvas::match_)
+      .field("referenceDpi", &Canvas::referenceDpi_)
+      .field("physicalRange", &Canvas::physicalRange_)
+      .field("respectSafeArea", &Canvas::respectSafeArea_)
+      .field("sortOrder", &Canvas::sortOrder_)
+      .field("clickSound", &Canvas::clickSound_)
+      .field("layoutKind", &Canvas::layoutKind_);
+  // The fields of a placement, UiRect's and PortraitRect's alike.
+  auto placement = [](auto&& builder) -> decltype(auto) {
+    return builder.field("anchorMin", &RectPlacement::anchorMin_)
+        .field("anchorMax", &RectPlacement::anchorMax_)
+        .field("position", &RectPlacement::position_)
+        .field("size", &RectPlacement::size_)
+        .field("pivot", &RectPlacement::pivot_);
+  };
+  placement(registry.add<UiRect>("UiRect"))
+      .field("ignoreSafeArea", &UiRect::ignoreSafeArea_)
+      .field("mirrorForLeftHand", &UiRect::mirrorForLeftHand_)
+      .field("touchOnly", &UiRect::touchOnly_)
+      .field("layoutKey", &UiRect::layoutKey_);
+  placement(registry.add<PortraitRect>("PortraitRect"));
+  registry.add<GridLayout>("GridLayout")
+      .field("cellSize", &GridLayout::cellSize_)
+      .field("spacing", &GridLayout::spacing_)
+      .field("maxColumns", &GridLayout::maxColumns_);
   registry.add<Text>("Text")
       .field("text", &Text::text_)
       .field("fontSize", &Text::fontSize_)
@@ -44,6 +62,7 @@ void registerUi(Registry& registry) {
   registry.add<Toggle>("Toggle")
       .field("isOn", &Toggle::isOn_)
       .field("interactable", &Toggle::interactable_)
+      .field("showBox", &Toggle::showBox_)
       .field("onValueChanged", &Toggle::onValueChanged_)
       .op("setIsOn", &Toggle::setIsOn);
   registry.add<Joystick>("Joystick")

@@ -1,6 +1,7 @@
 #include "engine/ui/ui_state.h"
 
 #include "engine/ui/ui_layout.h"
+#include "engine/ui/ui_system.h"
 #include "engine/world.h"
 #include "platform/joystick.h"
 
@@ -13,7 +14,7 @@ std::vector<UiNode> layoutOf(const World& world) {
   std::vector<Canvas*> canvases;
   rootCanvases(world, canvases);
   std::vector<UiNode> nodes;
-  layoutUi(canvases, world.input().screenSize(), nodes);
+  layoutUi(canvases, world.input().screenShape(), nodes, layoutOptions(world));
   return nodes;
 }
 
@@ -26,6 +27,9 @@ json controlEntry(const UiNode& n, const Component& c) {
   if (auto* t = dynamic_cast<const Text*>(&c)) {
     json e = entry(n, "text");
     e["text"] = t->text();
+    // The drawn size in pixels and the room it centres in, for checks that it fits.
+    e["size"] = static_cast<float>(t->fontSize()) * n.scale;
+    e["room"] = {n.textRoom.min.x, n.textRoom.min.y, n.textRoom.max.x, n.textRoom.max.y};
     return e;
   }
   if (auto* b = dynamic_cast<const Button*>(&c)) {
@@ -37,6 +41,7 @@ json controlEntry(const UiNode& n, const Component& c) {
   }
   if (auto* s = dynamic_cast<const Slider*>(&c)) {
     json e = entry(n, "slider");
+    e["interactable"] = s->interactable();
     e["value"] = s->value();
     e["min"] = s->minValue();
     e["max"] = s->maxValue();
@@ -45,12 +50,14 @@ json controlEntry(const UiNode& n, const Component& c) {
   if (auto* t = dynamic_cast<const Toggle*>(&c)) {
     json e = entry(n, "toggle");
     e["on"] = t->isOn();
+    e["interactable"] = t->interactable();
     return e;
   }
   if (auto* i = dynamic_cast<const Image*>(&c)) {
     json e = entry(n, "image");
     Color col = i->color();
     e["fill"] = i->fillAmount();
+    e["raycastTarget"] = i->raycastTarget();
     e["color"] = {col.r, col.g, col.b, col.a};
     return e;
   }
@@ -66,10 +73,15 @@ json controlEntry(const UiNode& n, const Component& c) {
 
 json uiState(const World& world) {
   json out = json::array();
+  const UiSystem* ui = world.service<UiSystem>();
+  const Object* focused = ui ? ui->focused() : nullptr;
   for (const UiNode& n : layoutOf(world))
     for (const auto& c : n.object->components())
       if (c->enabled())
-        if (json e = controlEntry(n, *c); !e.is_null()) out.push_back(std::move(e));
+        if (json e = controlEntry(n, *c); !e.is_null()) {
+          if (n.object == focused && e["kind"] != "text" && e["kind"] != "image") e["focused"] = true;
+          out.push_back(std::move(e));
+        }
   return out;
 }
 

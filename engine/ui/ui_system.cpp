@@ -4,6 +4,7 @@
 
 #include "engine/world.h"
 #include "platform/joystick.h"
+#include "platform/player_settings.h"
 
 namespace ovr {
 namespace {
@@ -87,11 +88,13 @@ void UiSystem::frameBegin(World& world) {
       case TouchPhase::Stationary: pointerMove(t.id, t.position); break;
       case TouchPhase::Ended:
         // Down and up between two frames is still a tap.
-        if (!pressOf(t.id)) pointerDown(t.id, t.position);
+        if (!pressOf(t.id) && !editOf(t.id)) pointerDown(t.id, t.position);
         pointerUp(t.id, t.position);
         break;
     }
   }
+  // The card of an open advert covers the menus too.
+  if (!blocked()) navigate();
   feedBoundAxes(world.inputState());
 }
 
@@ -118,8 +121,9 @@ void UiSystem::ensureLayout() {
   roots_.clear();
   for (Canvas* c : canvases_)
     if (c->isActiveAndEnabled() && isRootCanvas(*c)) roots_.push_back(c);
+  sortCanvases(roots_);
   nodes_.clear();
-  layoutUi(roots_, world_->input().screenSize(), nodes_);
+  layoutUi(roots_, world_->input().screenShape(), nodes_, layoutOptions(*world_));
   laidOut_ = true;
 }
 
@@ -161,6 +165,9 @@ bool UiSystem::handedToBlocker(Vec2 position) {
 }
 
 void UiSystem::pointerDown(int id, Vec2 position) {
+  // A touch or a click puts the keyboard's focus away.
+  focus_.reset();
+  if (editDown(id, position)) return;
   // A pointer that goes down again without an up seen lets go of what it held.
   if (Press* old = pressOf(id)) releaseOf(static_cast<size_t>(old - presses_.data()), position, false);
   if (handedToBlocker(position)) return;
@@ -170,12 +177,14 @@ void UiSystem::pointerDown(int id, Vec2 position) {
 }
 
 void UiSystem::pointerMove(int id, Vec2 position) {
+  if (editMove(id, position)) return;
   Press* p = pressOf(id);
   if (!p) return;
   if (Object* receiver = p->receiver.get(); receiver && receiver->activeInHierarchy()) drag(*receiver, *p, position);
 }
 
 void UiSystem::pointerUp(int id, Vec2 position) {
+  if (editUp(id)) return;
   Press* p = pressOf(id);
   if (!p) return;
   bool over = receiverAt(position) == p->receiver.get();
@@ -201,7 +210,9 @@ void UiSystem::drag(Object& receiver, const Press& press, Vec2 position) {
     world_->guarded(*s, [&](Component&) { s->setValue(s->minValue() + t * (s->maxValue() - s->minValue())); });
   }
   if (Joystick* j = enabledComponent<Joystick>(receiver)) {
-    float reach = j->radius() * press.scale;
+    // A more sensitive stick reaches full deflection nearer its centre.
+    const PlayerSettings* s = world_->service<PlayerSettings>();
+    float reach = j->radius() * press.scale / (s && s->touchSensitivity > 0 ? s->touchSensitivity : 1);
     j->setDeflection(reach > 0 ? (position - press.rect.center()) / reach : Vec2{});
   }
 }
@@ -222,10 +233,22 @@ void UiSystem::releaseOf(size_t pressIndex, Vec2 position, bool overReceiver, bo
   if (b && b->interactable()) runBindings(*b, "onRelease", b->onRelease());
   // Let go of, but not clicked, once something covers the control.
   if (!overReceiver || (blocked() && !byLabel)) return;
+  playClick(*receiver);
   eachEnabledComponent(*world_, *receiver, [&](Component& c) { c.onPointerClick(e); });
   if (b && b->interactable()) runBindings(*b, "onClick", b->onClick());
   if (Toggle* t = enabledComponent<Toggle>(*receiver); t && t->interactable())
     world_->guarded(*t, [t](Component&) { t->setIsOn(!t->isOn()); });
+}
+
+void UiSystem::playClick(const Object& control) {
+  const Button* b = enabledComponent<Button>(control);
+  const Toggle* t = enabledComponent<Toggle>(control);
+  if (!(b && b->interactable()) && !(t && t->interactable())) return;
+  for (const Object* o = &control; o; o = o->parent())
+    if (Canvas* canvas = enabledComponent<Canvas>(*o)) {
+      if (AudioSource* sound = canvas->clickSound().get()) sound->playOneShot();
+      return;
+    }
 }
 
 void UiSystem::runBindings(Component& owner, const char* field, const List<Binding>& bindings) {

@@ -24,6 +24,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/input_state.h"
 #include "engine/pointer_targets.h"
 #include "engine/ui/pointer_blocker.h"
 #include "engine/system.h"
@@ -38,6 +39,7 @@ class UiSystem final : public EngineSystem, public PointerTargets {
  public:
   static constexpr int kMousePointer = -1;
   static constexpr int kRunnerPointer = -2;
+  static constexpr int kNavigatorPointer = -3;
 
   UiSystem();
 
@@ -55,6 +57,8 @@ class UiSystem final : public EngineSystem, public PointerTargets {
   Object* receiverAt(Vec2 position);
   // Whether a pointer, a touch or the runner holds `control` down now.
   bool held(const Object& control) const;
+  // The control the keyboard or controller focus is on; none until one of them moves it.
+  const Object* focused() const { return focus_.get(); }
   // Asked before every press; none: the controls take every press.
   void setPointerBlocker(PointerBlocker* blocker) { blocker_ = blocker; }
 
@@ -73,11 +77,34 @@ class UiSystem final : public EngineSystem, public PointerTargets {
   void releaseOf(size_t pressIndex, Vec2 position, bool overReceiver, bool byLabel = false);
   void drag(Object& receiver, const Press& press, Vec2 position);
   void runBindings(Component& owner, const char* field, const List<Binding>& bindings);
+  // The click of the canvas the control is on, if it has one.
+  void playClick(const Object& control);
   const UiNode* nodeOf(const Object& o) const;
   Press* pressOf(int id);
   void ensureLayout();
   bool handedToBlocker(Vec2 position);
   bool blocked() const { return blocker_ && blocker_->blocksPointer(); }
+  // The layout editor's drags and pinches (ui_layout_editing.cpp); each returns whether it took the pointer.
+  struct Edit {
+    int pointerId;
+    Ref<Object> control;
+    Vec2 from;            // where the finger went down
+    Vec2 startOffset;
+    float startScale;
+    float pixelsPerUnit;  // the canvas's scale
+    bool mirrored;
+    float pinchFrom;      // the fingers' spread when the second went down; 0: a drag
+    Vec2 at;              // where the finger is now
+  };
+  PlayerSettings* editingSettings() const;
+  bool editDown(int id, Vec2 position);
+  bool editMove(int id, Vec2 position);
+  bool editUp(int id);
+  Edit* editOf(int id);
+  // Keyboard and controller navigation (ui_navigation.cpp).
+  void navigate();
+  Vec2 navigationStep(InputState& input);
+  void reachableControls(std::vector<const UiNode*>& out);
   void feedBoundAxes(InputState& input);
 
   World* world_ = nullptr;
@@ -91,6 +118,10 @@ class UiSystem final : public EngineSystem, public PointerTargets {
   // between two frames still gives its axis one frame.
   std::vector<const Object*> pressedSinceFeed_;
   PointerBlocker* blocker_ = nullptr;
+  Ref<Object> focus_;
+  int stickLatch_[2] = {0, 0};
+  std::vector<const UiNode*> reachable_;
+  std::vector<Edit> edits_;
 };
 
 }  // namespace ovr

@@ -35,15 +35,21 @@ def station(name, pos, store):
             "components": {"WeaponDropper": {"weaponPrefab": {"template": store}, "reloadTime": 4}}}
 
 
+def sky():
+    """A clear afternoon with haze far off: the airfield's fog reaches further than a level's."""
+    return {"name": "Atmosphere", "transform": {"rotation": [45, -30, 0]}, "components": {"Atmosphere": {
+        "zenithColor": [0.2, 0.42, 0.85, 1], "horizonColor": [0.78, 0.85, 0.93, 1],
+        "groundColor": [0.4, 0.45, 0.35, 1], "ambientColor": [0.45, 0.47, 0.52, 1],
+        "sunColor": [1, 0.96, 0.88, 1], "sunIntensity": 1, "sunFromHere": True,
+        "fogStart": 150, "fogEnd": 900}}}
+
+
 def aircraft():
     body = "Airplane"
+    # The models of scenes/meshes (models/machines.py).
     looks = {"name": "Looks", "children": [
-        mesh("Fuselage", "box", (0, 0, 0), (1.3, 1.3, 7.5), (0.75, 0.78, 0.8, 1)),
-        mesh("Nose", "sphere", (0, 0, 3.8), (1.3, 1.3, 1.6), (0.3, 0.32, 0.36, 1)),
-        mesh("Canopy", "sphere", (0, 0.75, 1.2), (0.9, 0.7, 2.2), (0.2, 0.35, 0.55, 0.8)),
-        mesh("WingPanel", "box", (0, 0.2, 0), (12, 0.12, 2), (0.8, 0.2, 0.15, 1)),
-        mesh("Fin", "box", (0, 1.25, -3.9), (0.1, 1.6, 1.2), (0.8, 0.2, 0.15, 1)),
-        mesh("Propeller", "box", (0, 0, 4.55), (2.4, 0.2, 0.05), (0.15, 0.15, 0.15, 1))]}
+        mesh("Airframe", "aircraft", (0, 0, 0), (1, 1, 1), (1, 1, 1, 1)),
+        mesh("Propeller", "aircraft_propeller", (0, 0, 4.05), (1, 1, 1), (1, 1, 1, 1))]}
     parts = [
         looks,
         # Main wings a little behind the centre of mass, set 2 degrees nose-up.
@@ -159,7 +165,9 @@ def hud():
 
 def controls():
     """Touch controls feeding the aircraft's named axes, beside the keyboard and a controller."""
-    stick = {"name": "Stick", "components": {**rect((170, 170), (220, 220), anchor=(0, 0)),
+    # The stick at the bottom-left, the throttle and release in a column at the right edge, so
+    # the two stay apart on a phone held upright.
+    stick = {"name": "Stick", "components": {**rect((120, 120), (180, 180), anchor=(0, 0)),
                                              "Image": {"color": [0.1, 0.1, 0.12, 0.45]},
                                              "Joystick": {"radius": 80, "knob": "Canvas/Controls/Stick/Knob#UiRect",
                                                           "horizontalAxis": "Horizontal", "verticalAxis": "Vertical"}},
@@ -167,16 +175,16 @@ def controls():
                                                           "Image": {"color": [0.85, 0.85, 0.9, 0.8], "raycastTarget": False}}}]}
 
     def axis_button(name, text, pos, axis, color):
-        return button(name, text, pos, (150, 80), anchor=(1, 0), color=color, extra={"Button": {"axis": axis}})
+        return button(name, text, pos, (140, 76), anchor=(1, 0), color=color, font=20, extra={"Button": {"axis": axis}})
 
     # Stretched over the whole screen, so the corners' controls stay in the corners on a phone held upright.
     whole_screen = {"UiRect": {"anchorMin": [0, 0], "anchorMax": [1, 1], "size": [0, 0]}}
     return {"name": "Controls", "components": whole_screen, "children": [
         stick,
-        axis_button("ThrottleUp", "Throttle +", (-300, 230), "Fire1", (0.2, 0.45, 0.25, 0.85)),
-        axis_button("ThrottleDown", "Throttle -", (-300, 130), "Fire2", (0.45, 0.3, 0.15, 0.85)),
-        axis_button("Release", "Release", (-120, 130), "Fire3", (0.6, 0.15, 0.12, 0.9)),
-        button("Menu", "Menu", (-90, -40), (150, 56), anchor=(1, 1), on_click=["Canvas/Controls/Menu#MiniMian.Mian"],
+        axis_button("ThrottleUp", "Throttle +", (-90, 230), "Fire1", (0.2, 0.45, 0.25, 0.85)),
+        axis_button("ThrottleDown", "Throttle -", (-90, 145), "Fire2", (0.45, 0.3, 0.15, 0.85)),
+        axis_button("Release", "Release", (-90, 60), "Fire3", (0.6, 0.15, 0.12, 0.9)),
+        button("Menu", "Menu", (-80, -44), (140, TAP), anchor=(1, 1), on_click=["Canvas/Controls/Menu#MiniMian.Mian"],
                extra={"MiniMian": {}})]}
 
 
@@ -188,20 +196,18 @@ def templates():
         mesh("Tyre", "cylinder", (0, 0, 0), (0.7, 0.1, 0.7), (0.1, 0.1, 0.1, 1), rotation=(0, 0, 90))]})
     write_template("air_bomb", {"name": "Bomb", "tag": "AirStore", "components": {
         "BoxCollider": {"size": [0.4, 0.4, 1.8]}, "Rigidbody": {"mass": 120, "isKinematic": True}, "Weapon": {}},
-        "children": [mesh("Casing", "capsule", (0, 0, 0), (0.4, 0.9, 0.4), (0.3, 0.33, 0.3, 1), rotation=(90, 0, 0)),
-                     mesh("Fins", "box", (0, 0, -0.8), (0.7, 0.7, 0.1), (0.25, 0.28, 0.25, 1))]})
+        "children": [mesh("Casing", "air_bomb", (0, 0, 0), (1, 1, 1), (1, 1, 1, 1))]})
     write_template("air_rocket", {"name": "Rocket", "tag": "AirStore", "components": {
         "BoxCollider": {"size": [0.3, 0.3, 2]}, "Rigidbody": {"mass": 40, "isKinematic": True},
         "Engine": {"thrust": 2400}, "Weapon": {"trail": "Rocket/Trail", "engine": "Rocket"}},
-        "children": [mesh("Casing", "cylinder", (0, 0, 0), (0.3, 1, 0.3), (0.85, 0.85, 0.8, 1), rotation=(90, 0, 0)),
-                     mesh("Tip", "sphere", (0, 0, 1), (0.3, 0.3, 0.5), (0.8, 0.15, 0.1, 1)),
+        "children": [mesh("Casing", "air_rocket", (0, 0, 0), (1, 1, 1), (1, 1, 1, 1)),
                      {"name": "Trail", "transform": {"position": [0, 0, -1.1]},
                       "components": {"ParticleEffect": {"preset": "smoke"}}}]})
 
 
 def flight_scene():
     templates()
-    write("Flight", [sun()] + airfield() + [targets(), catapult(), aircraft(),
+    write("Flight", [sun(), sky()] + airfield() + [targets(), catapult(), aircraft(),
                                             canvas([hud(), controls()])])
 
 

@@ -8,6 +8,7 @@ from car_parts import player_car_templates, traffic
 from set_pieces import set_pieces, write_templates as write_set_piece_templates
 from gun_parts import gun_templates
 from soldier_parts import soldier_templates, placed_soldier
+from dress_level import dress
 
 
 # Ten arrangements, each its own ground, walls, cover and props. Every solid
@@ -61,7 +62,7 @@ def arrangement(slot):
     # Levels 1 to 5 have a road with computer cars.
     parts += traffic(slot, f"Arrangements/Slot{slot}")
     # Tagged so a run can tell which arrangement is shown.
-    return {"name": f"Slot{slot}", "tag": "Arrangement", "active": False, "children": parts}
+    return {"name": f"Slot{slot}", "tag": "Arrangement", "active": False, "children": dress(slot, parts)}
 
 
 # Per group: seconds between spawned zombies, the kinds spawned, the zombies
@@ -150,25 +151,57 @@ def level_scene():
          "components": {"MeshRenderer": {"mesh": "cylinder", "color": [0.8, 0.7, 0.1, 1]}},
          } for i in range(8)]}
     marker = {"name": "SceneMarker", "components": {"manegerComvrs": {"InScene": [f"InLevel/Marker{i}" for i in range(8)]}}}
-    finish = image("FinishPanel", (0, 0), (640, 360), (0.05, 0.1, 0.05, 0.92), children=[
-        label("Title", "Level complete", (0, 110), (560, 70), font=48, color=(0.4, 1, 0.4, 1)),
-        button("Next", "Next", (-200, -90), (170, 70), on_click=["Canvas/FinishPanel/Next#NextLevel.NextLevelButten"],
-               extra={"NextLevel": {}}),
-        button("Replay", "Replay", (0, -90), (170, 70), on_click=["Canvas/Menu#ManegerMin.Repear"]),
-        button("MenuButton", "Menu", (200, -90), (170, 70), on_click=["Canvas/Menu#ManegerMin.quet"])])
-    score = {"name": "Score", "components": {**rect((40, -30), (200, 44), anchor=(0, 1)), "Scoar": {"FinshLevel": "Canvas/FinishPanel"}},
-             "children": [label("Label", "0/0", size=(200, 44), font=30)]}
-    pause = {"name": "Pause", "components": {**rect((0, -30), (120, 50), anchor=(0.5, 1)), "Image": {"color": [0.2, 0.2, 0.2, 0.8]},
-                                              "Toggle": {"isOn": True}, "PUES": {"Puse": "Canvas/PauseOverlay"}},
-             "children": [label("Label", "Pause", size=(120, 50), font=22)]}
-    overlay = image("PauseOverlay", (0, 0), (1280, 720), (0, 0, 0, 0.5), active=False,
-                    children=[label("Title", "Paused", (0, 0), (400, 80), font=56)],
-                    extra={"Image": {"color": [0, 0, 0, 0.5], "raycastTarget": False}})
-    menu = {"name": "Menu", "components": {"ManegerMin": {}}}
-    write("Scene3", [setup, camera([0, 6, -20], [15, 0, 0]), sun(),
+    # The button on Repear plays the next level (completing one advances the index), so it says so;
+    # the one on NextLevelButten returns to the menu.
+    # A shade over the whole screen under the panel takes the presses meant for the level's controls.
+    box = image("Box", (0, 0), (400, 330), (0.05, 0.1, 0.05, 0.94), children=[
+        label("Title", "Level complete", (0, 120), (380, 56), font=36, color=(0.4, 1, 0.4, 1)),
+        label("Kills", "Kills 0", (0, 70), (360, 34), font=24),
+        label("Earned", "Cash earned $0", (0, 36), (360, 34), font=24, color=(1, 0.85, 0.2, 1)),
+        button("Replay", "Next level", (0, -34), (240, TAP), on_click=["Canvas/Menu#ManegerMin.Repear"],
+               color=(0.15, 0.5, 0.2, 1)),
+        button("Next", "Menu", (0, -114), (160, TAP), on_click=["Canvas/FinishPanel/Inside/Box/Next#NextLevel.NextLevelButten"],
+               extra={"NextLevel": {}})])
+    finish = {"name": "FinishPanel", "components": {**fill(screen=True), "Image": {"color": [0, 0, 0, 0.35]}},
+              "children": [{"name": "Inside", "components": fill(), "children": [box]}]}
+    # The score keeps its own label ("5/0", target first) for whatever reads it; the player
+    # reads the labelled counter beside it, so the score's own is not drawn.
+    score = {"name": "Score", "components": {**rect((100, -26), (190, 40), anchor=(0, 1)), "Scoar": {"FinshLevel": "Canvas/FinishPanel"}},
+             "children": [label("Label", "0/0", size=(190, 40), font=24, color=(1, 1, 1, 0))]}
+    kills = label("Kills", "Kills 0 / 0", (100, -26), (190, 40), font=24, anchor=(0, 1))
+    objective = label("Objective", "Kill 0 zombies", (0, 150), (380, 48), font=30, color=(1, 0.9, 0.5, 1))
+    # A switch that reads Pause: on plays, off pauses; it draws no check box.
+    pause = {"name": "Pause", "components": {**rect((-70, -82), (120, TAP), anchor=(1, 1)), "Image": {"color": [0.2, 0.2, 0.2, 0.8]},
+                                              "Toggle": {"isOn": True, "showBox": False}, "PUES": {"Puse": "Canvas/PauseOverlay"}},
+             "children": [{"name": "Label", "components": {**fill(), "Text": {"text": "Pause", "fontSize": 22, "color": [1, 1, 1, 1]}}}]}
+    menu_buttons = {"name": "Buttons", "components": {**rect((0, -60), (220, 3 * TAP + 24)), "GridLayout": {
+        "cellSize": [220, TAP], "spacing": [12, 12], "maxColumns": 1}}, "children": [
+        button("Resume", "Resume", (0, 0), (0, 0), on_click=["Canvas/Menu#PauseMenu.Resume"], color=(0.15, 0.5, 0.2, 1)),
+        button("Settings", "Settings", (0, 0), (0, 0), on_click=["Canvas/Menu#PauseMenu.OpenSettings"]),
+        button("QuitToMenu", "Quit to menu", (0, 0), (0, 0), on_click=["Canvas/Menu#PauseMenu.QuitToMenu"],
+               color=(0.5, 0.15, 0.15, 1))]}
+    overlay = {"name": "PauseOverlay", "active": False,
+               # Takes the presses meant for the level under it; the Pause switch draws over it.
+               "components": {**fill(screen=True), "Image": {"color": [0, 0, 0, 0.55]}},
+               "children": [{"name": "Inside", "components": fill(), "children": [
+                   label("Title", "Paused", (0, 100), (300, 70), font=48), menu_buttons]}]}
+    menu = {"name": "Menu", "components": {"ManegerMin": {}, "LevelSummary": {
+        "Kills": "Canvas/FinishPanel/Inside/Box/Kills", "Earned": "Canvas/FinishPanel/Inside/Box/Earned"},
+        "KillCounter": {"text": "Canvas/Kills", "Objective": "Canvas/Objective"},
+        "PauseMenu": {"Stop": "Canvas/Pause#Toggle", "Buttons": "Canvas/PauseOverlay/Inside/Buttons",
+                      "Settings": "Canvas/Settings", "Menu": "Canvas/Menu#ManegerMin",
+                      "Editor": "Canvas/LayoutEditor#LayoutEditor", "Shade": "Canvas/PauseOverlay#Image",
+                      "Inside": "Canvas/PauseOverlay/Inside"}}}
+    ui = canvas([wallet(), score, kills, objective, menu, overlay, pause, finish,
+                 settings_panel("Canvas/Settings", "Canvas/Menu#PauseMenu.CloseSettings",
+                                edit_layout="Canvas/Menu#PauseMenu.OpenLayoutEditor"),
+                 layout_editor("Canvas/LayoutEditor", "Canvas/Menu#PauseMenu.CloseLayoutEditor", "level")])
+    # Over the player's own screen: the pause menu and the panels cover its controls.
+    ui["components"]["Canvas"]["sortOrder"] = 1
+    write("Scene3", [setup, camera([0, 6, -20], [15, 0, 0]), sun(), music("music_level"),
                      {"name": "Arrangements", "children": [arrangement(i) for i in range(10)]},
                      groups, points, player, in_level, marker,
-                     canvas([wallet(), score, menu, overlay, pause, finish])])
+                     ui])
 
 
 if __name__ == "__main__":

@@ -5,27 +5,31 @@ import math
 import os
 
 from scene_parts import *
-from shop_models import write_models
+from shop_models import showroom_light, turntable_look, write_models
 
 
 def level_page(page, first_level, component):
-    buttons, locks = [], []
+    # Each cell holds a level's button and its lock, so the grid keeps a level's place whether
+    # it is open or locked, and takes as many columns as the screen's width allows.
+    cells = []
+    base = f"Canvas/MainMenu/Levels/Page{page}"
     for i in range(10):
         n = first_level + i
-        x = -440 + (i % 5) * 220
-        y = 70 - (i // 5) * 150
-        path = f"Canvas/MainMenu/Levels/Page{page}/Level{n}"
-        buttons.append(button(f"Level{n}", str(n), (x, y), (160, 110),
-                              on_click=[f"{path}#nemberManergr.StartLoading"], active=(n == 1),
-                              extra={"nemberManergr": {"LoadingSceneName": "Scene3",
-                                                       "loadingText": "Canvas/Loading/Text",
-                                                       "sliderBar": "Canvas/Loading/Bar"}}))
-        locks.append(image(f"Lock{n}", (x, y), (160, 110), (0.15, 0.15, 0.18, 0.95), active=(n != 1),
-                           children=[label("Padlock", "locked", size=(160, 40), font=20, color=(0.7, 0.7, 0.7, 1))]))
-    comps = {**rect((0, 0), (1200, 360)),
-             component: {"Level": [f"Canvas/MainMenu/Levels/Page{page}/Level{first_level + i}" for i in range(10)],
-                         "LevelLmage": [f"Canvas/MainMenu/Levels/Page{page}/Lock{first_level + i}" for i in range(10)]}}
-    return {"name": f"Page{page}", "active": page == 1, "components": comps, "children": buttons + locks}
+        path = f"{base}/Cell{n}/Level{n}"
+        level = button(f"Level{n}", str(n), (0, 0), (0, 0), font=30,
+                       on_click=[f"{path}#nemberManergr.StartLoading"], active=(n == 1),
+                       extra={"UiRect": span(),
+                              "nemberManergr": {"LoadingSceneName": "Scene3",
+                                                "loadingText": "Canvas/Loading/Text",
+                                                "sliderBar": "Canvas/Loading/Bar"}})
+        lock = image(f"Lock{n}", (0, 0), (0, 0), (0.15, 0.15, 0.18, 0.95), active=(n != 1),
+                     extra={"UiRect": span()},
+                     children=[label("Padlock", "locked", size=(90, 30), font=16, color=(0.7, 0.7, 0.7, 1))])
+        cells.append({"name": f"Cell{n}", "children": [level, lock]})
+    comps = {**fill(), **grid((88, 66), (12, 12), columns=5),
+             component: {"Level": [f"{base}/Cell{first_level + i}/Level{first_level + i}" for i in range(10)],
+                         "LevelLmage": [f"{base}/Cell{first_level + i}/Lock{first_level + i}" for i in range(10)]}}
+    return {"name": f"Page{page}", "active": page == 1, "components": comps, "children": cells}
 
 
 CAR_STAGE = (40, 0, 0)
@@ -78,7 +82,7 @@ def car_stage():
              "transform": {"position": [0, 0.25, 0], "rotation": [0, 35, 0]}} for i in range(4)]
     return {"name": "CarStage", "transform": {"position": [x, y, z]}, "children": [
         mesh("Floor", "plane", (0, 0, 0), (2, 1, 2), (0.25, 0.25, 0.28, 1), texture="checker"),
-        mesh("Turntable", "cylinder", (0, 0.1, 0), (6.5, 0.1, 6.5), (0.5, 0.5, 0.55, 1)),
+        *turntable_look((0, 0.1, 0), 6.5, "Turntable"),
         {"name": "Cars", "tag": "Player", "children": cars}]}
 
 
@@ -105,123 +109,158 @@ def gun_stage():
                          mesh("Grenade", "sphere", (0, 0, 0.65), (0.16, 0.16, 0.16), (0.25, 0.3, 0.18, 1))]}]}
     return {"name": "GunStage", "transform": {"position": [x, y, z]}, "children": [
         mesh("Floor", "plane", (0, 0, 0), (1, 1, 1), (0.22, 0.2, 0.2, 1), texture="checker"),
-        mesh("Pedestal", "cylinder", (0, 0.6, 0), (1.4, 0.6, 1.4), (0.45, 0.45, 0.5, 1)),
+        *turntable_look((0, 0.6, 0), 1.4, "Pedestal", height=0.6),
         mesh("Backdrop", "box", (0, 2, 3), (8, 4, 0.2), (0.3, 0.32, 0.38, 1)),
         stand, side_arms]}
 
 
 def upgrade_panel(i, name, cls, slider_field, buy_op, buy_text):
     path = f"{SHOP}/UpgradePanels/{name}"
-    return image(name, (-410 + i * 410, -200), (380, 230), (0.08, 0.09, 0.12, 0.88), children=[
-        label("Title", UPGRADE_TITLES[name], (0, 80), (360, 40), font=26),
-        label("Price", "$0", (0, 35), (360, 40), font=30, color=(1, 0.85, 0.2, 1)),
-        slider_bar("Progress", (0, -10), (320, 22)),
-        button("Buy", buy_text, (0, -70), (220, 56), color=(0.15, 0.5, 0.2, 1),
+    return image(name, (0, 0), (0, 0), (0.08, 0.09, 0.12, 0.88), children=[
+        label("Title", UPGRADE_TITLES[name], (0, 62), (170, 34), font=18),
+        label("Price", "$0", (0, 28), (170, 36), font=26, color=(1, 0.85, 0.2, 1)),
+        slider_bar("Progress", (0, -2), (160, 18)),
+        button("Buy", buy_text, (0, -46), (160, TAP), color=(0.15, 0.5, 0.2, 1), font=20,
                extra={"Button": {"onPress": [f"{path}#{cls}.Onclicks"], "onClick": [f"{path}#{cls}.{buy_op}"]}})],
-        extra={cls: {slider_field: f"{path}/Progress", "text": f"{path}/Price"}})
+        extra={"UiRect": span(), cls: {slider_field: f"{path}/Progress", "text": f"{path}/Price"}})
 
 
 def cash_panel(name, close_binding=None):
-    children = [label("Title", "Not enough cash", (0, 60), (460, 50), font=34, color=(1, 0.5, 0.4, 1)),
-                button("Watch", "Watch an advert: +$10000", (0, -5), (420, 60), color=(0.6, 0.45, 0.1, 1),
+    children = [label("Title", "Not enough cash", (0, 64), (360, 44), font=30, color=(1, 0.5, 0.4, 1)),
+                button("Watch", "Watch an advert: +$10000", (0, 0), (360, TAP), color=(0.6, 0.45, 0.1, 1), font=20,
                        on_click=[f"{SHOP}/RewardedAdvert#adsManagerRewrd.ShowAdRewrad"])]
     if close_binding:
-        children.append(button("Close", "Close", (0, -75), (160, 50), on_click=[close_binding]))
-    return image(name, (0, 170), (520, 210), (0.1, 0.05, 0.05, 0.92), active=False, children=children)
+        children.append(button("Close", "Close", (0, -72), (150, TAP), on_click=[close_binding]))
+    # Over the buy strip, between the browse arrows.
+    return image(name, (0, 180), (390, 220), (0.1, 0.05, 0.05, 0.95), active=False, children=children)
 
 
-def browse_arrow(name, car_op, gun_op, text, x):
-    return {"name": name, "components": rect((x, -10), (100, 100)), "children": [
-        button("Car" + name, text, (0, 0), (100, 100), on_click=[f"{SHOP}/Browse#ManagerCar.{car_op}"]),
-        button("Gun" + name, text, (0, 0), (100, 100), on_click=[f"{SHOP}/Browse#CantrollGun.{gun_op}"])]}
+def browse_arrow(name, car_op, gun_op, text, side):
+    # At the middle of the left or right edge, below the shop's column of toggles.
+    anchor = (0 if side < 0 else 1, 0.5)
+    return {"name": name, "components": rect((-side * 50, -30), (76, 76), anchor, portrait=((-side * 50, 250), (76, 76), anchor)),
+            "children": [
+        button("Car" + name, text, (0, 0), (76, 76), font=34, on_click=[f"{SHOP}/Browse#ManagerCar.{car_op}"]),
+        button("Gun" + name, text, (0, 0), (76, 76), font=34, on_click=[f"{SHOP}/Browse#CantrollGun.{gun_op}"])]}
+
+
+def orbit():
+    """Dragging on the car view orbits the car on the turntable (the car stage carries the player tag):
+    a surface with no label over the turntable, above the buy strip and between the arrows and the
+    shop's column, shown with the strip in the car and gun views only."""
+    return image("Orbit", (0, 0), (0, 0), (1, 1, 1, 0.01), extra={
+        "UiRect": {"anchorMin": [0, 1], "anchorMax": [1, 1], "pivot": [0.5, 0], "position": [0, 10], "size": [0, 260]},
+        "PortraitRect": {"anchorMin": [0, 1], "anchorMax": [1, 1], "pivot": [0.5, 0], "position": [0, 10], "size": [0, 160]},
+        "Button": {"onPress": ["CarCamera#cameratransform.moust"], "onRelease": ["CarCamera#cameratransform.moustUp"]}})
 
 
 def browse():
     """The car view: the turntable's arrows, the price and buy button, and the guns switch."""
-    buy = {"name": "Buy", "components": rect((0, -230), (900, 200)), "children": [
-        {"name": "CarBuy", "components": rect((0, 0), (400, 200)), "children": [
-            label("Price", "$0", (0, 50), (300, 44), font=34, color=(1, 0.85, 0.2, 1)),
-            button("Buy", "Buy", (0, -15), (200, 60), on_click=[f"{SHOP}/Browse#ManagerCar.sell"], color=(0.15, 0.5, 0.2, 1)),
+    # A strip along the bottom (above the shop's row of toggles in portrait): the price,
+    # the buy button and the guns switch beside it.
+    buy = {"name": "Buy", "components": rect((0, 8), (400, 130), (0.5, 0), pivot=(0.5, 0),
+                                             portrait=((0, 290), (400, 130), (0.5, 0))), "children": [
+        orbit(),
+        {"name": "CarBuy", "components": fill(), "children": [
+            label("Price", "$0", (0, 40), (300, 40), font=30, color=(1, 0.85, 0.2, 1)),
+            button("Buy", "Buy", (-80, -28), (170, TAP), on_click=[f"{SHOP}/Browse#ManagerCar.sell"], color=(0.15, 0.5, 0.2, 1)),
             cash_panel("CashPanel")]},
-        {"name": "GunBuy", "components": rect((0, 0), (400, 200)), "children": [
-            label("Price", "$0", (0, 50), (300, 44), font=34, color=(1, 0.85, 0.2, 1)),
-            button("Buy", "Buy", (0, -15), (200, 60), on_click=[f"{SHOP}/Browse#CantrollGun.sell"], color=(0.15, 0.5, 0.2, 1)),
+        {"name": "GunBuy", "components": fill(), "children": [
+            label("Price", "$0", (0, 40), (300, 40), font=30, color=(1, 0.85, 0.2, 1)),
+            button("Buy", "Buy", (-80, -28), (170, TAP), on_click=[f"{SHOP}/Browse#CantrollGun.sell"], color=(0.15, 0.5, 0.2, 1)),
             cash_panel("CashPanel", f"{SHOP}/Browse#CantrollGun.Close")]},
-        toggle("Guns", "Guns", (-330, -15), (130, 56), extra={"CameraGun": {
+        toggle("Guns", "Guns", (100, -28), (150, TAP), extra={"CameraGun": {
             "Cameras": ["MainCameraRig", "CarCamera", "UpgradeCamera"]}})]}
-    return [browse_arrow("Back", "BackCar1", "NextGun1", "<", -500),
-            browse_arrow("Next", "nextCar", "NextGun", ">", 500), buy]
+    return [browse_arrow("Back", "BackCar1", "NextGun1", "<", -1),
+            browse_arrow("Next", "nextCar", "NextGun", ">", 1), buy]
+
+
+def shop_column():
+    """Cars, Upgrades and Garage: a column at the left edge, a row along the bottom in portrait."""
+    column = {**rect((95, 0), (160, 3 * TAP + 2 * 12), (0, 0.5), portrait=((0, 188), (3 * 136 + 2 * 6, TAP), (0.5, 0))),
+              **grid((136, TAP), (6, 12))}
+    # The views switch the garage entry by its toggle; the button inside takes the presses.
+    garage = {"name": "Garage", "components": {"Toggle": {"enabled": False}},
+              "children": [button("Open", "Garage", (0, 0), (0, 0), color=(0.35, 0.2, 0.45, 1),
+                                  on_click=[f"{SHOP}/Column/Garage/Open#LoadingBarScript.StartLoading"],
+                                  extra={"UiRect": span(),
+                                         "LoadingBarScript": {"LoadingSceneName": "Garage",
+                                                              "loadingText": "Canvas/Loading/Text",
+                                                              "sliderBar": "Canvas/Loading/Bar",
+                                                              "ButtenFales": f"{SHOP}/Column/Garage/Open"}})]}
+    cars = toggle("Cars", "Cars", (0, 0), (0, 0), font=18)
+    upgrades = toggle("Upgrades", "Upgrades", (0, 0), (0, 0), font=18)
+    return {"name": "Column", "components": column, "children": [cars, upgrades, garage]}
 
 
 def shop():
     cars = [f"CarStage/Cars/Car{i}" for i in range(4)]
     views = {"CameraWheel": {
-        "toggle": f"{SHOP}/Cars", "togglegun": f"{SHOP}/Upgrades", "toggleCar": f"{SHOP}/Garage",
+        "toggle": f"{SHOP}/Column/Cars", "togglegun": f"{SHOP}/Column/Upgrades", "toggleCar": f"{SHOP}/Column/Garage",
         "TACHCAMERA": ["MenuStage"], "CameraNext": ["MainCameraRig", "CarCamera", "UpgradeCamera"],
         "slider": [f"{SHOP}/UpgradePanels/{u[0]}" for u in UPGRADES],
         "ButtenNext": [f"{SHOP}/Browse/Back", f"{SHOP}/Browse/Next"], "ButtenBuy": f"{SHOP}/Browse/Buy"}}
-    orbit = image("Orbit", (0, 40), (760, 300), (1, 1, 1, 0.01),
-                  extra={"Button": {"onPress": ["CarCamera#cameratransform.moust"],
-                                    "onRelease": ["CarCamera#cameratransform.moustUp"]}})
     browsing = {"name": "Browse", "components": {
-        **rect((0, 0), (1280, 720)),
+        **fill(),
         "ManagerCar": {"car": cars, "text": f"{SHOP}/Browse/Buy/CarBuy/Price", "Ads": f"{SHOP}/Browse/Buy/CarBuy/CashPanel"},
         "CantrollGun": {"text": f"{SHOP}/Browse/Buy/GunBuy/Price", "ShowAd": f"{SHOP}/Browse/Buy/GunBuy/CashPanel"}},
-        "children": [orbit] + browse()}
-    upgrades_toggle = toggle("Upgrades", "Upgrades", (75, 10), (130, 50), anchor=(0, 0.5))
-    panels = {"name": "UpgradePanels", "components": rect((0, 0), (1280, 720)),
+        "children": browse()}
+    # Three panels side by side along the bottom, right of the column; stacked above the row in portrait.
+    panels = {"name": "UpgradePanels", "components": {**fill(180, 8, 8, 0, portrait=(8, 228, 8, 50)),
+                                                      **grid((180, 170), (10, 10))},
               "children": [upgrade_panel(i, *u) for i, u in enumerate(UPGRADES)]}
+    panels["components"]["UiRect"] = {**panels["components"]["UiRect"], "anchorMax": [1, 0], "pivot": [0.5, 0],
+                                      "position": [86, 8], "size": [-188, 170]}
     # Above the middle panel, so it shows and hides with the upgrade view.
     panels["children"][1]["children"].append(
-        button("OtherWeapon", "Side arm", (0, 165), (180, 56), color=(0.3, 0.35, 0.2, 1),
-               on_click=["GunStage/SideArms#NextWapen.GunNext"]))
-    garage = {"name": "Garage", "components": {**rect((75, -50), (130, 50), anchor=(0, 0.5)), "Toggle": {}},
-              "children": [button("Open", "Garage", (0, 0), (130, 50), color=(0.35, 0.2, 0.45, 1),
-                                  on_click=[f"{SHOP}/Garage/Open#LoadingBarScript.StartLoading"],
-                                  extra={"LoadingBarScript": {"LoadingSceneName": "Garage",
-                                                              "loadingText": "Canvas/Loading/Text",
-                                                              "sliderBar": "Canvas/Loading/Bar",
-                                                              "ButtenFales": f"{SHOP}/Garage/Open"}})]}
+        button("OtherWeapon", "Side arm", (0, 130), (130, TAP), color=(0.3, 0.35, 0.2, 1), font=20,
+               on_click=["GunStage/SideArms#NextWapen.GunNext"], portrait=((0, 118), (130, TAP), (0.5, 0.5))))
     rewarded = {"name": "RewardedAdvert", "components": {"adsManagerRewrd": {}}}
-    return {"name": "Shop", "components": {**rect((0, 0), (1280, 720)), **views}, "children": [
-        rewarded, toggle("Cars", "Cars", (75, 70), (130, 50), anchor=(0, 0.5)), upgrades_toggle, garage, panels, browsing]}
+    return {"name": "Shop", "components": {**fill(), **views}, "children": [
+        rewarded, shop_column(), panels, browsing]}
 
 
 def menu_scene():
-    levels = {"name": "Levels", "components": {**rect((0, 20), (1200, 400)),
+    # Right of the shop's column and between the title and the bottom row; over the row in portrait.
+    levels = {"name": "Levels", "components": {**fill(180, 100, 16, 64, portrait=(12, 300, 12, 140)),
                                                 "LEVELNEXT": {"Level10": "Canvas/MainMenu/Levels/Page1",
                                                               "Level20": "Canvas/MainMenu/Levels/Page2"}},
-              "children": [level_page(1, 1, "ManegerLevelMian"), level_page(2, 11, "ManegerLevelMian11_20"),
-                           button("NextPage", "Next page", (480, -230), (220, 60),
-                                  on_click=["Canvas/MainMenu/Levels#LEVELNEXT.namber"])]}
-    loading = {"name": "Loading", "components": rect((0, -300), (600, 70)), "children": [
-        {"name": "Bar", "components": {**rect((0, 0), (560, 20)), "Image": {"color": [0.2, 0.8, 0.3, 1]},
+              "children": [level_page(1, 1, "ManegerLevelMian"), level_page(2, 11, "ManegerLevelMian11_20")]}
+    next_page = button("NextPage", "Next page", (0, 0), (0, 0), font=20, extra={"UiRect": span()},
+                       on_click=["Canvas/MainMenu/Levels#LEVELNEXT.namber"])
+    loading = {"name": "Loading", "components": rect((0, 108), (300, 64), (0.5, 0), portrait=((0, 264), (300, 64), (0.5, 0))),
+               "children": [
+        {"name": "Bar", "components": {**rect((0, -12), (280, 18)), "Image": {"color": [0.2, 0.8, 0.3, 1]},
                                        "Slider": {"minValue": 0, "maxValue": 1, "value": 0, "interactable": False}}},
-        label("Text", "", (0, 30), (300, 34))]}
-    quit_button = button("Quit", "Quit", (60, 40), (140, 56), anchor=(0, 0),
-                         on_click=["Canvas/MainMenu/Quit#MiniMian.Quet"], extra={"MiniMian": {}}, color=(0.5, 0.15, 0.15, 1))
+        label("Text", "", (0, 14), (200, 30), font=22)]}
+    quit_button = button("Quit", "Quit", (0, 0), (0, 0), on_click=["Canvas/MainMenu/Bottom/Quit#MiniMian.Quet"],
+                         extra={"UiRect": span(), "MiniMian": {}}, color=(0.5, 0.15, 0.15, 1))
+    settings = button("Settings", "Settings", (0, 0), (0, 0), font=22, on_click=["Canvas/Settings#SettingsScreen.Open"],
+                      extra={"UiRect": span()})
     # The race round the checkpoints, in a car driven by the on-screen stick.
-    race_button = button("Race", "Race", (220, 40), (140, 56), anchor=(0, 0),
-                         on_click=["Canvas/MainMenu/Race#LoadingBarScript.StartLoading"], color=(0.2, 0.4, 0.55, 1),
-                         extra={"LoadingBarScript": {"LoadingSceneName": "Race", "loadingText": "Canvas/Loading/Text",
-                                                     "sliderBar": "Canvas/Loading/Bar",
-                                                     "ButtenFales": "Canvas/MainMenu/Race"}})
+    race_button = button("Race", "Race", (0, 0), (0, 0), extra={"UiRect": span(), "LoadingBarScript": {
+                             "LoadingSceneName": "Race", "loadingText": "Canvas/Loading/Text",
+                             "sliderBar": "Canvas/Loading/Bar", "ButtenFales": "Canvas/MainMenu/Bottom/Race"}},
+                         on_click=["Canvas/MainMenu/Bottom/Race#LoadingBarScript.StartLoading"], color=(0.2, 0.4, 0.55, 1))
     # The flight model's airfield, loaded behind the same progress bar as the levels.
-    fly_button = button("Fly", "Fly", (-90, 40), (140, 56), anchor=(1, 0), color=(0.15, 0.4, 0.6, 1),
-                        on_click=["Canvas/MainMenu/Fly#LoadingBarScript.StartLoading"],
-                        extra={"LoadingBarScript": {"LoadingSceneName": "Flight", "loadingText": "Canvas/Loading/Text",
-                                                    "sliderBar": "Canvas/Loading/Bar",
-                                                    "ButtenFales": "Canvas/MainMenu/Fly"}})
-    # The town on foot, loaded behind the same progress bar as the levels; in the left
-    # column under the shop's buttons, clear of the banner along the bottom.
-    town_button = button("Town", "Town", (75, -110), (130, 50), anchor=(0, 0.5), color=(0.2, 0.4, 0.3, 1),
-                         on_click=["Canvas/MainMenu/Town#LoadingBarScript.StartLoading"],
-                         extra={"LoadingBarScript": {"LoadingSceneName": "Town", "loadingText": "Canvas/Loading/Text",
-                                                     "sliderBar": "Canvas/Loading/Bar",
-                                                     "ButtenFales": "Canvas/MainMenu/Town"}})
+    fly_button = button("Fly", "Fly", (0, 0), (0, 0), color=(0.15, 0.4, 0.6, 1), extra={"UiRect": span(), "LoadingBarScript": {
+                            "LoadingSceneName": "Flight", "loadingText": "Canvas/Loading/Text",
+                            "sliderBar": "Canvas/Loading/Bar", "ButtenFales": "Canvas/MainMenu/Bottom/Fly"}},
+                        on_click=["Canvas/MainMenu/Bottom/Fly#LoadingBarScript.StartLoading"])
+    # The town on foot, loaded behind the same progress bar as the levels.
+    town_button = button("Town", "Town", (0, 0), (0, 0), color=(0.2, 0.4, 0.3, 1), extra={"UiRect": span(), "LoadingBarScript": {
+                             "LoadingSceneName": "Town", "loadingText": "Canvas/Loading/Text",
+                             "sliderBar": "Canvas/Loading/Bar", "ButtenFales": "Canvas/MainMenu/Bottom/Town"}},
+                         on_click=["Canvas/MainMenu/Bottom/Town#LoadingBarScript.StartLoading"])
+    # Quit, the settings, the other games and the page button in one row along the bottom; two in portrait.
+    bottom = {"name": "Bottom", "components": {
+        **rect((0, 8), (6 * 116 + 5 * 8, TAP), (0.5, 0), pivot=(0.5, 0), portrait=((0, 76), (3 * 116 + 2 * 8, 2 * TAP + 8), (0.5, 0))),
+        **grid((116, TAP), (8, 8))},
+        "children": [quit_button, settings, race_button, fly_button, town_button, next_page]}
     # The main view's own content: hidden while a shop view is open (MainMenuView).
-    main_menu = {"name": "MainMenu", "components": rect((0, 0), (1280, 720)), "children": [
-        label("Title", "Choose a level", (0, 300), (600, 60), font=40), levels, quit_button, race_button, fly_button, town_button]}
+    main_menu = {"name": "MainMenu", "components": fill(), "children": [
+        label("Title", "Choose a level", (0, -32), (340, 48), font=32, anchor=(0.5, 1),
+              portrait=((0, -110), (340, 48), (0.5, 1))), levels, bottom]}
     # The browsing buttons swap before the views decide what is shown at all.
     controls = {"name": "ShopControls", "components": {
         "cantrollButten": {"toggleGun": f"{SHOP}/Browse/Buy/Guns",
@@ -229,16 +268,17 @@ def menu_scene():
                            "NextCar": [f"{SHOP}/Browse/Back/CarBack", f"{SHOP}/Browse/Next/CarNext"],
                            "buttonHadneAndShow": [f"{SHOP}/Browse/Buy/GunBuy", f"{SHOP}/Browse/Buy/CarBuy"]},
         "CameraNext": {"Camera": ["MainCameraRig"]},
-        "MainMenuView": {"carView": f"{SHOP}/Cars", "upgradeView": f"{SHOP}/Upgrades", "menu": ["Canvas/MainMenu"]}}}
+        "MainMenuView": {"carView": f"{SHOP}/Column/Cars", "upgradeView": f"{SHOP}/Column/Upgrades", "menu": ["Canvas/MainMenu"]}}}
     # The banner and interstitial keeper: it stays from here on, its banner with
     # it, and pokes its own banner every frame.
     keeper = {"name": "AdKeeper", "components": {"ADbanrScript": {}, "banreAD": {"ADbanrScript": "AdKeeper#ADbanrScript"},
                                                  "ADinstetionScript": {}}}
-    write("Scene", cameras() + [keeper, sun(),
+    write("Scene", cameras() + [keeper, sun(), showroom_light(stage_lights=False), music("music_menu"),
                                 {"name": "Ground", "transform": {"scale": [3, 1, 3]},
                                  "components": {"MeshRenderer": {"mesh": "plane", "color": [0.3, 0.32, 0.35, 1], "texture": "checker"}}},
                                 menu_stage(), car_stage(), gun_stage(), controls,
-                                canvas([main_menu, wallet(), loading, shop()])])
+                                canvas([main_menu, wallet(), loading, shop(),
+                                        settings_panel("Canvas/Settings", "Canvas/Settings#SettingsScreen.Close")])])
 
 
 if __name__ == "__main__":

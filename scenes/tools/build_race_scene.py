@@ -5,7 +5,8 @@ the arcade vehicle), with the laps and the checkpoint due on the screen."""
 import math
 
 from car_parts import car_shell, oval_nodes, road_loop
-from scene_parts import button, camera, canvas, label, rect, sun, write
+from scene_parts import TAP, button, camera, canvas, fill, label, rect, sun, write
+from dress_level import atmosphere
 
 RACE_X, RACE_HALF, RACE_RADIUS = 0, 25, 15
 CAR_LOOK = dict(colour=(0.2, 0.35, 0.7))
@@ -49,7 +50,7 @@ def race_car():
 
 
 def screen():
-    touch = {"name": "TouchField", "components": {**rect((0, 0), (1280, 720)),
+    touch = {"name": "TouchField", "components": {**fill(),
                                                   "Image": {"color": [1, 1, 1, 0.01]}, "FixedTouchField": {}}}
     stick = {"name": "Stick", "components": {**rect((170, 170), (220, 220), anchor=(0, 0)),
                                              "Image": {"color": [0.15, 0.15, 0.2, 0.55]},
@@ -61,9 +62,10 @@ def screen():
     board = {"name": "Laps", "components": {**rect((0, -40), (520, 50), anchor=(0.5, 1)),
                                             "Text": {"text": "Lap 1  Checkpoint 1/4", "fontSize": 30},
                                             "LapBoard": {"race": "Race#RaceCheckpoints", "text": "Canvas/Laps#Text"}}}
-    hint = label("Hint", "Stick: up drives, down brakes and reverses, sideways steers", (0, 30), (900, 30),
-                 font=18, anchor=(0.5, 0))
-    menu = button("Menu", "Menu", (90, -40), (150, 56), anchor=(0, 1), on_click=["Canvas/Menu#MiniMian.Mian"],
+    # Short enough for a phone held upright.
+    hint = label("Hint", "Stick: up drives, down brakes, sideways steers", (0, 30), (420, 30),
+                 font=16, anchor=(0.5, 0))
+    menu = button("Menu", "Menu", (80, -44), (140, TAP), anchor=(0, 1), on_click=["Canvas/Menu#MiniMian.Mian"],
                   extra={"MiniMian": {}})
     return canvas([touch, board, hint, menu, stick])
 
@@ -81,7 +83,7 @@ def race_scene():
              for i, (x, z, sx, sz) in enumerate([(0, 60, 120, 1), (0, -60, 120, 1), (60, 0, 1, 120), (-60, 0, 1, 120)])]
     race = {"name": "Race", "components": {"RaceCheckpoints": {
         "checkpoints": [f"Checkpoints/Checkpoint{i}" for i in range(4)], "racerTag": "Player"}}}
-    write("Race", [cam, sun(), ground, {"name": "Fence", "children": fence}, road_loop("Road", RACE_X, RACE_HALF, RACE_RADIUS, width=8), race,
+    write("Race", [cam, sun(), atmosphere(4), ground, {"name": "Fence", "children": fence}, road_loop("Road", RACE_X, RACE_HALF, RACE_RADIUS, width=8), race,
                    {"name": "Checkpoints", "children": checkpoints()}, race_car(), screen()])
 
 

@@ -8,7 +8,7 @@ top-down buggy and drill soldier. Armed soldiers hold the square, a squad
 guards the gate on its own fire switch (the Alarm button), a turning mount
 tracks them, and two sentries watch the street with view cones.
 """
-from scene_parts import button, camera, canvas, image, label, rect, sun, write
+from scene_parts import TAP, button, camera, canvas, fill, image, label, rect, sun, write
 from humanoid_parts import body as humanoid_body, weapon_sets
 from level_parts import solid, lamp, PLAYER_HEALTH
 from soldier_parts import soldier, soldier_templates, write_template
@@ -28,17 +28,17 @@ def full_screen():
     return {"UiRect": {"anchorMin": [0, 0], "anchorMax": [1, 1], "position": [0, 0], "size": [0, 0]}}
 
 
-def hold_button(name, text, pos, size=(130, 130), color=(0.25, 0.3, 0.4, 0.85)):
+def hold_button(name, text, pos, size=(76, 76), color=(0.25, 0.3, 0.4, 0.85)):
     """A FixedButton: held from the press until the pointer goes up."""
-    return button(name, text, pos, size, anchor=(1, 0), color=color, extra={"FixedButton": {}})
+    return button(name, text, pos, size, anchor=(1, 0), color=color, font=18, extra={"FixedButton": {}})
 
 
 def stick(path):
     return {"name": "Stick", "components": {
-        "UiRect": {"anchorMin": [0, 0], "anchorMax": [0, 0], "position": [190, 190], "size": [260, 260]},
+        "UiRect": {"anchorMin": [0, 0], "anchorMax": [0, 0], "position": [110, 110], "size": [170, 170]},
         "Image": {"color": [1, 1, 1, 0.12]},
-        "Joystick": {"radius": 80, "knob": f"{path}/Stick/Knob#UiRect"}},
-        "children": [{"name": "Knob", "components": {"UiRect": {"size": [100, 100]},
+        "Joystick": {"radius": 60, "knob": f"{path}/Stick/Knob#UiRect"}},
+        "children": [{"name": "Knob", "components": {"UiRect": {"size": [70, 70]},
                                                       "Image": {"color": [1, 1, 1, 0.45], "raycastTarget": False}}}]}
 
 
@@ -46,12 +46,22 @@ def touch_field():
     return image("TouchField", (300, 0), (900, 720), (1, 1, 1, 0.01), extra={"FixedTouchField": {}})
 
 
+# The mode buttons stand in a row under the health bar, three of them across a phone held upright.
+MODE_SLOTS = [(70, -110), (198, -110), (326, -110)]
+
+
 def mode_button(name, text, pos, mode):
-    return button(name, text, pos, (150, 56), anchor=(0, 1), color=(0.3, 0.25, 0.45, 0.9),
+    return button(name, text, pos, (120, TAP), anchor=(0, 1), color=(0.3, 0.25, 0.45, 0.9), font=18,
                   on_click=[f"Modes/{mode}#ControlSet.show"])
 
 
 # --- The town's buildings and props ------------------------------------------
+
+def town_air():
+    """The town at midday: the sky and fog of the level scene's town square."""
+    from dress_level import atmosphere
+    return atmosphere(0)
+
 
 def town():
     parts = [{"name": "Ground", "transform": {"scale": [12, 1, 12]},
@@ -118,16 +128,17 @@ def parked_car():
 
 def soldier_hud():
     p = "Canvas/SoldierControls"
-    buttons = [hold_button("Shoot", "Shoot", (-110, 300), color=(0.7, 0.2, 0.15, 0.85)),
-               hold_button("Jump", "Jump", (-250, 160)),
-               hold_button("Crouch", "Crouch", (-110, 160)),
-               hold_button("Car", "Car", (-250, 300), color=(0.6, 0.45, 0.1, 0.85)),
-               button("Alarm", "Alarm", (-110, 440), (130, 60), anchor=(1, 0), color=(0.5, 0.1, 0.1, 0.85),
+    # Two columns at the bottom-right corner, clear of the stick at the bottom-left.
+    buttons = [hold_button("Shoot", "Shoot", (-50, 136), color=(0.7, 0.2, 0.15, 0.85)),
+               hold_button("Jump", "Jump", (-136, 50)),
+               hold_button("Crouch", "Crouch", (-50, 50)),
+               hold_button("Car", "Car", (-136, 136), color=(0.6, 0.45, 0.1, 0.85)),
+               button("Alarm", "Alarm", (-50, 218), (76, TAP), anchor=(1, 0), color=(0.5, 0.1, 0.1, 0.85), font=18,
                       extra={"Button": {"onPress": [f"Squad/Guard{i}#GunSwa.FierGunOn" for i in range(2)],
                                         "onRelease": [f"Squad/Guard{i}#GunSwa.StopGunGun" for i in range(2)]}})]
-    modes = [mode_button("ToWalker", "Walker", (90, -100), "Walker"),
-             mode_button("ToScope", "Scope", (250, -100), "Scope"),
-             mode_button("ToYard", "Yard", (410, -100), "Yard")]
+    modes = [mode_button("ToWalker", "Walker", MODE_SLOTS[0], "Walker"),
+             mode_button("ToScope", "Scope", MODE_SLOTS[1], "Scope"),
+             mode_button("ToYard", "Yard", MODE_SLOTS[2], "Yard")]
     return {"name": "SoldierControls", "components": full_screen(),
             "children": [touch_field(), stick(p)] + buttons + modes}
 
@@ -198,7 +209,7 @@ def tower():
 
 
 def scope_hud():
-    zoom = {"name": "Zoom", "components": {**rect((0, 60), (500, 34), anchor=(0.5, 0)),
+    zoom = {"name": "Zoom", "components": {**rect((0, 60), (300, 40), anchor=(0.5, 0)),
                                            "Image": {"color": [0.2, 0.2, 0.2, 0.8]},
                                            "Slider": {"minValue": 10, "maxValue": 60, "value": 30}},
             "children": [label("Label", "Zoom", (0, 36), (200, 30), font=20)]}
@@ -206,7 +217,7 @@ def scope_hud():
              image("CrossV", (0, 0), (3, 60), (0, 0, 0, 0.9), extra={"Image": {"color": [0, 0, 0, 0.9], "raycastTarget": False}})]
     return {"name": "ScopeControls", "active": False, "components": full_screen(),
             "children": [image("TouchField", (0, 40), (1280, 600), (1, 1, 1, 0.01), extra={"FixedTouchField": {}})] + cross +
-                        [zoom, mode_button("Leave", "Leave scope", (90, -100), "Soldier")]}
+                        [zoom, mode_button("Leave", "Leave scope", MODE_SLOTS[0], "Soldier")]}
 
 
 # --- The yard: top-down buggy and drill soldier --------------------------------
@@ -242,14 +253,14 @@ def yard():
 
 def yard_hud():
     return {"name": "YardControls", "active": False, "components": full_screen(), "children": [
-        label("Hint", "Keys: arrows or WASD move, the pointer aims the buggy and the drone", (0, 40), (900, 40), anchor=(0.5, 0), font=22),
-        mode_button("Back", "Soldier", (90, -100), "Soldier")]}
+        label("Hint", "Arrows or WASD move; the pointer aims", (0, 40), (420, 40), anchor=(0.5, 0), font=18),
+        mode_button("Back", "Soldier", MODE_SLOTS[0], "Soldier")]}
 
 
 def walker_hud():
     p = "Canvas/WalkerControls"
     return {"name": "WalkerControls", "active": False, "components": full_screen(),
-            "children": [touch_field(), stick(p), mode_button("Back", "Soldier", (90, -100), "Soldier")]}
+            "children": [touch_field(), stick(p), mode_button("Back", "Soldier", MODE_SLOTS[0], "Soldier")]}
 
 
 # --- Armed soldiers, the mount and the sentries --------------------------------
@@ -287,10 +298,11 @@ def nest():
     bars and count on the squad's hit counters."""
     p = "Nest"
     mount = f"{p}/Roof/Aim/GunMount/Mount"
-    heat = {"name": "Heat", "components": {**rect((-250, 520), (130, 14), anchor=(1, 0)),
+    # The nest's fire button beside the alarm, over the soldier's buttons.
+    heat = {"name": "Heat", "components": {**rect((-136, 262), (76, 12), anchor=(1, 0)),
                                            "Image": {"color": [0.2, 0.2, 0.2, 0.8], "raycastTarget": False},
                                            "Slider": {"minValue": 0, "maxValue": 100, "interactable": False}}}
-    fire = button("Fire", "Fire", (-250, 440), (130, 60), anchor=(1, 0), color=(0.7, 0.3, 0.1, 0.85),
+    fire = button("Fire", "Fire", (-136, 218), (76, TAP), anchor=(1, 0), color=(0.7, 0.3, 0.1, 0.85), font=20,
                   extra={"buttenFier": {}, "GunTrigger": {"mount": mount}})
     fire["components"]["Button"] = {"onPress": [f"{p}/Hud/Controls/Fire#buttenFier.fierStar",
                                                 f"{p}/Hud/Controls/Fire#GunTrigger.pull"],
@@ -324,31 +336,31 @@ def sentries():
 # --- The screen ----------------------------------------------------------------
 
 def hud():
-    health = {"name": "Health", "components": {**rect((180, -40), (300, 22), anchor=(0, 1)),
+    health = {"name": "Health", "components": {**rect((120, -40), (200, 22), anchor=(0, 1)),
                                                "Image": {"color": [0.15, 0.05, 0.05, 0.8], "raycastTarget": False},
                                                "Slider": {"minValue": 0, "maxValue": PLAYER_HEALTH, "value": PLAYER_HEALTH,
                                                           "interactable": False}},
-              "children": [label("Label", "Health", size=(300, 22), font=18)]}
+              "children": [label("Label", "Health", size=(200, 22), font=18)]}
     flash = image("BloodFlash", (0, 0), (1280, 720), (0.75, 0, 0, 0.35),
                   extra={"Image": {"color": [0.75, 0, 0, 0.35], "raycastTarget": False, "enabled": False}})
     low = image("LowHealth", (0, 0), (1280, 720), (0.45, 0, 0, 0.3),
                 extra={"Image": {"color": [0.45, 0, 0, 0.3], "raycastTarget": False, "enabled": False}})
     shade = image("DefeatShade", (0, 0), (1280, 720), (0.05, 0, 0, 0.6),
                   extra={"Image": {"color": [0.05, 0, 0, 0.6], "raycastTarget": False}})
-    defeat = image("DefeatPanel", (0, 0), (640, 360), (0.12, 0.03, 0.03, 0.92), active=False, children=[
-        label("Title", "Shot down", (0, 110), (560, 70), font=52, color=(1, 0.35, 0.3, 1)),
-        button("TryAgain", "Try again", (-130, -90), (220, 70), on_click=["Canvas/DefeatPanel/TryAgain#LoadingBarScript.StartLoading"],
+    defeat = image("DefeatPanel", (0, 0), (400, 260), (0.12, 0.03, 0.03, 0.92), active=False, children=[
+        label("Title", "Shot down", (0, 70), (360, 60), font=44, color=(1, 0.35, 0.3, 1)),
+        button("TryAgain", "Try again", (-95, -50), (170, TAP), on_click=["Canvas/DefeatPanel/TryAgain#LoadingBarScript.StartLoading"],
                extra={"LoadingBarScript": {"LoadingSceneName": "Town", "loadingText": "Canvas/Loading/Text",
                                            "sliderBar": "Canvas/Loading/Bar",
                                            "ButtenFales": "Canvas/DefeatPanel/TryAgain"}}),
-        button("MainMenu", "Main menu", (130, -90), (220, 70), on_click=["Canvas/Menu#ManegerMin.quet"])])
-    menu = button("Menu", "Menu", (-90, -40), (150, 56), anchor=(1, 1), color=(0.5, 0.15, 0.15, 0.9),
+        button("MainMenu", "Main menu", (95, -50), (170, TAP), on_click=["Canvas/Menu#ManegerMin.quet"])])
+    menu = button("Menu", "Menu", (-80, -44), (140, TAP), anchor=(1, 1), color=(0.5, 0.15, 0.15, 0.9),
                   on_click=["Canvas/Menu#ManegerMin.quet"], extra={"ManegerMin": {}})
-    title = label("Title", "Town", (0, -30), (300, 44), anchor=(0.5, 1), font=30)
+    title = label("Title", "Town", (0, -30), (300, 44), anchor=(0.5, 1), font=30, portrait=((0, -160), (300, 44), (0.5, 1)))
     # The progress of loading the town again after a defeat.
-    loading = {"name": "Loading", "components": rect((0, -250), (600, 70)), "children": [
+    loading = {"name": "Loading", "components": rect((0, -150), (380, 70)), "children": [
         # Hidden until Try again shows it (its loader is on the defeat panel, which starts hidden).
-        {"name": "Bar", "active": False, "components": {**rect((0, 0), (560, 20)), "Image": {"color": [0.2, 0.8, 0.3, 1]},
+        {"name": "Bar", "active": False, "components": {**rect((0, 0), (360, 20)), "Image": {"color": [0.2, 0.8, 0.3, 1]},
                                        "Slider": {"minValue": 0, "maxValue": 1, "value": 0, "interactable": False}}},
         label("Text", "", (0, 30), (300, 34))]}
     return [low, flash, soldier_hud(), walker_hud(), scope_hud(), yard_hud(), health, title, menu, shade, defeat, loading]
@@ -372,7 +384,7 @@ def town_scene():
     yard_cam = {"name": "YardCamera", "tag": "MainCamera", "active": False,
                 "transform": {"position": [38, 15, -38], "rotation": [90, 0, 0]},
                 "components": {"Camera": {"fieldOfView": 50, "clearColor": [0.5, 0.65, 0.85, 1]}}}
-    write("Town", [setup, modes(), camera([0, 3, 0], [15, 180, 0]), scope_cam, yard_cam, sun(), town(), shootables(),
+    write("Town", [setup, modes(), camera([0, 3, 0], [15, 180, 0]), scope_cam, yard_cam, sun(), town_air(), town(), shootables(),
                    parked_car(), the_soldier(), the_walker(), tower(), yard(), mount(), nest(), sentries()] +
           armed_soldiers() + [canvas(hud())])
 

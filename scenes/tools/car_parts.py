@@ -49,8 +49,7 @@ def physics_wheels(spots, friction=1.5, spring=35000):
 def wheel_model(name, pos, extra=None):
     """A tyre that rolls about its object's own x axis (the cylinder lies along it)."""
     o = {"name": name, "transform": {"position": list(pos)}, "children": [
-        part("Tyre", (0, 0, 0), (RADIUS * 2, 0.13, RADIUS * 2), "cylinder", WHEEL_COLOUR, rotation=(0, 0, 90)),
-        part("Rim", (0, 0, 0), (RADIUS * 1.1, 0.14, RADIUS * 1.1), "cylinder", (0.6, 0.6, 0.62, 1), rotation=(0, 0, 90))]}
+        part("Tyre", (0, 0, 0), (1, 1, 1), "car_wheel", (1, 1, 1, 1))]}
     if extra:
         o["components"] = extra
     return o
@@ -67,26 +66,32 @@ def body_parts(look):
 def car_controls(p):
     """The five hold buttons, bound to the car's press and release operations."""
     car = f"{p}#movecar"
-    spots = [("Left", "<", "LeftMove", "StopLeftMove", (100, 135), (0, 0)),
-             ("Right", ">", "RightMone", "stopRightMove", (260, 135), (0, 0)),
-             ("Gas", "Gas", "UpMove", "stopUpMove", (-320, 135), (1, 0)),
-             ("Brake", "Brake", "BreakMove", "StopBreakMove", (-320, 285), (1, 0)),
-             ("Reverse", "Reverse", "DownMove", "StopDownMove", (-480, 135), (1, 0))]
+    # Steering at the bottom-left corner, the pedals beside the fire button; in portrait the
+    # pedals stack up beside it. Mirrored, with the fire button, for the left hand.
+    spots = [("Left", "<", "LeftMove", "StopLeftMove", (50, 50), (0, 0), None),
+             ("Right", ">", "RightMone", "stopRightMove", (136, 50), (0, 0), None),
+             ("Gas", "Gas", "UpMove", "stopUpMove", (-180, 50), (1, 0), None),
+             ("Brake", "Brake", "BreakMove", "StopBreakMove", (-180, 135), (1, 0), None),
+             ("Reverse", "Reverse", "DownMove", "StopDownMove", (-265, 50), (1, 0), ((-180, 220), (76, 76), (1, 0)))]
     out = []
-    for name, text, press, release, pos, anchor in spots:
-        b = button(name, text, pos, (140, 130), anchor=anchor, color=(0.2, 0.25, 0.3, 0.8))
+    for name, text, press, release, pos, anchor, portrait in spots:
+        b = button(name, text, pos, (76, 76), anchor=anchor, color=(0.2, 0.25, 0.3, 0.8), font=18, portrait=portrait)
         b["components"]["Button"] = {"onPress": [f"{car}.{press}"], "onRelease": [f"{car}.{release}"]}
+        b["components"]["UiRect"]["mirrorForLeftHand"] = True
+        # The player may move and resize each in the level's layout editor.
+        b["components"]["UiRect"]["layoutKey"] = name.lower()
         out.append(b)
     return out
 
 
 def speed_gauge():
     """The speed slider over the image its tint shows."""
-    tint = image("SpeedTint", (-180, -130), (316, 30), (1, 0.922, 0.0157, 1), anchor=(1, 1),
+    # At the top's middle, clear of the read-outs at the corners.
+    tint = image("SpeedTint", (0, -140), (250, 26), (1, 0.922, 0.0157, 1), anchor=(0.5, 1),
                  extra={"Image": {"color": [1, 0.922, 0.0157, 1], "raycastTarget": False}})
-    gauge = {"name": "Speed", "components": {**rect((-180, -130), (300, 20), anchor=(1, 1)),
+    gauge = {"name": "Speed", "components": {**rect((0, -140), (240, 18), anchor=(0.5, 1)),
                                              "Slider": {"minValue": 0, "maxValue": 100, "interactable": False}},
-             "children": [label("Label", "Speed", (0, 24), (300, 22), font=18)]}
+             "children": [label("Label", "Speed", (0, 24), (240, 22), font=18)]}
     return [tint, gauge]
 
 
@@ -115,7 +120,8 @@ def car_hud(p, health):
     # The rocket button goes above the heat gauge, clear of the pedals.
     rockets = next((c for c in controls["children"] if c["name"] == "Rockets"), None)
     if rockets:
-        rockets["components"]["UiRect"].update({"position": [-130, 345], "size": [150, 64]})
+        rockets["components"]["UiRect"].update({"position": [-85, 215], "size": [110, 64], "mirrorForLeftHand": True,
+                                                "layoutKey": "rockets"})
     health = next(c for c in h["children"] if c["name"] == "Health")
     health["components"]["poweCar"] = {"slider": f"{p}/Hud/Health#Slider"}
     h["children"] += speed_gauge()
@@ -177,8 +183,15 @@ def player_car(index):
         },
         "children": body_parts(look) + [physics_wheels(spots, drive["friction"], drive["spring"]), models,
                                         gun_turret(p, roof_y, [pod]), {"name": "CameraHeading"}, hit, car_hud(p, drive["health"])]
-                    + extras,
+                    + extras + wheel_dust(spots),
     }
+
+
+def wheel_dust(spots):
+    """Dust thrown up behind the rear wheels while the car drives."""
+    return [{"name": f"Dust{w}", "transform": {"position": [x, 0.15, z - 0.3], "rotation": [-20, 180, 0]},
+             "components": {"ParticleEffect": {"preset": "dust", "playOnAlive": True, "emitAboveSpeed": 2}}}
+            for w, (x, z) in spots.items() if w.startswith("R")]
 
 
 def player_car_templates(write_template):
@@ -280,8 +293,14 @@ def enemy_car(name, at, look, pos, yaw, max_health=30):
                           "BoxCollider": {"size": [1.8, 0.9, look.get("length", 4.0)], "center": [0, 0.75, 0]}},
            "children": body_parts(look) + [models]}
     car["children"] += [
+        # The burning wreck: a blast, flames that light the road, smoke and flying debris.
         {"name": "Fire", "active": False, "transform": {"position": [0, 1.2, 0]},
-         "components": {"ParticleEffect": {"preset": "fire", "playOnAlive": True}}},
+         "components": {"ParticleEffect": {"preset": "fire", "playOnAlive": True, "glow": 2, "glowRange": 9}},
+         "children": [{"name": "Blast", "components": {"ParticleEffect": {"preset": "explosion", "playOnAlive": True,
+                                                                          "glow": 4, "glowRange": 14, "shake": 0.9}}},
+                      {"name": "Debris", "components": {"ParticleEffect": {"preset": "debris", "playOnAlive": True}}},
+                      {"name": "Smoke", "transform": {"position": [0, 1, 0]},
+                       "components": {"ParticleEffect": {"preset": "smoke", "playOnAlive": True}}}]},
         {"name": "BarCanvas", "components": {"Canvas": {"referenceResolution": [1280, 720]}}, "children": [
             {"name": "Bar", "components": {**rect((-100, -100), (80, 10), anchor=(0, 0)),
                                            "Image": {"color": [0.1, 0.1, 0.1, 0.8], "raycastTarget": False}},

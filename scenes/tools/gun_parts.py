@@ -13,25 +13,31 @@ trigger finds each `FierGan` under the mount.
 """
 
 GUNS = [
-    # (body colour, barrel thickness, units: (kind, y, barrel x positions))
-    ((0.25, 0.25, 0.28, 1), 0.1, [("FierGan", 0, [0.0])]),
-    ((0.35, 0.3, 0.2, 1), 0.08, [("FierGan", 0, [-0.18, 0.18])]),
-    ((0.5, 0.15, 0.1, 1), 0.08, [("FierGan", 0, [-0.3, 0.3]), ("FierOneGun", 0.2, [0.0])]),
-    ((0.15, 0.3, 0.2, 1), 0.08, [("FierGan", 0.09, [-0.3, 0.3]), ("FierGan", -0.09, [-0.3, 0.3])]),
+    # units: (kind, y, barrel x positions); gun k wears the receiver model "gunK_body".
+    [("FierGan", 0, [0.0])],
+    [("FierGan", 0, [-0.18, 0.18])],
+    [("FierGan", 0, [-0.3, 0.3]), ("FierOneGun", 0.2, [0.0])],
+    [("FierGan", 0.09, [-0.3, 0.3]), ("FierGan", -0.09, [-0.3, 0.3])],
 ]
+WHITE = [1, 1, 1, 1]
 
 
-def barrel_parts(y, xs, colour, thick):
+def barrel_parts(at, y, xs):
+    """Barrels, muzzles, flash points, muzzle flashes and the casings each flash throws, of a unit at `at`."""
     parts = []
     for i, x in enumerate(xs):
+        side = 1 if i % 2 == 0 else -1
         parts += [
             {"name": f"Barrel{i}", "transform": {"position": [x, y, 0.5]}, "children": [
-                {"name": "Tube", "transform": {"rotation": [90, 0, 0], "scale": [thick, 0.35, thick]},
-                 "components": {"MeshRenderer": {"mesh": "cylinder", "color": list(colour)}}}]},
+                {"name": "Tube", "transform": {"rotation": [90, 0, 0], "scale": [1, 1, 1]},
+                 "components": {"MeshRenderer": {"mesh": "gun_barrel", "color": WHITE}}}]},
             {"name": f"Muzzle{i}", "transform": {"position": [x, y, 1.25]}},
             {"name": f"FlashPoint{i}", "transform": {"position": [x, y, 1.3]}},
             {"name": f"Flash{i}", "transform": {"position": [x, y, 1.3]},
-             "components": {"ParticleEffect": {"preset": "muzzle"}}},
+             "components": {"ParticleEffect": {"preset": "muzzle", "glow": 2.5, "glowRange": 7,
+                                               "alsoPlay": f"{at}/Casings{i}#ParticleEffect", "shake": 0.25}}},
+            {"name": f"Casings{i}", "transform": {"position": [0.3 * side, y + 0.1, -0.1], "rotation": [0, 90 * side, 0]},
+             "components": {"ParticleEffect": {"preset": "casings"}}},
         ]
     return parts
 
@@ -52,23 +58,23 @@ def firing_unit(kind, at, xs, spin):
 
 
 def gun(index):
-    colour, thick, units = GUNS[index]
+    units = GUNS[index]
     name = f"Gun{index}"
-    children = [{"name": "Body", "transform": {"position": [0, 0, 0], "scale": [0.5, 0.3, 0.6]},
-                 "components": {"MeshRenderer": {"mesh": "box", "color": list(colour)}}}]
+    children = [{"name": "Body", "transform": {"position": [0, 0, 0], "scale": [1, 1, 1]},
+                 "components": {"MeshRenderer": {"mesh": f"gun{index}_body", "color": WHITE}}}]
     components = {"AudioSource": {"clip": "shot", "playOnAwake": False, "spatialBlend": 1},
                   "SuondEffcetGun": {"sourrce": f"{name}#AudioSource", "time": 0.08}}
     for u, (kind, y, xs) in enumerate(units):
-        parts = barrel_parts(y, xs, colour, thick)
+        at = name if u == 0 else f"{name}/Unit{u}"
+        parts = barrel_parts(at, y, xs)
         if len(xs) == 1 and kind == "FierGan":
             # A single-muzzle gun shows a flame at its muzzle while it fires.
             parts.append({"name": "Flame", "active": False, "transform": {"position": [xs[0], y, 1.6]},
                           "components": {"ParticleEffect": {"preset": "fire", "playOnAlive": True}}})
         if u == 0:
-            components[kind] = firing_unit(kind, name, xs, 200)
+            components[kind] = firing_unit(kind, at, xs, 200)
             children += parts
         else:
-            at = f"{name}/Unit{u}"
             children.append({"name": f"Unit{u}", "components": {kind: firing_unit(kind, at, xs, 250)},
                              "children": parts})
     return {"name": name, "components": components, "children": children}

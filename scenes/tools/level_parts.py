@@ -8,7 +8,7 @@ navigation system bakes from each arrangement's static colliders.
 import json
 import os
 
-from scene_parts import SCENES, button, image, label, rect
+from scene_parts import SCENES, TAP, button, fill, image, label, rect
 from humanoid_parts import body as humanoid_body
 
 PLAYER_HEALTH = 1000
@@ -39,13 +39,14 @@ def limb(name, pivot, length, width, colour):
 
 # --- Zombies -----------------------------------------------------------------
 
-def zombie(name, attack_tag, size, speed, max_health, skin, shirt, strike_period):
+def zombie(name, kind, attack_tag, size, speed, max_health, skin, shirt, strike_period):
     """A zombie template: agent, animator body, health bar over its head, the
     damage look, and an attack volume that strikes the player's trigger."""
     s = size
     p = name
     # Arms reach out in front and the head hangs, as the rig's attack clip swings them.
-    body = humanoid_body(s, skin, shirt, (0.25, 0.22, 0.2, 1)) + [
+    # The body is the kind's models (see models/humanoids.py): its build and clothes.
+    body = humanoid_body(s, skin, shirt, (0.25, 0.22, 0.2, 1), model=kind) + [
         {"name": "HeadPoint", "transform": {"position": [0, 2.15 * s, 0]}},
     ]
     # Solid, not a trigger: the blow then meets only the player's trigger volume,
@@ -53,19 +54,33 @@ def zombie(name, attack_tag, size, speed, max_health, skin, shirt, strike_period
     attack = {"name": "AttackVolume", "tag": attack_tag, "transform": {"position": [0, 1.2 * s, 0.55 * s]},
               "components": {"BoxCollider": {"size": [0.7 * s, 0.7 * s, 0.7 * s]},
                              "Rigidbody": {"isKinematic": True, "useGravity": False},
+                             "AudioSource": {"clip": "strike", "playOnAwake": False, "spatialBlend": 1, "minDistance": 2},
                              "ZombieStrike": {"Anim": f"{p}#HumanoidRig", "Volume": f"{p}/AttackVolume#BoxCollider",
-                                              "period": strike_period, "strikeTime": 0.25}}}
+                                              "period": strike_period, "strikeTime": 0.25,
+                                              "Sound": f"{p}/AttackVolume#AudioSource"}}}
+    # The groans come from the head, placed in the world.
+    voice = {"name": "Voice", "transform": {"position": [0, 1.7 * s, 0]},
+             "components": {"AudioSource": {"clip": "zombie", "playOnAwake": False, "spatialBlend": 1,
+                                            "minDistance": 3, "volume": 0.7},
+                            "ZombieVoice": {"Voice": f"{p}/Voice#AudioSource", "minGap": 3, "maxGap": 8}}}
     effects = [
+        # The blow's blood; the camera shakes when it lands by the player.
         {"name": "AttackEffect", "active": False, "transform": {"position": [0, 1.3 * s, 0.6 * s]},
-         "components": {"ParticleEffect": {"preset": "blood", "playOnAlive": True}}},
+         "components": {"ParticleEffect": {"preset": "blood", "playOnAlive": True, "shake": 0.6}}},
+        # The death's burst of blood, and the pool it leaves on the ground.
         {"name": "DeathEffect", "active": False, "transform": {"position": [0, 1.0 * s, 0]},
-         "components": {"ParticleEffect": {"preset": "blood", "playOnAlive": True}}},
+         "components": {"ParticleEffect": {"preset": "blood", "playOnAlive": True}},
+         "children": [{"name": "Pool", "transform": {"position": [0.2 * s, -0.98 * s, -0.3 * s],
+                                                     "scale": [1.3 * s, 0.01, 1.1 * s]},
+                       "components": mesh("cylinder", (0.3, 0.02, 0.02, 1))}]},
         # The wound shows from 50 health down.
         {"name": "Wound", "active": False, "transform": {"position": [0.12 * s, 1.25 * s, 0.21 * s],
                                                           "scale": [0.22 * s, 0.2 * s, 0.02]},
          "components": mesh("box", (0.45, 0.02, 0.02, 1), unlit=True)},
     ]
-    bar = {"name": "BarCanvas", "components": {"Canvas": {"referenceResolution": [1280, 720]}}, "children": [
+    # Placed at the head's screen point from the screen's corner, and under every panel of the screen.
+    bar = {"name": "BarCanvas", "components": {"Canvas": {"referenceResolution": [1280, 720], "respectSafeArea": False,
+                                                          "sortOrder": -1}}, "children": [
         {"name": "Bar", "components": {**rect((-100, -100), (64, 9), anchor=(0, 0)),
                                        "Image": {"color": [0.1, 0.1, 0.1, 0.8], "raycastTarget": False}},
          "children": [{"name": "Fill", "components": {
@@ -88,23 +103,24 @@ def zombie(name, attack_tag, size, speed, max_health, skin, shirt, strike_period
                          "radius": 0.4 * min(s, 1.2), "height": 1.9 * s},
             "Rigidbody": {"isKinematic": True, "useGravity": False},
         },
-        "children": body + [attack] + effects + [bar],
+        "children": body + [attack, voice] + effects + [bar],
     }
 
 
 ZOMBIES = {
-    # name: (attack tag, size, speed, bar maximum, skin, shirt, seconds between blows)
+    # name: (attack tag, size, speed, bar maximum, skin, shirt, seconds between blows); the
+    # boss is twice a walker's size.
     "zombie": ("ZombieAttack", 1.0, 2.6, 10, (0.45, 0.6, 0.4, 1), (0.3, 0.35, 0.5, 1), 1.0),
     "zombie_runner": ("ZombieAttack", 0.9, 4.4, 10, (0.55, 0.62, 0.42, 1), (0.55, 0.25, 0.2, 1), 0.8),
     "zombie_brute": ("ZombieAttack", 1.25, 2.0, 20, (0.4, 0.5, 0.35, 1), (0.25, 0.25, 0.25, 1), 1.2),
-    "zombie_boss": ("ZombieBoos", 1.8, 1.6, 600, (0.5, 0.35, 0.35, 1), (0.15, 0.1, 0.1, 1), 1.6),
+    "zombie_boss": ("ZombieBoos", 2.0, 1.6, 600, (0.5, 0.35, 0.35, 1), (0.15, 0.1, 0.1, 1), 1.6),
 }
 
 
 def zombie_templates():
     for file_name, (tag, size, speed, max_health, skin, shirt, period) in ZOMBIES.items():
         name = "".join(w.capitalize() for w in file_name.split("_"))
-        write_template(file_name, zombie(name, tag, size, speed, max_health, skin, shirt, period))
+        write_template(file_name, zombie(name, file_name, tag, size, speed, max_health, skin, shirt, period))
 
 
 def placed_zombie(kind, index, pos, yaw=180):
@@ -114,21 +130,22 @@ def placed_zombie(kind, index, pos, yaw=180):
 
 # --- The player --------------------------------------------------------------
 
-def hud(p, health=PLAYER_HEALTH):
+def hud(p, max_health=PLAYER_HEALTH):
     """The player's own screen: health, blood, aim and fire controls, heat, defeat."""
     h = f"{p}/Hud"
-    health = {"name": "Health", "components": {**rect((180, -85), (300, 22), anchor=(0, 1)),
+    # The bar's caption sits left of it, not over it.
+    health = {"name": "Health", "components": {**rect((150, -74), (150, 18), anchor=(0, 1)),
                                                "Image": {"color": [0.15, 0.05, 0.05, 0.8], "raycastTarget": False},
-                                               "Slider": {"minValue": 0, "maxValue": health,
-                                                          "value": health, "interactable": False}},
-              "children": [label("Label", "Health", size=(300, 22), font=18)]}
-    flash = image("BloodFlash", (0, 0), (1280, 720), (0.75, 0, 0, 0.35),
-                  extra={"Image": {"color": [0.75, 0, 0, 0.35], "raycastTarget": False, "enabled": False}})
-    low = image("LowHealth", (0, 0), (1280, 720), (0.45, 0, 0, 0.3),
-                extra={"Image": {"color": [0.45, 0, 0, 0.3], "raycastTarget": False, "enabled": False}})
-    touch = image("TouchField", (-140, 0), (1000, 720), (1, 1, 1, 0.02),
-                  extra={"FixedTouchField": {}})
-    fire = button("Fire", "Fire", (-130, 130), (170, 170), anchor=(1, 0), color=(0.7, 0.2, 0.15, 0.85),
+                                               "Slider": {"minValue": 0, "maxValue": max_health,
+                                                          "value": max_health, "interactable": False}},
+              "children": [label("Label", "Health", (-42, 0), (70, 24), font=16, anchor=(0, 0.5))]}
+    shade = {"Image": {"raycastTarget": False, "enabled": False}}
+    flash = {"name": "BloodFlash", "components": {**fill(screen=True), "Image": {"color": [0.75, 0, 0, 0.35], **shade["Image"]}}}
+    low = {"name": "LowHealth", "components": {**fill(screen=True), "Image": {"color": [0.45, 0, 0, 0.3], **shade["Image"]}}}
+    # Everywhere but the fire column at the right and the read-outs along the top.
+    touch = {"name": "TouchField", "components": {**fill(0, 0, 170, 110), "Image": {"color": [1, 1, 1, 0]},
+                                                  "FixedTouchField": {}}}
+    fire = button("Fire", "Fire", (-85, 85), (80, 80), anchor=(1, 0), color=(0.7, 0.2, 0.15, 0.85), font=26,
                   extra={"buttenFier": {}, "GunTrigger": {"mount": f"{p}/Rig/GunMount/Mount"}})
     # The press fires every gun and holds the mounted gun's trigger, so it heats and spins up.
     from set_pieces import player_extras
@@ -137,21 +154,40 @@ def hud(p, health=PLAYER_HEALTH):
                                                 f"{h}/Controls/Fire#GunTrigger.pull"],
                                     "onRelease": [f"{h}/Controls/Fire#buttenFier.fierStop",
                                                   f"{h}/Controls/Fire#GunTrigger.letGo"]}
-    heat = {"name": "Heat", "components": {**rect((-130, 250), (170, 16), anchor=(1, 0)),
+    heat = {"name": "Heat", "components": {**rect((-85, 145), (110, 14), anchor=(1, 0)),
                                            "Image": {"color": [0.2, 0.2, 0.2, 0.8], "raycastTarget": False},
                                            "Slider": {"minValue": 0, "maxValue": 100, "interactable": False}}}
-    controls = {"name": "Controls", "components": rect((0, 0), (1280, 720)), "children": [touch, heat, fire] + extra_controls}
-    shade = image("DefeatShade", (0, 0), (1280, 720), (0.05, 0, 0, 0.6),
-                  extra={"Image": {"color": [0.05, 0, 0, 0.6], "raycastTarget": False}})
-    defeat = image("DefeatPanel", (0, 0), (640, 360), (0.12, 0.03, 0.03, 0.92), active=False,
-                   extra={"ManegerMin": {}}, children=[
-                       label("Title", "Overrun!", (0, 110), (560, 70), font=52, color=(1, 0.35, 0.3, 1)),
-                       button("TryAgain", "Try again", (-130, -90), (220, 70),
+    # A left-handed player has the fire column on the left and the touch field on the right;
+    # with a game controller in use its shoulder fires (PadFire) and the touch controls step aside.
+    for control in (touch, heat, fire):
+        control["components"]["UiRect"]["mirrorForLeftHand"] = True
+    for control in (touch, fire):
+        control["components"]["UiRect"]["touchOnly"] = True
+    # The player may move and resize these in the layout editor.
+    fire["components"]["UiRect"]["layoutKey"] = "fire"
+    heat["components"]["UiRect"]["layoutKey"] = "heat"
+    controls = {"name": "Controls", "components": {**fill(), "PadFire": {"Trigger": f"{h}/Controls/Fire#GunTrigger"}},
+                "children": [touch, heat, fire] + extra_controls}
+    defeat_shade = {"name": "DefeatShade", "components": {**fill(screen=True),
+                                                          "Image": {"color": [0.05, 0, 0, 0.6], "raycastTarget": False}}}
+    # The panel's sound plays once, as the defeat shows it.
+    defeat = image("DefeatPanel", (0, 0), (400, 260), (0.12, 0.03, 0.03, 0.92), active=False,
+                   extra={"ManegerMin": {}, "AudioSource": {"clip": "death", "playOnAwake": True}}, children=[
+                       label("Title", "Overrun!", (0, 70), (360, 60), font=44, color=(1, 0.35, 0.3, 1)),
+                       button("TryAgain", "Try again", (-95, -50), (170, TAP),
                               on_click=[f"{h}/DefeatPanel#ManegerMin.Repear"]),
-                       button("MainMenu", "Main menu", (130, -90), (220, 70),
+                       button("MainMenu", "Main menu", (95, -50), (170, TAP),
                               on_click=[f"{h}/DefeatPanel#ManegerMin.quet"])])
-    return {"name": "Hud", "components": {"Canvas": {"referenceResolution": [1280, 720]}},
-            "children": [low, flash, controls, health, shade, defeat]}
+    # A cross at the middle of the screen for a moment after each hit.
+    bar = {"Image": {"color": [1, 1, 1, 0.9], "raycastTarget": False}}
+    marker = {"name": "HitMarker", "components": {**rect((0, 0), (30, 30)), "HitMarker": {"Marker": f"{h}/HitMarker/Cross"}},
+              "children": [{"name": "Cross", "children": [
+                  {"name": "Across", "components": {**rect((0, 0), (30, 4)), **bar}},
+                  {"name": "Down", "components": {**rect((0, 0), (4, 30)), **bar}}]}]}
+    return {"name": "Hud", "components": {"Canvas": {"referenceResolution": [1280, 720], "clickSound": f"{h}#AudioSource",
+                                                     "layoutKind": "level"},
+                                          "AudioSource": {"clip": "click", "playOnAwake": False}},
+            "children": [low, flash, controls, health, marker, defeat_shade, defeat]}
 
 
 # --- Arrangement pieces ------------------------------------------------------

@@ -11,31 +11,73 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 SCENES = os.path.dirname(HERE)
 
 
-def rect(pos, size, anchor=(0.5, 0.5)):
-    return {"UiRect": {"anchorMin": list(anchor), "anchorMax": list(anchor), "position": list(pos), "size": list(size)}}
+# Sizes are in reference pixels of 1/160 inch (a canvas keeps them within 0.92 to 1.15 of
+# that on a screen of known density), so a control 62 to 80 across is 9 to 15 mm on any
+# phone or tablet. The smallest screens laid out are about 760x430 landscape and
+# 430x760 portrait; menus give their parts a portrait placement of their own.
+TAP = 64  # the short side of a button or toggle
 
 
-def label(name, text, pos=(0, 0), size=(200, 40), font=24, color=(1, 1, 1, 1), anchor=(0.5, 0.5), extra=None):
-    comps = {**rect(pos, size, anchor), "Text": {"text": text, "fontSize": font, "color": list(color)}}
+def placement(pos, size, anchor=(0.5, 0.5), pivot=None):
+    r = {"anchorMin": list(anchor), "anchorMax": list(anchor), "position": list(pos), "size": list(size)}
+    if pivot:
+        r["pivot"] = list(pivot)
+    return r
+
+
+def rect(pos, size, anchor=(0.5, 0.5), portrait=None, pivot=None):
+    """A UiRect; `portrait` is (pos, size, anchor) for screens taller than wide."""
+    comps = {"UiRect": placement(pos, size, anchor, pivot)}
+    if portrait:
+        comps["PortraitRect"] = placement(*portrait)
+    return comps
+
+
+def span(left=0, bottom=0, right=0, top=0):
+    """A placement that stretches over its parent, inset by reference pixels from each edge."""
+    return {"anchorMin": [0, 0], "anchorMax": [1, 1], "position": [(left - right) / 2, (bottom - top) / 2],
+            "size": [-(left + right), -(bottom + top)]}
+
+
+def fill(left=0, bottom=0, right=0, top=0, portrait=None, screen=False):
+    """A UiRect that fills its parent (the whole screen with `screen`, past the safe area)."""
+    r = span(left, bottom, right, top)
+    if screen:
+        r["ignoreSafeArea"] = True
+    comps = {"UiRect": r}
+    if portrait:
+        comps["PortraitRect"] = span(*portrait)
+    return comps
+
+
+def grid(cell, spacing=(12, 12), columns=0):
+    return {"GridLayout": {"cellSize": list(cell), "spacing": list(spacing), "maxColumns": columns}}
+
+
+def label(name, text, pos=(0, 0), size=(200, 40), font=24, color=(1, 1, 1, 1), anchor=(0.5, 0.5), extra=None,
+          portrait=None, pivot=None):
+    comps = {**rect(pos, size, anchor, portrait, pivot), "Text": {"text": text, "fontSize": font, "color": list(color)}}
     if extra:
         comps.update(extra)
     return {"name": name, "components": comps}
 
 
-def button(name, text, pos, size, on_click=None, anchor=(0.5, 0.5), extra=None, color=(0.2, 0.3, 0.5, 1), active=True):
-    comps = {**rect(pos, size, anchor), "Image": {"color": list(color)}, "Button": {}}
+def button(name, text, pos, size, on_click=None, anchor=(0.5, 0.5), extra=None, color=(0.2, 0.3, 0.5, 1), active=True,
+           font=24, portrait=None):
+    comps = {**rect(pos, size, anchor, portrait), "Image": {"color": list(color)}, "Button": {}}
     if on_click:
         comps["Button"]["onClick"] = on_click
     if extra:
         comps.update(extra)
-    o = {"name": name, "components": comps, "children": [label("Label", text, size=size)]}
+    o = {"name": name, "components": comps,
+         "children": [{"name": "Label", "components": {**fill(), "Text": {"text": text, "fontSize": font, "color": [1, 1, 1, 1]}}}]}
     if not active:
         o["active"] = False
     return o
 
 
-def image(name, pos, size, color, fill=1.0, anchor=(0.5, 0.5), active=True, children=None, extra=None):
-    comps = {**rect(pos, size, anchor), "Image": {"color": list(color), "fillAmount": fill}}
+def image(name, pos, size, color, fill=1.0, anchor=(0.5, 0.5), active=True, children=None, extra=None, portrait=None):
+    comps = {**rect(pos, size, anchor, portrait), "Image": {"color": list(color), "fillAmount": fill}}
     if extra:
         comps.update(extra)
     o = {"name": name, "components": comps}
@@ -58,13 +100,21 @@ def sun():
 
 
 def canvas(children):
-    return {"name": "Canvas", "components": {"Canvas": {"referenceResolution": [1280, 720]}}, "children": children}
+    # Every button and toggle on it clicks.
+    return {"name": "Canvas", "components": {"Canvas": {"referenceResolution": [1280, 720], "clickSound": "Canvas#AudioSource"},
+                                             "AudioSource": {"clip": "click", "playOnAwake": False}},
+            "children": children}
+
+
+def music(clip):
+    """The scene's music: a loop on the music bus, under the player's music volume."""
+    return {"name": "Music", "components": {"AudioSource": {"clip": clip, "loop": True, "bus": "music", "volume": 0.6}}}
 
 
 def wallet():
-    # Anchored at the top-right corner, its centre far enough in for the whole amount to show.
-    return {"name": "Wallet", "components": {**rect((-150, -30), (240, 44), anchor=(1, 1)),
-                                               "Text": {"text": "$500", "fontSize": 30, "color": [1, 0.85, 0.2, 1]},
+    # Anchored at the top-right corner, its centre far enough in for a long amount to show.
+    return {"name": "Wallet", "components": {**rect((-100, -26), (190, 40), anchor=(1, 1)),
+                                               "Text": {"text": "$500", "fontSize": 26, "color": [1, 0.85, 0.2, 1]},
                                                "Cash": {}}}
 
 
@@ -76,16 +126,18 @@ def write(name, objects):
 
 
 
-def toggle(name, text, pos, size, on=False, anchor=(0.5, 0.5), extra=None, color=(0.25, 0.25, 0.3, 0.9), font=20):
-    comps = {**rect(pos, size, anchor), "Image": {"color": list(color)}, "Toggle": {"isOn": on}}
+def toggle(name, text, pos, size, on=False, anchor=(0.5, 0.5), extra=None, color=(0.25, 0.25, 0.3, 0.9), font=20,
+           portrait=None):
+    comps = {**rect(pos, size, anchor, portrait), "Image": {"color": list(color)}, "Toggle": {"isOn": on}}
     if extra:
         comps.update(extra)
-    return {"name": name, "components": comps, "children": [label("Label", text, size=size, font=font)]}
+    return {"name": name, "components": comps,
+            "children": [{"name": "Label", "components": {**fill(), "Text": {"text": text, "fontSize": font, "color": [1, 1, 1, 1]}}}]}
 
 
-def slider_bar(name, pos, size, color=(0.95, 0.7, 0.15, 1)):
+def slider_bar(name, pos, size, color=(0.95, 0.7, 0.15, 1), anchor=(0.5, 0.5)):
     """A read-only progress slider."""
-    return {"name": name, "components": {**rect(pos, size), "Image": {"color": list(color)},
+    return {"name": name, "components": {**rect(pos, size, anchor), "Image": {"color": list(color)},
                                          "Slider": {"minValue": 0, "maxValue": 1, "value": 0, "interactable": False}}}
 
 
@@ -101,3 +153,63 @@ def write_template(name, obj):
     with open(os.path.join(SCENES, "templates", name + ".json"), "w") as f:
         json.dump(obj, f, indent=1)
         f.write("\n")
+
+
+def settings_panel(path, done_binding, edit_layout=None):
+    """The settings screen at `path` (hidden until opened): sliders, switches and the two
+    buttons that step through quality and frame rate, in a grid of rows that takes as many
+    columns as the screen is wide for; Done at the top-right corner runs `done_binding`.
+    `edit_layout` binds an Edit layout button, on a screen whose controls can be placed."""
+    def row(name, caption, control):
+        return {"name": name, "children": [
+            label("Caption", caption, (8, 0), (88, 40), font=16, anchor=(0, 0.5), pivot=(0, 0.5)), control]}
+
+    def slider(name, lo=0.0, hi=1.0, value=1.0):
+        return {"name": name, "components": {
+            "UiRect": {**placement((-12, 0), (124, 44), (1, 0.5), pivot=(1, 0.5))},
+            "Image": {"color": [0.2, 0.2, 0.25, 0.9]},
+            "Slider": {"minValue": lo, "maxValue": hi, "value": value}}}
+
+    def switch(name, text):
+        return toggle(name, text, (0, 0), (0, 0), font=18, extra={"UiRect": span()})
+
+    def step(name, text, op, binding=None):
+        return button(name, text, (0, 0), (0, 0), font=18, on_click=[binding or f"{path}#SettingsScreen.{op}"],
+                      extra={"UiRect": span()})
+
+    rows = [row("Master", "Volume", slider("Slider")), row("Music", "Music", slider("Slider")),
+            row("Effects", "Effects", slider("Slider")),
+            row("Sensitivity", "Touch", slider("Slider", 0.25, 3)),
+            switch("InvertY", "Invert camera Y"), switch("LeftHanded", "Left-handed"),
+            step("Quality", "Quality: High", "CycleQuality"), step("FrameRate", "60 fps", "CycleFrameRate")]
+    if edit_layout:
+        rows.append(step("EditLayout", "Edit layout", None, edit_layout))
+    grid_path = f"{path}/Rows"
+    screen = {"SettingsScreen": {
+        "Master": f"{grid_path}/Master/Slider", "Music": f"{grid_path}/Music/Slider",
+        "Effects": f"{grid_path}/Effects/Slider", "Sensitivity": f"{grid_path}/Sensitivity/Slider",
+        "InvertY": f"{grid_path}/InvertY", "LeftHanded": f"{grid_path}/LeftHanded",
+        "Quality": f"{grid_path}/Quality/Label", "FrameRate": f"{grid_path}/FrameRate/Label"}}
+    # The backdrop covers the whole screen and takes the presses meant for what is under it.
+    back = {"name": "Back", "components": {**fill(screen=True), "Image": {"color": [0.05, 0.06, 0.08, 0.96]}}}
+    done = button("Done", "Done", (-70, -38), (120, TAP), anchor=(1, 1), on_click=[done_binding], color=(0.15, 0.5, 0.2, 1))
+    return {"name": path.rsplit("/", 1)[1], "active": False, "components": {**fill(), **screen},
+            "children": [back, label("Title", "Settings", (0, -38), (200, 44), font=30, anchor=(0.5, 1)), done,
+                         {"name": "Rows", "components": {**fill(8, 8, 8, 80), **grid((236, TAP), (12, 10))},
+                          "children": rows}]}
+
+
+def layout_editor(path, done_binding, kind):
+    """The layout editor's panel at the middle of the screen, clear of the controls at its edges: what to do, the size of the
+    control picked last, Reset and Done."""
+    bar = {"Image": {"color": [0.05, 0.06, 0.08, 0.9]}}
+    return {"name": path.rsplit("/", 1)[1], "active": False,
+            "components": {**rect((0, 20), (400, 176)), **bar,
+                           "LayoutEditor": {"Kind": kind, "Size": f"{path}/Size", "Picked": f"{path}/Picked"}},
+            "children": [
+                label("Hint", "Drag a control to move it", (0, 66), (380, 32), font=18),
+                label("Picked", "Pick a control", (-100, 26), (180, 32), font=16),
+                {"name": "Size", "components": {**rect((90, 26), (190, 44)), "Image": {"color": [0.2, 0.2, 0.25, 0.9]},
+                                                "Slider": {"minValue": 0.75, "maxValue": 1.5, "value": 1}}},
+                button("Reset", "Reset", (-100, -44), (170, TAP), on_click=[f"{path}#LayoutEditor.Reset"]),
+                button("Done", "Done", (100, -44), (170, TAP), on_click=[done_binding], color=(0.15, 0.5, 0.2, 1))]}

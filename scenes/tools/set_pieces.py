@@ -83,7 +83,7 @@ def player_extras(p):
         {"name": "Launchers", "active": False, "components": {
             "Rooket": {"Roket": {"template": "rocket"}, "poitFier": [f"{pod}/Tube", f"{pod}/Tube"]},
             "FierShoot": {"Fier": {"template": "grenade"}, "point": f"{pod}/Lob"}}}]}
-    rockets = button("Rockets", "Rockets", (-330, 100), (150, 90), anchor=(1, 0), color=(0.35, 0.4, 0.2, 0.85),
+    rockets = button("Rockets", "Rockets", (-330, 100), (150, 90), anchor=(1, 0), color=(0.35, 0.4, 0.2, 0.85), font=20,
                      extra={"LauncherTrigger": {"launcher": f"{pod}/Launchers"}})
     rockets["components"]["Button"] = {"onPress": [f"{p}/Hud/Controls/Rockets#LauncherTrigger.pull"],
                                        "onRelease": [f"{p}/Hud/Controls/Rockets#LauncherTrigger.letGo"]}

@@ -4,21 +4,39 @@ from scene_parts import mesh, write_template
 WHEEL_COLOUR = (0.08, 0.08, 0.08, 1)
 
 
-def car_model(name, colour, length=4.0, width=1.8, cabin=0.45, cabin_len=2.0, spoiler=False, stripe=None):
-    r, g, b = colour
-    half_l, half_w = length / 2, width / 2
-    parts = [mesh("Body", "box", (0, 0.55, 0), (width, 0.5, length), (r, g, b, 1)),
-             mesh("Cabin", "box", (0, 0.8 + cabin / 2, -0.15), (width * 0.82, cabin, cabin_len), (r * 0.6, g * 0.6, b * 0.6, 1)),
-             mesh("Windscreen", "box", (0, 0.8 + cabin / 2, cabin_len / 2 - 0.13), (width * 0.78, cabin * 0.8, 0.05),
-                  (0.55, 0.75, 0.9, 0.8))]
-    for i, (x, z) in enumerate([(-half_w, half_l - 0.7), (half_w, half_l - 0.7), (-half_w, -half_l + 0.7), (half_w, -half_l + 0.7)]):
-        parts.append(mesh(f"Wheel{i}", "cylinder", (x, 0.35, z), (0.7, 0.12, 0.7), WHEEL_COLOUR, rotation=(0, 0, 90)))
+# The shapes of models/machines.py with their own lengths: a car's look picks one.
+# (length, body height)
+CAR_SHAPES = {"car0": (4.0, 0.55), "car1": (4.2, 0.45), "car2": (4.4, 0.7), "car3": (4.8, 0.6)}
+
+
+def car_shape(length, cabin, spoiler):
+    if length >= 4.6:
+        return "car3"      # the pick-up
+    if cabin >= 0.6:
+        return "car2"      # the off-roader
     if spoiler:
-        parts.append(mesh("Spoiler", "box", (0, 1.05, -half_l + 0.2), (width * 0.9, 0.08, 0.35), (0.1, 0.1, 0.1, 1)))
+        return "car1"      # the coupe
+    return "car0"          # the saloon
+
+
+def car_model(name, colour, length=4.0, width=1.8, cabin=0.45, cabin_len=2.0, spoiler=False, stripe=None):
+    """A car of the models: Body is the painted shell (its colour is the paint, which
+    the wreck's burn darkens), Trim the glass, lights and bumpers, Wheel0..3 the wheels."""
+    shape = car_shape(length, cabin, spoiler)
+    shape_length, body = CAR_SHAPES[shape]
+    stretch = (width / 1.8, 1, length / shape_length)
+    half_l, half_w = length / 2, width / 2
+    parts = [mesh("Body", f"{shape}_paint", (0, 0, 0), stretch, (*colour, 1)),
+             mesh("Trim", f"{shape}_trim", (0, 0, 0), stretch, (1, 1, 1, 1))]
+    for i, (x, z) in enumerate([(-half_w, half_l - 0.7), (half_w, half_l - 0.7), (-half_w, -half_l + 0.7), (half_w, -half_l + 0.7)]):
+        parts.append(mesh(f"Wheel{i}", "car_wheel", (x, 0.35, z), (1, 1, 1), (1, 1, 1, 1)))
     if stripe:
-        parts.append(mesh("Stripe", "box", (0, 0.81, 0.3), (0.35, 0.02, length * 0.9), (*stripe, 1)))
+        parts.append(mesh("Stripe", "box", (0, 0.36 + body, 0.3), (0.35, 0.02, length * 0.5), (*stripe, 1)))
+    # The headlights glow; a wreck's burn puts out Light0.
     for side in (-1, 1):
-        parts.append(mesh(f"Light{side + 1}", "box", (side * (half_w - 0.3), 0.6, half_l), (0.35, 0.15, 0.04), (1, 0.95, 0.7, 1)))
+        parts.append(mesh(f"Light{side + 1}", "box", (side * (half_w - 0.32), 0.35 + body * 0.65, half_l + 0.035),
+                          (0.3, 0.1, 0.02), (1, 0.95, 0.75, 1)))
+        parts[-1]["components"]["MeshRenderer"]["unlit"] = True
     return {"name": name, "children": parts}
 
 
@@ -41,27 +59,43 @@ GARAGE_CARS = [dict(colour=(0.55, 0.55, 0.58)),
                dict(colour=(0.95, 0.8, 0.2), length=4.6, cabin=0.35, spoiler=True, stripe=(0.1, 0.1, 0.1))]
 
 
-def gun_model(name, length, colour, barrels=1, magazine=True, scope=False):
-    r, g, b = colour
-    parts = [mesh("Receiver", "box", (0, 0, 0), (0.22, 0.28, 0.9), (r, g, b, 1)),
-             mesh("Stock", "box", (0, -0.05, -0.7), (0.16, 0.24, 0.55), (r * 0.6, g * 0.5, b * 0.4, 1)),
-             mesh("Grip", "box", (0, -0.25, -0.2), (0.14, 0.3, 0.14), (0.1, 0.1, 0.1, 1), rotation=(-15, 0, 0))]
+def gun_model(name, kind, barrels=1):
+    """A gun of the models: its body and its barrels, muzzles along +z."""
+    parts = [mesh("Receiver", f"gun{kind}_body", (0, 0, 0), (1, 1, 1), (1, 1, 1, 1))]
     for i in range(barrels):
-        x = (i - (barrels - 1) / 2) * 0.09
-        parts.append(mesh(f"Barrel{i}", "cylinder", (x, 0.05, 0.45 + length / 2), (0.07, length / 2, 0.07),
-                          (0.15, 0.15, 0.15, 1), rotation=(90, 0, 0)))
-    if magazine:
-        parts.append(mesh("Magazine", "box", (0, -0.3, 0.15), (0.12, 0.35, 0.18), (0.2, 0.2, 0.2, 1)))
-    if scope:
-        parts.append(mesh("Scope", "cylinder", (0, 0.22, 0.05), (0.09, 0.25, 0.09), (0.05, 0.05, 0.05, 1), rotation=(90, 0, 0)))
+        x = (i - (barrels - 1) / 2) * 0.18
+        parts.append(mesh(f"Barrel{i}", "gun_barrel", (x, 0.02, 0.62), (1, 1, 1), (1, 1, 1, 1), rotation=(90, 0, 0)))
     # Tagged so a run can tell which gun the shop's stand carries.
     return {"name": name, "tag": "ShopGun", "children": parts}
 
 
-SHOP_GUNS = [dict(length=0.6, colour=(0.35, 0.3, 0.25)),
-             dict(length=0.9, colour=(0.3, 0.35, 0.3), scope=True),
-             dict(length=0.8, colour=(0.25, 0.25, 0.3), barrels=2),
-             dict(length=1.1, colour=(0.4, 0.3, 0.15), barrels=3, scope=True)]
+SHOP_GUNS = [dict(kind=0, barrels=2), dict(kind=1), dict(kind=2), dict(kind=3, barrels=2)]
+
+
+def turntable_look(at, diameter, name="Platform", height=0.1):
+    """A dark platform with a glowing rim round its top, so any car or gun on it stands out."""
+    x, y, z = at
+    rim = mesh(f"{name}Rim", "cylinder", (x, y + height - 0.06, z), (diameter + 0.3, 0.05, diameter + 0.3),
+               (1, 0.62, 0.18, 1))
+    rim["components"]["MeshRenderer"]["unlit"] = True
+    return [rim, mesh(name, "cylinder", (x, y, z), (diameter, height, diameter), (0.1, 0.1, 0.12, 1))]
+
+
+def showroom_light(stage_lights=True):
+    """The shop's and the garage's own light: a dim room, a warm key light and a cool fill over the stage."""
+    room = {"name": "Showroom", "children": [
+        {"name": "Atmosphere", "transform": {"rotation": [55, 35, 0]}, "components": {"Atmosphere": {
+            "zenithColor": [0.08, 0.09, 0.12, 1], "horizonColor": [0.22, 0.22, 0.26, 1],
+            "groundColor": [0.1, 0.1, 0.12, 1], "ambientColor": [0.32, 0.32, 0.38, 1],
+            "sunColor": [1, 0.92, 0.8, 1], "sunIntensity": 1.1, "sunFromHere": True,
+            "fogStart": 0, "fogEnd": 0, "sunGlow": 0}}},
+        {"name": "Key", "transform": {"position": [-3, 4, -3]},
+         "components": {"Light": {"kind": "point", "color": [1, 0.8, 0.6, 1], "intensity": 1.2, "range": 10}}},
+        {"name": "Fill", "transform": {"position": [3.5, 3, -2]},
+         "components": {"Light": {"kind": "point", "color": [0.5, 0.7, 1, 1], "intensity": 0.8, "range": 9}}}]}
+    if not stage_lights:
+        room["children"] = room["children"][:1]
+    return room
 
 
 def write_models():

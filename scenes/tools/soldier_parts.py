@@ -59,10 +59,10 @@ def soldier(name, gun="shootEnemy", shirt=OLIVE, reach=9.0, range_=14.0, speed=3
         # Its own count of shots: 20 entries into its volume end it, bar or not.
         components["HealthSolder"] = {}
         components["SphereCollider"] = {"isTrigger": True, "radius": 0.6, "center": [0, 1.0, 0]}
-    hands = weapon_sets(1.0)
+    hands = weapon_sets(1.0, rifle_model="soldier_rifle")
     return {"name": name, "tag": "Enemy", "components": components,
             "children": humanoid_body(1.0, SKIN, shirt, (0.22, 0.25, 0.18, 1), hand_items=hands,
-                                      helmet=(0.25, 0.3, 0.2, 1)) +
+                                      helmet=(0.25, 0.3, 0.2, 1), model="soldier") +
                         [muzzle, {"name": "HeadPoint", "transform": {"position": [0, 2.15, 0]}}, bar]}
 
 

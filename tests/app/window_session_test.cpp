@@ -23,7 +23,7 @@ using WindowRun = ovr::test::RunResult;
 
 WindowRun runWindow(const std::string& display, const std::string& args) {
   // `timeout` ends a window that never quits, so a broken build fails instead of hanging.
-  return ovr::test::runCommand("DISPLAY=" + display + " timeout 30 " + std::string(OVERRUN_EXE) + " --content " +
+  return ovr::test::runCommand("DISPLAY=" + display + " XDG_STATE_HOME=" + ::testing::TempDir() + "/state timeout 30 " + std::string(OVERRUN_EXE) + " --content " +
                                WINDOW_SESSION_CONTENT_DIR + " --scene session " + args);
 }
 
@@ -107,6 +107,31 @@ TEST_F(WindowSession, ScriptedInputPlaysTheWindowAndItsRecordingReplaysHeadless)
       EXPECT_NEAR(a["deflection"][axis].get<double>(), b["deflection"][axis].get<double>(), 1e-4) << a["path"];
     }
   }
+}
+
+// The window goes to the background in the middle of a level: from then on the game's
+// time stands still, and when it comes back the level waits paused behind its pause menu.
+TEST_F(WindowSession, LosingFocusInALevelStopsGameTimeAndComesBackToThePauseMenu) {
+  const std::string input = ovr::test::testFile("_input.txt"), state = ovr::test::testFile("_state.json"),
+                    record = ovr::test::testFile("_record.txt");
+  std::remove(state.c_str());
+  std::ofstream(input) << "wait 20\nfocus lost\nwait 30\nfocus gained\nwait 20\n";
+  WindowRun run = runWindow(server_->display(), std::string("--content ") + GAME_CONTENT_DIR +
+                                                    " --scene Scene3 --frames 72 --state " + state + " --record " + record +
+                                                    " --input-script " + input + " --store " + freshStore());
+  ASSERT_EQ(run.status, 0) << run.out;
+  json s = ovr::test::readState(state);
+  EXPECT_EQ(s["frame"], 72);
+  // Twenty frames played before the focus went; none of the fifty after it moved the game on.
+  EXPECT_NEAR(s["time"].get<double>(), 20.0 / 60, 1.5 / 60) << s["time"];
+  EXPECT_TRUE(uiEntry(s, "image", "Canvas/PauseOverlay")) << "the pause menu is in front";
+  EXPECT_TRUE(uiEntry(s, "button", "Canvas/PauseOverlay/Inside/Buttons/Resume"));
+  const json* pause = uiEntry(s, "toggle", "Canvas/Pause");
+  ASSERT_TRUE(pause);
+  EXPECT_FALSE((*pause)["on"].get<bool>()) << "paused";
+  const std::string recorded = readFile(record);
+  EXPECT_NE(recorded.find("focus lost\n"), std::string::npos) << recorded;
+  EXPECT_NE(recorded.find("focus gained\n"), std::string::npos) << recorded;
 }
 
 // Holding the developer's erase key over an upgrade panel clears the store in

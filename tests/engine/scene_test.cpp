@@ -108,7 +108,8 @@ TEST(SceneChange, AsynchronousLoadReportsProgressThenReplacesTheScene) {
     progress.push_back(load->progress());
   }
   ASSERT_TRUE(load->done());
-  EXPECT_EQ(progress, (std::vector<float>{0, 0.45f, 0.9f, 1}));
+  // A small file is read in one slice, parsed the next frame and shown the frame after.
+  EXPECT_EQ(progress, (std::vector<float>{0, 0.8f, 0.9f, 1}));
   EXPECT_EQ(t.world->activeSceneName(), "other");
 }
 

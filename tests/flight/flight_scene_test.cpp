@@ -33,8 +33,8 @@ TEST(FlightScene, TheMenusFlyButtonOpensItAndItsMenuButtonGoesBack) {
 }
 
 TEST(FlightScene, TheTouchStickAndButtonsFeedTheAircraftsAxes) {
-  // The stick's centre is 170 px in from the bottom-left corner; its knob reaches 80 px.
-  RunResult r = fly("wait 5\ntouch down 1 170 170\ntouch move 1 250 250\npress \"Throttle -\"\nwait-seconds 0.5\n"
+  // The stick's centre is 120 px in from the bottom-left corner; its knob reaches 80 px.
+  RunResult r = fly("wait 5\ntouch down 1 120 120\ntouch move 1 200 200\npress \"Throttle -\"\nwait-seconds 0.5\n"
                     "release \"Throttle -\"\nclick Release\nwait 2\n",
                     "--state-components ControlSurface Airplane --state-objects AirStore");
   ASSERT_EQ(r.status, 0) << r.out;

@@ -92,7 +92,7 @@ TEST(LevelButton, SetsTheLevelIndexThenLoadsTheLevelSceneBehindTheBar) {
   // The second page and then its buttons come alive a frame apart: give them three frames.
   RunResult r = play("Scene", storeKeys(11) + "wait 3\nclick 12\nstate " + atPress +
                                   // A second press parses the label again but starts no second load.
-                                  "\nset LevelManeger.LevelF 0\nclick 12\nwait 2\nstate " + during + "\nwait 3\n");
+                                  "\nset LevelManeger.LevelF 0\nclick 12\nwait 2\nstate " + during + "\nwait 30\n");
   ASSERT_EQ(r.status, 0) << r.out;
   auto first = readState(atPress);
   EXPECT_EQ(first["scene"], "Scene");
@@ -100,7 +100,10 @@ TEST(LevelButton, SetsTheLevelIndexThenLoadsTheLevelSceneBehindTheBar) {
   EXPECT_EQ(shownText(first, "Canvas/Loading/Text"), "0%");
   auto loading = readState(during);
   EXPECT_EQ(loading["globals"]["LevelManeger.LevelF"], 0);
-  EXPECT_EQ(shownText(loading, "Canvas/Loading/Text"), "100%") << "a tenth of the load fills the bar";
+  // The level file is read a slice a frame, and a tenth of the load fills the bar: one slice shows part of it.
+  std::string shown = shownText(loading, "Canvas/Loading/Text");
+  EXPECT_NE(shown, "0%");
+  EXPECT_NE(shown, "100%");
   EXPECT_EQ(r.state()["scene"], "Scene3");
 }
 
@@ -253,6 +256,56 @@ TEST(Pause, ToggleOffShowsTheOverlayAtOnceAndStopsTimeFromTheNextFrame) {
   EXPECT_NEAR(paused["time"].get<double>(), 3.0 / 60, 1e-5) << "the frame of the click still runs";
   // The time scale follows the flag one frame late: one more frame of time, then none.
   EXPECT_NEAR(later["time"].get<double>(), paused["time"].get<double>() + 1.0 / 60, 1e-5);
+}
+
+// An interruption: in the background the game's time stands still; back in front the level
+// waits paused behind its pause menu until Resume; Escape opens and closes the menu too.
+TEST(Pause, FocusLossStopsTimeAndTheMenuResumesOrQuits) {
+  const std::string away = testFile("_away.json"), back = testFile("_back.json"), resumed = testFile("_resumed.json"),
+                    escaped = testFile("_escaped.json");
+  RunResult r = play("Scene3", "set Scoar.s_Scoer 99\nwait 10\nfocus lost\nwait 30\nstate " + away +
+                                   "\nfocus gained\nwait 10\nstate " + back + "\nclick Resume\nwait 10\nstate " + resumed +
+                                   "\nkey tap Escape\nwait 3\nstate " + escaped + "\nclick \"Quit to menu\"\nwait 3\n");
+  ASSERT_EQ(r.status, 0) << r.out;
+  auto a = readState(away), b = readState(back), c = readState(resumed), e = readState(escaped);
+  EXPECT_NEAR(a["time"].get<double>(), 10.0 / 60, 1e-5) << "thirty frames away add no time";
+  EXPECT_NEAR(b["time"].get<double>(), 10.0 / 60, 1e-5) << "back in front the level stays paused";
+  EXPECT_TRUE(shows(b, "Canvas/PauseOverlay/Inside/Buttons/Resume"));
+  EXPECT_FALSE(shows(c, "Canvas/PauseOverlay"));
+  EXPECT_GT(c["time"].get<double>(), b["time"].get<double>() + 5.0 / 60) << "Resume lets the game run";
+  EXPECT_TRUE(shows(e, "Canvas/PauseOverlay/Inside/Buttons/QuitToMenu")) << "Escape pauses";
+  auto menu = r.state();
+  EXPECT_EQ(menu["scene"], "Scene") << "Quit to menu loads the menu through the in-level menu";
+  EXPECT_EQ(menu["globals"]["PUES.PUSE"], false);
+}
+
+// A full-screen advert stops the level under it; its close lets the level go on.
+TEST(Pause, AnOpenAdvertCardStopsGameTime) {
+  const std::string open = testFile("_open.json"), closed = testFile("_closed.json");
+  RunResult shown = play("Scene3",
+                         "set Scoar.s_Scoer 99\nwait 70\ncall ManegerMin.Repear\nwait 30\nstate " + open +
+                             "\ncall AdvertCard.Close\nwait 30\nstate " + closed + "\n",
+                         "--ads-delay 0.5");
+  ASSERT_EQ(shown.status, 0) << shown.out;
+  auto o = readState(open), c = readState(closed);
+  ASSERT_EQ(o["tags"].value("Advert", 0), 1) << "the replay showed the loaded interstitial";
+  // Game time runs on across scenes: seventy frames before the replay, at most two more since.
+  EXPECT_LT(o["time"].get<double>(), 72.5 / 60) << "the reloaded level has not moved under the card";
+  EXPECT_GT(c["time"].get<double>(), o["time"].get<double>() + 25.0 / 60);
+}
+
+// The menu's banner along the bottom edge: the controls lay out above it once it shows.
+TEST(Adverts, TheControlsKeepAboveABanner) {
+  const std::string before = testFile("_before.json");
+  RunResult r = play("Scene", "wait 2\nstate " + before + "\nwait-seconds 2\n", "--ads-delay 1");
+  ASSERT_EQ(r.status, 0) << r.out;
+  auto bottomOf = [](const nlohmann::json& s) {
+    for (const auto& e : s["ui"])
+      if (e["path"] == "Canvas/MainMenu/Bottom/Quit" && e["kind"] == "button") return e["rect"][1].get<float>();
+    return -1.0f;
+  };
+  EXPECT_LT(bottomOf(readState(before)), 50);
+  EXPECT_GE(bottomOf(r.state()), 50) << "above the 50 pixels of the banner";
 }
 
 TEST(Wallet, ShowsTheStoredCashOrFiveHundred) {

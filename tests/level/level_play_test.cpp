@@ -72,5 +72,34 @@ TEST(LevelPlay, NeverFiringLetsTheZombiesOverrunThePlayer) {
   EXPECT_TRUE(defeated) << "health at the end: " << last;
 }
 
+// The level's screen says what is going on: the labelled kill counter, the objective for the
+// first seconds, a hit marker as the bullets land, and the completion panel's summary and
+// buttons that say where they go.
+TEST(LevelHud, ExplainsItself) {
+  std::string script = "wait 5\nexpect-text \"Kills 0 / 5\"\nexpect-text \"Kill 5 zombies\"\nwait-seconds 5\n"
+                       "state " + testFile("_later.json") + "\ncall buttenFier.fierStar\n";
+  std::vector<std::string> files;
+  for (int i = 0; i < 60; ++i) {
+    files.push_back(testFile("_fire" + std::to_string(i) + ".json"));
+    script += "wait 3\nstate " + files.back() + "\n";
+  }
+  script += "call buttenFier.fierStop\nset Scoar.m_Score 5\nwait 2\nexpect-text \"Kills 5\"\nexpect-text \"Next level\"\n"
+            "expect-text Menu\n";
+  RunResult r = runOverrun({GAME_CONTENT_DIR, "--scene Scene3 --level 1 --state -"}, script);
+  ASSERT_EQ(r.status, 0) << r.out;
+  EXPECT_FALSE(shows(readState(testFile("_later.json")), "Canvas/Objective")) << "the objective goes after its seconds";
+  int marked = 0;
+  for (const auto& f : files) marked += shows(readState(f), "Player0/Hud/HitMarker/Cross/Across");
+  EXPECT_GT(marked, 0) << "the marker shows as bullets hit";
+  EXPECT_LT(marked, static_cast<int>(files.size())) << "and goes again between hits";
+  auto s = r.state();
+  const float earned = s["globals"]["Cash.CashF"].get<float>() - 500;
+  bool summary = false;
+  for (const auto& e : s["ui"])
+    summary = summary || (e["path"] == "Canvas/FinishPanel/Inside/Box/Earned" &&
+                          e["text"] == "Cash earned $" + std::to_string(static_cast<int>(earned)));
+  EXPECT_TRUE(summary) << "cash earned in the level: " << earned;
+}
+
 }  // namespace
 }  // namespace ovr::test

@@ -36,13 +36,13 @@ TEST(Town, TheMenuButtonOpensTheTownAndItsMenuButtonGoesBack) {
 
 TEST(Town, TheSoldierWalksToTheParkedCarBoardsItDrivesAndGetsOut) {
   const std::string walked = testFile("_walked.json"), driving = testFile("_driving.json"), out = testFile("_out.json");
-  // The stick's centre is at (190, 190); 80 pixels is a full deflection. The camera
+  // The stick's centre is at (110, 110); 60 pixels is a full deflection. The camera
   // starts behind the soldier looking along +z, so the stick's up is +z and its right +x.
   RunResult r = runOverrun({GAME_CONTENT_DIR, "--scene Town --state-objects Player --state-components OwnThirdPersonController HumanoidRig --state -"},
-                           "wait 10\ntouch down 0 190 190\ntouch move 0 255 237\nwait-seconds 1.95\ntouch up 0 190 190\n"
+                           "wait 10\ntouch down 0 110 110\ntouch move 0 158.75 145.25\nwait-seconds 1.95\ntouch up 0 110 110\n"
                            "wait 30\nstate " + walked + "\npress Car\nwait 2\nrelease Car\n"
-                           "touch down 0 190 190\ntouch move 0 190 270\nwait-seconds 3\nstate " + driving + "\n"
-                           "touch up 0 190 190\npress Car\nwait 2\nrelease Car\nwait 30\nstate " + out + "\n");
+                           "touch down 0 110 110\ntouch move 0 110 170\nwait-seconds 3\nstate " + driving + "\n"
+                           "touch up 0 110 110\npress Car\nwait 2\nrelease Car\nwait 30\nstate " + out + "\n");
   ASSERT_EQ(r.status, 0) << r.out;
   auto at = [](const nlohmann::json& s) { return (*tagged(s, "Player", "Soldier"))["position"]; };
   const auto start = at(readState(walked));

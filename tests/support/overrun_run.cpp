@@ -4,6 +4,7 @@
 #include <sys/wait.h>
 
 #include <array>
+#include <cstdlib>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -45,8 +46,12 @@ RunResult runOverrun(const RunOptions& options, const std::string& script) {
   if (options.freshStore) {
     for (const char* extra : {"", "-wal", "-shm"}) std::remove((store + extra).c_str());
   }
-  return runCommand(std::string(OVERRUN_EXE) + " --headless --content " + options.content + " --store " + store +
-                    " --script " + scriptPath + " " + options.args);
+  // OVERRUN_RUNNER plays the same suites on another build of the game (scripts/run-web).
+  // The debug log's file goes to the test's own folder, not the user's.
+  const char* runner = std::getenv("OVERRUN_RUNNER");
+  return runCommand("XDG_STATE_HOME=" + ::testing::TempDir() + "/state " +
+                    std::string(runner && *runner ? runner : OVERRUN_EXE) + " --headless --content " + options.content +
+                    " --store " + store + " --script " + scriptPath + " " + options.args);
 }
 
 RunResult runCommand(const std::string& command) {

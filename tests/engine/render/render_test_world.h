@@ -30,6 +30,8 @@ struct RenderWorld {
     options.seed = seed;
     world = std::make_unique<World>(registry, store, log, SceneCatalog(RENDER_CONTENT_DIR), options);
     world->addSystem(rendering);
+    rendering.models().open(std::string(RENDER_CONTENT_DIR) + "/meshes");
+    world->provideService<ModelLibrary>(rendering.models());
     world->loadSceneNow(scene);
   }
   void frames(int n) {
