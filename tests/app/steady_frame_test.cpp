@@ -70,11 +70,12 @@ TEST(HeapCount, SeesOperatorNewAndTheCLibrary) {
 
 TEST_F(SteadyFrame, FireHeldWithTheBulletsSettledAllocatesNothing) {
   buttenFier::FireButten = true;
-  // Four seconds of fire: from then on as many bullets are removed as are spawned.
+  // Four seconds of fire: from then on as many bullets are removed as are spawned
+  // (the first gun's two a frame).
   frames(4 * 60 + 30);
   std::vector<Object*> bullets;
   host->world().findAllWithTag("Bullet", bullets);
-  ASSERT_GT(bullets.size(), 900u);
+  ASSERT_GT(bullets.size(), 450u);
   EXPECT_EQ(mostAllocatedInAFrame(30), 0);
 }
 
