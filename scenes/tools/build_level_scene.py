@@ -87,7 +87,7 @@ GROUPS = [
      [FAR, FLANKS, BEHIND]),
     (0.85, ["zombie", "zombie_runner", "zombie_brute"], ["zombie_brute", "zombie_brute", "zombie"], [FAR, FLANKS, BEHIND]),
     (0.8, ["zombie_runner", "zombie_brute"], ["zombie_runner", "zombie_brute", "zombie_runner"], [FAR, FLANKS, BEHIND]),
-    (1.9, ["zombie", "zombie_runner", "zombie_brute"], ["zombie_boss", "zombie_brute", "zombie_brute"],
+    (1.7, ["zombie", "zombie_runner", "zombie_brute"], ["zombie_boss", "zombie_brute", "zombie_brute"],
      [FAR, FLANKS, BEHIND]),
 ]
 # Seconds of spawning in each group's level: the kill target is what spawns in that time plus the placed zombies.
