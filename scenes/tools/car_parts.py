@@ -159,8 +159,11 @@ def player_car(index):
     pod["transform"]["position"] = [0.45, 0.65, 0.1]
     extras = [{"name": "HurtSound", "components": sound}, sight, drone, anchor]
     # The player's trigger volume, which the zombies' blows enter, reaches past the bumpers.
+    # It rides on a kinematic body of its own: the soldiers' impacts are bodiless
+    # triggers, and two colliders without a body never meet.
     hit = {"name": "HitVolume", "components": {
         "SphereCollider": {"isTrigger": True, "radius": length / 2 + 0.3, "center": [0, 0.9, 0]},
+        "Rigidbody": {"isKinematic": True, "useGravity": False},
         "Herth": {"Haelth": drive["health"], "HaelthSliedr": f"{p}/Hud/Health#Slider",
                   "Damege": [f"{p}/Hud/DefeatPanel", f"{p}/Hud/Controls", f"{p}/Hud/DefeatShade"],
                   "EffcetBlood": [f"{p}/Hud/BloodFlash#Image", f"{p}/Hud/LowHealth#Image"], "time": 0.3}}}

@@ -238,3 +238,19 @@ TEST(GunSetPieces, GunTwoCarriesTheSingleMuzzleGunOverItsTwin) {
 
 }  // namespace
 }  // namespace ovr::test
+
+namespace ovr::test {
+namespace {
+
+// The soldiers' impacts are triggers without a body; the car's hit volume rides
+// on a body of its own, so an impact that lands on the car still wounds it.
+TEST(PlayerSetPieces, ASoldiersImpactOnTheCarWoundsIt) {
+  RunResult r = play("--scene Scene3 --level 1 --state-components Herth",
+                     "wait 30\nspawn soldier_impact -3.6 1 -12\nwait 2\nspawn soldier_impact -3.6 1 -12\nwait 2\n");
+  ASSERT_EQ(r.status, 0) << r.out;
+  json s = r.state();
+  EXPECT_FLOAT_EQ(components(s, "Herth")[0]["fields"]["Haelth"].get<float>(), 998) << "one a hit, two hits";
+}
+
+}  // namespace
+}  // namespace ovr::test
