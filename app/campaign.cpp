@@ -23,8 +23,9 @@ CampaignPolicy campaignPolicy(const std::string& name) {
 
 namespace {
 
-// The gun's gauge: let go at this heat, and take hold again once it is down to the other.
-constexpr float kTooHot = 90, kCoolAgain = 20;
+// The gun's gauge: let go when it overheats (full, the smoke rises), and take
+// hold again once it has cooled (the smoke is gone at 70).
+constexpr float kTooHot = 100, kCoolAgain = 70;
 constexpr int kSceneWaitFrames = 900;
 
 const char* kUpgradePanels[3][2] = {{"Damage", "Buy damage"}, {"HeatRate", "Buy heat"}, {"Range", "Buy range"}};
@@ -40,8 +41,14 @@ class CampaignPlayer {
     std::vector<std::string> bought;
     for (int n = options_.firstLevel; n <= options_.lastLevel; ++n) {
       // A campaign that starts later plays from a store where the levels before are won.
-      if (n > 1 && !world_.store().hasKey("LevelF" + std::to_string(n - 1)))
-        act("store int LevelF" + std::to_string(n - 1) + " 1");
+      bool unlocked = false;
+      for (int k = 1; k < n; ++k)
+        if (!world_.store().hasKey("LevelF" + std::to_string(k))) {
+          act("store int LevelF" + std::to_string(k) + " 1");
+          unlocked = true;
+        }
+      // The level select reads its keys again on the next frames.
+      if (unlocked) frames(3);
       LevelOutcome o = playLevel(n);
       o.bought = std::move(bought);
       bought.clear();
@@ -141,6 +148,8 @@ class CampaignPlayer {
     if (!act("click " + std::to_string(n))) throw std::runtime_error("campaign: level " + std::to_string(n) + " is locked");
     waitForScene("Scene3");
     const double start = world_.preciseTime();
+    // A better car starts with more health; the loss is measured from it.
+    o.healthStart = global("Herth.m_Haelth");
     bool firing = false;
     while (!runner_.finished()) {
       if (options_.policy != CampaignPolicy::Idle) {
@@ -241,7 +250,7 @@ class CampaignPlayer {
 
   void report(const LevelOutcome& o) {
     out_ << "level " << o.level << ": " << (o.won ? "won" : "lost") << " in " << std::round(o.seconds * 10) / 10
-         << " s, health " << o.healthLeft << ", kills " << o.kills << "/" << o.target << ", cash " << o.cashBefore
+         << " s, health " << o.healthLeft << "/" << o.healthStart << ", kills " << o.kills << "/" << o.target << ", cash " << o.cashBefore
          << " -> " << o.cashAfter;
     if (!o.bought.empty()) {
       out_ << ", bought before:";

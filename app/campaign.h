@@ -36,7 +36,7 @@ struct LevelOutcome {
   bool won = false;
   bool unlockedByCampaign = false;  // lost, so the campaign stored the next level's key itself
   double seconds = 0;               // game time from the level's start to its end
-  float healthLeft = 0;
+  float healthStart = 0, healthLeft = 0;  // the car's health as the level began and as it ended
   int kills = 0, target = 0;
   float cashBefore = 0, cashAfter = 0;
   std::vector<std::string> bought;  // what the shop sold before this level

@@ -23,6 +23,9 @@ ContentFolder findContent(const std::string& option) {
   }
 }
 
+// Walking agents one level can hold: a thousand zombies and room to spare.
+constexpr int kMaxWalkers = 1024;
+
 std::unique_ptr<SqliteStore> openStore(const std::string& path) {
   std::string error, notice;
   auto store = SqliteStore::open(path.empty() ? defaultStorePath() : path, &error, &notice);
@@ -35,11 +38,23 @@ std::unique_ptr<SqliteStore> openStore(const std::string& path) {
 }  // namespace
 
 GameHost::GameHost(const AppOptions& options, std::uint64_t seedWhenNotGiven)
-    : options_(options), content_(findContent(options.content)), store_(openStore(options.store)), physics_(log_), navigation_(log_), wheels_(physics_, log_),
+    : options_(options), content_(findContent(options.content)), store_(openStore(options.store)), physics_(log_),
+      navigation_(log_, {}, kMaxWalkers), wheels_(physics_, log_),
       vehicleRelay_{&CantrollMobeli::Up, &CantrollMobeli::Lift}, audio_(log_) {
   registerGame(registry_);
   if (const std::string* unknown = unknownComponentClass(registry_, options.stateComponents))
     throw HostError("overrun: --state-components: no component class '" + *unknown + "'", 2);
+  // The terminal hears the log only when asked; the file keeps it either way.
+  log_.setEcho(options.log == "-");
+  // Without a state folder (the browser build) the log stays in memory.
+  const std::string logPath = options.log.empty() || options.log == "-" ? LogFile::defaultPath() : options.log;
+  if (!logPath.empty()) {
+    std::string logError;
+    if (logFile_.open(logPath, logError))
+      log_.setFile(&logFile_);
+    else
+      std::cerr << "overrun: --log: " << logError << "\n";
+  }
   if (!options.audioOut.empty() && !audio_.recordTo(options.audioOut))
     throw HostError("overrun: --audio-out: cannot write " + options.audioOut, 1);
   try {
@@ -65,6 +80,7 @@ GameHost::GameHost(const AppOptions& options, std::uint64_t seedWhenNotGiven)
     throw HostError(e.what(), 2);
   }
   world_->addSystem(physics_);
+  physics_.keepLayersApart(world_->catalog().layersThatNeverCollide());
   world_->provideService<PhysicsQueries>(physics_);
   world_->addSystem(navigation_);
   world_->provideService<NavigationQueries>(navigation_);
@@ -113,6 +129,7 @@ GameHost::GameHost(const AppOptions& options, std::uint64_t seedWhenNotGiven)
 GameHost::~GameHost() {
   // Whatever the last frame wrote is kept, however the run ends.
   store_->commitFrame();
+  log_.setFile(nullptr);
 }
 
 bool GameHost::writeState(const std::string& file, const StateOptions& options) {

@@ -16,6 +16,7 @@
 #include "engine/audio/audio_system.h"
 #include "engine/debug_draw/debug_draw.h"
 #include "engine/debug_log.h"
+#include "engine/log_file.h"
 #include "engine/navigation/navigation_system.h"
 #include "engine/physics/physics_system.h"
 #include "engine/render/render_system.h"
@@ -82,6 +83,7 @@ class GameHost {
   ContentFolder content_;
   Registry registry_;
   std::unique_ptr<SqliteStore> store_;
+  LogFile logFile_;
   MemoryLog log_;
   RenderSystem rendering_;
   PhysicsSystem physics_;

@@ -5,8 +5,11 @@
 #include "app/headless.h"
 #include "app/options.h"
 #include "app/window_app.h"
+#include "backends/physics/bullet_heap.h"
 
 int main(int argc, char** argv) {
+  // Before anything reaches Bullet: bullets spawned every frame then reuse the memory of those removed.
+  ovr::physics::usePooledBulletHeap();
   ovr::AppOptions options;
   try {
     options = ovr::parseOptions(std::vector<std::string>(argv + 1, argv + argc));

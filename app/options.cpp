@@ -72,7 +72,8 @@ const char* usageText() {
          "               [--ads-delay S] [--ads-length S] [--input-config FILE] [--debug-draw]\n"
          "               [--shadows off|low|high] [--camera-shake on|off]\n"
          "               [--safe-area L,T,R,B] [--dpi N]\n"
-         "               [--campaign idle|hold|upgrade|upgrade-ads [--levels A-B]]\n";
+         "               [--campaign idle|hold|upgrade|upgrade-ads [--levels A-B]]\n"
+         "               [--log FILE|-]\n";
 }
 
 AppOptions parseOptions(const std::vector<std::string>& args) {
@@ -121,6 +122,7 @@ AppOptions parseOptions(const std::vector<std::string>& args) {
     }
     else if (a == "--campaign") o.campaign = value();
     else if (a == "--levels") parseLevelRange(value(), o.firstLevel, o.lastLevel);
+    else if (a == "--log") o.log = value();
     else if (a == "--state-objects") {
       while (i + 1 < args.size() && args[i + 1].rfind("--", 0) != 0) o.stateObjects.push_back(args[++i]);
       if (o.stateObjects.empty()) throw UsageError("--state-objects needs at least one tag");

@@ -40,6 +40,9 @@ struct AppOptions {
   std::optional<float> adsDelay;       // game seconds an advert takes to load
   std::optional<float> adsLength;      // game seconds a full-screen advert runs
   std::string inputConfig;      // the input settings; empty: the shipped config/input.json
+  // --log FILE: the debug log's file (default: $XDG_STATE_HOME/overrun/overrun.log);
+  // "-": the default file and standard error as well.
+  std::string log;
   bool debugDraw = false;
   std::string shadows = "low";  // --shadows off|low|high: the sun's shadow maps
   bool cameraShake = true;      // --camera-shake on|off

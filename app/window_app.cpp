@@ -12,6 +12,7 @@
 #include <optional>
 #include <vector>
 
+#include "app/frame_times.h"
 #include "app/game_host.h"
 #include "app/sdl_input_script.h"
 #include "engine/input_config.h"
@@ -123,30 +124,31 @@ class SessionRecorder {
   std::optional<Vec2> pointer_, lastPointer_;
 };
 
-// The frame-time counter F3 shows: the average over the last half second.
+// The frame-time counter F3 shows: the median and 99th percentile of the last
+// frames' wall time, refreshed every half second.
 class FrameTimeOverlay final : public OverlayLayer {
  public:
   bool visible = false;
-  void addFrame(float seconds) {
-    sum_ += seconds;
-    ++count_;
-    if (sum_ >= 0.5f) {
-      shownMs_ = sum_ / static_cast<float>(count_) * 1000.0f;
-      sum_ = 0;
-      count_ = 0;
+  FrameTimes times;
+  void addFrame(double seconds) {
+    times.add(seconds);
+    sinceShown_ += seconds;
+    if (sinceShown_ >= 0.5) {
+      p50_ = times.percentileMs(0.5);
+      p99_ = times.percentileMs(0.99);
+      sinceShown_ = 0;
     }
   }
   void drawOverlay(render::Renderer& r, Vec2) override {
     if (!visible) return;
-    char text[48];
-    std::snprintf(text, sizeof text, "%.2f ms  %.0f fps", shownMs_, shownMs_ > 0 ? 1000.0f / shownMs_ : 0.0f);
-    r.drawRect(8, 8, 190, 30, {0, 0, 0, 0.6f});
+    char text[64];
+    std::snprintf(text, sizeof text, "p50 %.2f ms  p99 %.2f ms  %.0f fps", p50_, p99_, p50_ > 0 ? 1000.0 / p50_ : 0.0);
+    r.drawRect(8, 8, 330, 30, {0, 0, 0, 0.6f});
     r.drawText(16, 13, 18, {1, 1, 1, 1}, text);
   }
 
  private:
-  float sum_ = 0, shownMs_ = 0;
-  int count_ = 0;
+  double sinceShown_ = 0, p50_ = 0, p99_ = 0;
 };
 
 // SDL finger ids are large and sparse; the game sees small ids, the lowest free one first.
@@ -403,10 +405,11 @@ struct WindowSession {
     if (input->quit) return false;
 
     Uint64 now = SDL_GetPerformanceCounter();
-    float dt = fixedFrames ? 1.0f / static_cast<float>(options.fps)
-                           : std::min(static_cast<float>(static_cast<double>(now - last) / frequency), kMaxFrameSeconds);
+    const double wall = static_cast<double>(now - last) / frequency;
+    float dt = fixedFrames ? 1.0f / static_cast<float>(options.fps) : std::min(static_cast<float>(wall), kMaxFrameSeconds);
     last = now;
-    counter.addFrame(dt);
+    // The first frame's time is the start-up's, not a frame's.
+    if (framesRun > 0) counter.addFrame(wall);
     try {
       world->frame(dt);
     } catch (const std::exception& ex) {
@@ -433,6 +436,9 @@ struct WindowSession {
     recorder.finish();
     host->store().commitFrame();
     host->rendering().setRenderer(nullptr);
+    if (fixedFrames)
+      std::printf("frame time over the last %zu of %lld frames: p50 %.2f ms, p99 %.2f ms\n", counter.times.count(),
+                  framesRun, counter.times.percentileMs(0.5), counter.times.percentileMs(0.99));
     if (!options.state.empty() && !host->writeState(options.state, host->stateOptions())) return 1;
     return 0;
   }

@@ -26,10 +26,9 @@ import subprocess
 import sys
 import tempfile
 
-LINE = re.compile(r"level (\d+): (won|lost) in ([0-9.]+) s, health ([0-9.-]+), kills (\d+)/(\d+), "
-                  r"cash ([0-9.-]+) -> ([0-9.-]+)")
+LINE = re.compile(r"level (\d+): (won|lost) in ([0-9.]+) s, health ([0-9.-]+)/([0-9.-]+), kills (\d+)/(\d+), "
+                  r"cash ([0-9.-]+) -> ([0-9.-]+)(?:, bought before: ([^\n(]*))?")
 POLICIES = ["idle", "hold", "upgrade", "upgrade-ads"]
-MAX_HEALTH = 1000
 
 
 def start(overrun, policy, store, levels="1-20", seed=1):
@@ -41,7 +40,8 @@ def parse(out):
     rows = []
     for m in LINE.finditer(out):
         rows.append({"level": int(m[1]), "won": m[2] == "won", "seconds": float(m[3]), "health": float(m[4]),
-                     "kills": int(m[5]), "target": int(m[6]), "cash_before": float(m[7]), "cash_after": float(m[8])})
+                     "start": float(m[5]), "kills": int(m[6]), "target": int(m[7]), "cash_before": float(m[8]),
+                     "cash_after": float(m[9]), "bought": m[10] or ""})
     return rows
 
 
@@ -69,18 +69,18 @@ def spearman(xs, ys):
 
 def table(policy, rows):
     print(f"\n{policy}")
-    print("| level | result | game s | health left | kills | cash before -> after |")
-    print("|---|---|---|---|---|---|")
+    print("| level | result | game s | health left | kills | cash before -> after | bought before |")
+    print("|---|---|---|---|---|---|---|")
     for r in rows:
-        print(f"| {r['level']} | {'won' if r['won'] else 'lost'} | {r['seconds']:.1f} | {r['health']:.0f} | "
-              f"{r['kills']}/{r['target']} | {r['cash_before']:.0f} -> {r['cash_after']:.0f} |")
+        print(f"| {r['level']} | {'won' if r['won'] else 'lost'} | {r['seconds']:.1f} | {r['health']:.0f}/{r['start']:.0f} | "
+              f"{r['kills']}/{r['target']} | {r['cash_before']:.0f} -> {r['cash_after']:.0f} | {r['bought'].strip()} |")
 
 
 def checks(results):
     by = {p: {r["level"]: r for r in rows} for p, rows in results.items()}
     idle, hold, up = by["idle"], by["hold"], by["upgrade"]
-    lost_health = [MAX_HEALTH - up[n]["health"] for n in sorted(up)]
-    hardest = max(sorted(up), key=lambda n: (MAX_HEALTH - up[n]["health"], up[n]["seconds"]))
+    lost_health = [up[n]["start"] - up[n]["health"] for n in sorted(up)]
+    hardest = max(sorted(up), key=lambda n: (up[n]["start"] - up[n]["health"], up[n]["seconds"]))
     outcome = [
         ("idle loses every level", all(not r["won"] for r in idle.values())),
         ("hold wins levels 1 to 3", all(hold.get(n, {}).get("won") for n in (1, 2, 3))),

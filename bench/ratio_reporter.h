@@ -4,6 +4,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <cctype>
 #include <map>
 #include <string>
 #include <vector>
@@ -16,13 +17,20 @@ class RatioReporter final : public benchmark::ConsoleReporter {
     ConsoleReporter::ReportRuns(runs);
     for (const Run& r : runs) {
       const std::string name = r.benchmark_name();
+      if (r.run_type != Run::RT_Iteration) continue;
       const auto slash = name.find('/');
-      if (slash == std::string::npos || r.run_type != Run::RT_Iteration) continue;
-      times[std::stoi(name.substr(slash + 1))][name.substr(0, slash)] = r.GetAdjustedRealTime();
+      const std::string base = name.substr(0, slash);
+      // "Name/240/iterations:200" has an argument; "Name/iterations:600" and "Name" have none.
+      if (slash != std::string::npos && std::isdigit(static_cast<unsigned char>(name[slash + 1])))
+        times[std::stoi(name.substr(slash + 1))][base] = r.GetAdjustedRealTime();
+      else
+        plain[base] = r.GetAdjustedRealTime();
     }
   }
   // argument -> benchmark name -> real time per iteration
   std::map<int, std::map<std::string, double>> times;
+  // benchmark name -> real time per iteration, for those without an argument
+  std::map<std::string, double> plain;
 };
 
 }  // namespace ovr::bench

@@ -19,6 +19,25 @@ class ObjectAccess {
   static void setKept(Object& o) { o.keptAcrossScenes_ = true; }
   static size_t& tagSlot(Object& o) { return o.tagSlot_; }
   static double& removalDue(Object& o) { return o.removalDue_; }
+  static const Object*& spawnedFrom(Object& o) { return o.spawnedFrom_; }
+  static size_t& retiredTree(Object& o) { return o.retiredTree_; }
+  static size_t& retiredIndex(Object& o) { return o.retiredIndex_; }
+  // A kept object made ready to be a copy of `src` again: its state as a fresh
+  // copy's, its strings reusing their memory.
+  static void renew(Object& o, const Object& src) {
+    o.name_.assign(src.name_);
+    o.tag_.assign(src.tag_);
+    o.layer_ = src.layer_;
+    o.activeSelf_ = src.activeSelf_;
+    o.activeInHierarchy_ = false;
+    o.removalPending_ = false;
+    o.keptAcrossScenes_ = false;
+    o.inWorld_ = false;
+    o.tagSlot_ = static_cast<size_t>(-1);
+    o.spawnedFrom_ = nullptr;
+    o.retiredTree_ = static_cast<size_t>(-1);
+    o.retiredIndex_ = 0;
+  }
   static void refreshActive(Object& o) {
     Object* p = o.parent();
     o.refreshActiveInHierarchy(p ? p->activeInHierarchy() : !o.isTemplate_);

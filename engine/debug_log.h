@@ -1,4 +1,6 @@
-// The debug log: every line is kept for the runner's state and echoed to stderr.
+// The debug log: the newest lines are kept in memory for the runner's state,
+// each line also goes to the log file when one is given, and to standard error
+// only when asked (--log -); the game writes nothing to the terminal by default.
 #pragma once
 
 #include <string>
@@ -8,16 +10,28 @@
 
 namespace ovr {
 
+class LogFile;
+
 class MemoryLog final : public DebugLog {
  public:
-  explicit MemoryLog(bool echo = true) : echo_(echo) {}
+  // Past this many lines the oldest half is dropped: a short run keeps every
+  // line, a long one the newest, and memory stays bounded. A line of up to 15
+  // characters, like the level's line every frame, costs no heap allocation.
+  static constexpr size_t kKeptLines = 20000;
+
+  explicit MemoryLog(bool echo = true) : echo_(echo) { lines_.reserve(kKeptLines); }
   void line(std::string_view text) override;
   const std::vector<std::string>& lines() const { return lines_; }
+  // Lines dropped from the front so far.
+  size_t dropped() const { return dropped_; }
   void setEcho(bool echo) { echo_ = echo; }
+  void setFile(LogFile* file) { file_ = file; }
 
  private:
   std::vector<std::string> lines_;
+  size_t dropped_ = 0;
   bool echo_;
+  LogFile* file_ = nullptr;
 };
 
 }  // namespace ovr

@@ -35,6 +35,16 @@ SceneCatalog::SceneCatalog(std::filesystem::path contentDir) : dir_(std::move(co
   }
   first_ = j.value("first", scenes_.empty() ? std::string() : scenes_.front());
   if (!hasScene(first_)) throw std::runtime_error(indexPath.string() + ": first scene '" + first_ + "' is not listed");
+  for (const auto& pair : j.value("layersThatNeverCollide", nlohmann::json::array())) {
+    auto layer = [&](const nlohmann::json& v) {
+      if (!v.is_number_integer() || v.get<int>() < 0 || v.get<int>() > 31)
+        throw std::runtime_error(indexPath.string() + ": 'layersThatNeverCollide' holds pairs of layers 0..31, not " +
+                                 pair.dump());
+      return v.get<int>();
+    };
+    if (!pair.is_array() || pair.size() != 2) layer(nullptr);
+    separateLayers_.emplace_back(layer(pair[0]), layer(pair[1]));
+  }
   std::error_code ec;
   for (const auto& entry : std::filesystem::directory_iterator(dir_ / "templates", ec)) {
     if (entry.path().extension() != ".json") continue;

@@ -81,6 +81,7 @@ class World final : public Engine {
   void keepAcrossScenes(Object& object) override;
   Object* findWithTag(std::string_view tag) const override;
   void findAllWithTag(std::string_view tag, std::vector<Object*>& out) const override;
+  void forEachWithTag(std::string_view tag, const std::function<bool(Object&)>& visit) const override;
   Object* find(std::string_view path) const override;
   void forEachComponent(const std::function<bool(Component&)>& visit) const override;
   bool loadScene(std::string_view name) override;
@@ -133,7 +134,24 @@ class World final : public Engine {
     std::function<void()> action;
   };
 
+  // Spawned copies of a template that were removed, kept whole with their
+  // components, so the next copy of that template allocates nothing.
+  struct RetiredTree {
+    const Object* from = nullptr;
+    std::vector<std::unique_ptr<Object>> owners;  // in the order a copy is built
+  };
+  using CloneMap = std::vector<std::pair<const EngineObject*, EngineObject*>>;
+
   void bringAlive(Object& object);
+  void moveIntoWorld(Object& root);
+  void adoptOne(Object& root);
+  Object& copyOf(const Object& original);
+  bool recyclable(Object& root) const;
+  void retireTree(Object& root);
+  Object* reviveTree(const Object& original);
+  bool sameShape(const Object& src, const std::vector<std::unique_ptr<Object>>& owners, size_t& at) const;
+  Object& reviveOne(const Object& src, RetiredTree& tree, size_t& at);
+  void tearDown(Object& object);
   void runFirstFrames();
   void runStep(std::vector<Component*>& list, void (Component::*step)());
   void runRoutinesAndTimers();
@@ -144,8 +162,9 @@ class World final : public Engine {
   void changeScene(const std::string& name);
   void tagAdd(Object& o);
   void tagRemove(Object& o, const std::string& tag);
-  Object& cloneTreeDetached(const Object& src, std::unordered_map<const EngineObject*, EngineObject*>& map);
-  void remapReferences(Component& c, const std::unordered_map<const EngineObject*, EngineObject*>& map);
+  Object& cloneTreeDetached(const Object& src, CloneMap& map);
+  void remapReferences(Component& c, const CloneMap& map);
+  void remapAll(CloneMap& map);
   void resumeRoutine(PendingRoutine& r);
   friend class AsyncSceneLoad;
 
@@ -173,6 +192,11 @@ class World final : public Engine {
   std::vector<Component*> frameList_, physicsList_, afterList_, pendingStart_;
   std::vector<Component*> startScratch_;  // reused by every frame's first frames
   std::vector<Object*> removalScratch_, removalSorted_;  // reused by every frame's removals
+  std::vector<Object*> adoptStack_, treeScratch_;        // reused by every spawn and removal
+  CloneMap cloneMap_;                                    // reused by every copy
+  std::vector<RetiredTree> retired_;
+  std::vector<size_t> freeRetired_;
+  std::unordered_map<const Object*, std::vector<size_t>> readyTrees_;  // by template
   bool listsNeedCompaction_ = false;
   std::vector<Ref<Object>> removals_;
   std::vector<PendingRoutine> routines_;

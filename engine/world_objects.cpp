@@ -9,6 +9,7 @@ namespace ovr {
 namespace {
 constexpr double kNoRemoval = std::numeric_limits<double>::infinity();
 constexpr size_t kNoTagSlot = static_cast<size_t>(-1);
+constexpr size_t kNotRetired = static_cast<size_t>(-1);
 }  // namespace
 
 Object& World::newDetachedObject(std::string name) {
@@ -32,14 +33,13 @@ Component* World::addDetachedComponent(Object& object, const ClassInfo& info) {
 Object& World::createObject(std::string_view name, Object* parent) {
   Object& o = newDetachedObject(std::string(name));
   if (parent) o.transform().setParent(&parent->transform(), false);
-  std::vector<Object*> roots{&o};
-  adopt(roots);
+  adoptOne(o);
   return o;
 }
 
-Object& World::cloneTreeDetached(const Object& src, std::unordered_map<const EngineObject*, EngineObject*>& map) {
+Object& World::cloneTreeDetached(const Object& src, CloneMap& map) {
   Object& dst = newDetachedObject(src.name());
-  map[&src] = &dst;
+  map.emplace_back(&src, &dst);
   dst.setTag(src.tag());
   dst.setLayer(src.layer());
   ObjectAccess::setActiveSelfQuietly(dst, src.activeSelf());
@@ -53,7 +53,7 @@ Object& World::cloneTreeDetached(const Object& src, std::unordered_map<const Eng
     Component* copy = addDetachedComponent(dst, *info);
     for (const FieldInfo& f : info->fields) f.copy(*copy, *c);
     copy->setEnabled(c->enabled());
-    map[c.get()] = copy;
+    map.emplace_back(c.get(), copy);
   }
   for (Transform* child : src.transform().children()) {
     Object& cc = cloneTreeDetached(child->object(), map);
@@ -62,10 +62,12 @@ Object& World::cloneTreeDetached(const Object& src, std::unordered_map<const Eng
   return dst;
 }
 
-void World::remapReferences(Component& c, const std::unordered_map<const EngineObject*, EngineObject*>& map) {
+void World::remapReferences(Component& c, const CloneMap& map) {
   auto remap = [&](RefBase& ref) {
-    if (EngineObject* target = ref.target())
-      if (auto it = map.find(target); it != map.end()) ref.assignUnchecked(it->second);
+    EngineObject* target = ref.target();
+    if (!target) return;
+    auto it = std::lower_bound(map.begin(), map.end(), target, [](const auto& e, const EngineObject* t) { return e.first < t; });
+    if (it != map.end() && it->first == target) ref.assignUnchecked(it->second);
   };
   for (const FieldInfo& f : c.classInfo()->fields) {
     if (f.kind != FieldKind::ObjectRef && f.kind != FieldKind::ComponentRef && f.kind != FieldKind::Binding) continue;
@@ -84,27 +86,29 @@ void World::remapReferences(Component& c, const std::unordered_map<const EngineO
   }
 }
 
-Object& World::cloneDetached(const Object& original) {
-  std::unordered_map<const EngineObject*, EngineObject*> map;
-  Object& root = cloneTreeDetached(original, map);
+void World::remapAll(CloneMap& map) {
+  // Sorted by original, so each reference is looked up without a hash map built per copy.
+  std::sort(map.begin(), map.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
   for (auto& [from, to] : map)
     if (auto* c = dynamic_cast<Component*>(to); c && c->classInfo()) remapReferences(*c, map);
+}
+
+Object& World::cloneDetached(const Object& original) {
+  cloneMap_.clear();
+  Object& root = cloneTreeDetached(original, cloneMap_);
+  remapAll(cloneMap_);
   return root;
 }
 
-void World::adopt(std::vector<Object*>& roots) {
-  // Move the built objects (roots and all their descendants) into the world.
-  std::vector<Object*> all;
-  for (Object* r : roots) {
-    std::vector<Object*> stack{r};
-    while (!stack.empty()) {
-      Object* o = stack.back();
-      stack.pop_back();
-      all.push_back(o);
-      for (Transform* c : o->transform().children()) stack.push_back(&c->object());
-    }
-  }
-  for (Object* o : all) {
+void World::moveIntoWorld(Object& root) {
+  // The built object and all its descendants leave detached_ for the world.
+  std::vector<Object*>& stack = adoptStack_;
+  stack.clear();
+  stack.push_back(&root);
+  while (!stack.empty()) {
+    Object* o = stack.back();
+    stack.pop_back();
+    for (Transform* c : o->transform().children()) stack.push_back(&c->object());
     auto it = std::find_if(detached_.begin(), detached_.end(), [o](const auto& d) { return d.get() == o; });
     if (it == detached_.end()) continue;
     objects_.push_back(std::move(*it));
@@ -112,8 +116,18 @@ void World::adopt(std::vector<Object*>& roots) {
     ObjectAccess::setInWorld(*o, true);
     tagAdd(*o);
   }
+}
+
+void World::adopt(std::vector<Object*>& roots) {
+  for (Object* r : roots) moveIntoWorld(*r);
   for (Object* r : roots) ObjectAccess::refreshActive(*r);
   for (Object* r : roots) bringAlive(*r);
+}
+
+void World::adoptOne(Object& root) {
+  moveIntoWorld(root);
+  ObjectAccess::refreshActive(root);
+  bringAlive(root);
 }
 
 void World::destroyDetached(Object& root) {
@@ -121,20 +135,25 @@ void World::destroyDetached(Object& root) {
   purgeDestroyed();
 }
 
-Object* World::spawn(const Object& original, Vec3 position, Quat rotation, Object* parent) {
+Object& World::copyOf(const Object& original) {
+  if (Object* again = reviveTree(original)) return *again;
   Object& o = cloneDetached(original);
+  if (ObjectAccess::isTemplate(original)) ObjectAccess::spawnedFrom(o) = &original;
+  return o;
+}
+
+Object* World::spawn(const Object& original, Vec3 position, Quat rotation, Object* parent) {
+  Object& o = copyOf(original);
   if (parent) o.transform().setParent(&parent->transform(), false);
   o.transform().setPositionAndRotation(position, rotation);
-  std::vector<Object*> roots{&o};
-  adopt(roots);
+  adoptOne(o);
   return &o;
 }
 
 Object* World::spawn(const Object& original, Object* parent) {
-  Object& o = cloneDetached(original);
+  Object& o = copyOf(original);
   if (parent) o.transform().setParent(&parent->transform(), false);
-  std::vector<Object*> roots{&o};
-  adopt(roots);
+  adoptOne(o);
   return &o;
 }
 
@@ -210,7 +229,11 @@ void World::processRemovals() {
     bool ancestorDue = false;
     for (Object* p = o->parent(); p && !ancestorDue; p = p->parent())
       ancestorDue = std::binary_search(sorted.begin(), sorted.end(), p);
-    if (!ancestorDue) destroyTree(*o);
+    if (ancestorDue) continue;
+    if (recyclable(*o))
+      retireTree(*o);
+    else
+      destroyTree(*o);
   }
   purgeDestroyed();
 }
@@ -218,7 +241,12 @@ void World::processRemovals() {
 void World::destroyTree(Object& root) {
   // Children first, so no component sees a parent that is half gone.
   while (root.transform().childCount() > 0) destroyTree(root.transform().child(root.transform().childCount() - 1)->object());
-  for (auto& c : ObjectAccess::components(root)) {
+  tearDown(root);
+  root.transform().setParent(nullptr, false);
+}
+
+void World::tearDown(Object& object) {
+  for (auto& c : ObjectAccess::components(object)) {
     if (ComponentAccess::alive(*c)) {
       for (EngineSystem* s : systems_) s->componentRemoved(*c);
       // The step lists drop it in one pass before the object is deleted.
@@ -232,17 +260,134 @@ void World::destroyTree(Object& root) {
     }
     c->releaseSlot();
   }
-  if (ObjectAccess::inWorld(root)) tagRemove(root, root.tag());
-  root.transform().setParent(nullptr, false);
-  root.releaseSlot();
+  if (ObjectAccess::inWorld(object)) tagRemove(object, object.tag());
+  object.releaseSlot();
 }
 
 void World::purgeDestroyed() {
   compactLists();
-  // Destroyed objects have let go of their slots; delete them in one pass.
+  // Destroyed objects have let go of their slots; delete them in one pass, and
+  // hand the retired ones to the tree that keeps them.
+  size_t keep = 0;
+  for (size_t i = 0; i < objects_.size(); ++i) {
+    std::unique_ptr<Object>& p = objects_[i];
+    if (p && p->slotTable()) {
+      if (keep != i) objects_[keep] = std::move(p);
+      ++keep;
+      continue;
+    }
+    if (!p || ObjectAccess::retiredTree(*p) == kNotRetired) continue;
+    const size_t tree = ObjectAccess::retiredTree(*p), at = ObjectAccess::retiredIndex(*p);
+    if (at == 0) readyTrees_[retired_[tree].from].push_back(tree);
+    retired_[tree].owners[at] = std::move(p);
+  }
+  objects_.resize(keep);
   auto gone = [](const std::unique_ptr<Object>& p) { return !p || !p->slotTable(); };
-  objects_.erase(std::remove_if(objects_.begin(), objects_.end(), gone), objects_.end());
   detached_.erase(std::remove_if(detached_.begin(), detached_.end(), gone), detached_.end());
+}
+
+// --- Copies kept for reuse -----------------------------------------------------
+
+bool World::recyclable(Object& root) const {
+  return ObjectAccess::spawnedFrom(root) && ObjectAccess::inWorld(root) && !ObjectAccess::kept(root);
+}
+
+void World::retireTree(Object& root) {
+  // Built order: the object, then each child's subtree in turn.
+  std::vector<Object*>& tree = treeScratch_;
+  tree.clear();
+  auto collect = [&tree](auto& self, Object& o) -> void {
+    tree.push_back(&o);
+    for (Transform* c : o.transform().children()) self(self, c->object());
+  };
+  collect(collect, root);
+  // Torn down as destroyTree would: every descendant before its parent, later siblings first.
+  for (size_t i = tree.size(); i-- > 0;) tearDown(*tree[i]);
+  root.transform().setParent(nullptr, false);
+  size_t slot;
+  if (!freeRetired_.empty()) {
+    slot = freeRetired_.back();
+    freeRetired_.pop_back();
+  } else {
+    slot = retired_.size();
+    retired_.emplace_back();
+  }
+  RetiredTree& kept = retired_[slot];
+  kept.from = ObjectAccess::spawnedFrom(root);
+  kept.owners.resize(tree.size());
+  for (size_t i = 0; i < tree.size(); ++i) {
+    ObjectAccess::retiredTree(*tree[i]) = slot;
+    ObjectAccess::retiredIndex(*tree[i]) = i;
+  }
+}
+
+Object* World::reviveTree(const Object& original) {
+  auto it = readyTrees_.find(&original);
+  if (it == readyTrees_.end() || it->second.empty()) return nullptr;
+  const size_t slot = it->second.back();
+  it->second.pop_back();
+  RetiredTree& tree = retired_[slot];
+  size_t at = 0;
+  Object* root = nullptr;
+  // A copy that gained or lost components or children in its life is not reused.
+  if (sameShape(original, tree.owners, at) && at == tree.owners.size()) {
+    cloneMap_.clear();
+    at = 0;
+    root = &reviveOne(original, tree, at);
+    remapAll(cloneMap_);
+  }
+  tree.owners.clear();
+  freeRetired_.push_back(slot);
+  return root;
+}
+
+bool World::sameShape(const Object& src, const std::vector<std::unique_ptr<Object>>& owners, size_t& at) const {
+  if (at >= owners.size() || !owners[at]) return false;
+  const Object& dst = *owners[at++];
+  size_t k = 0;
+  const auto& mine = dst.components();
+  for (const auto& c : src.components()) {
+    if (!c->classInfo()) continue;
+    if (k >= mine.size() || mine[k]->classInfo() != c->classInfo() || !c->classInfo()->recreate) return false;
+    ++k;
+  }
+  if (k != mine.size()) return false;
+  const auto& from = src.transform().children();
+  const auto& to = dst.transform().children();
+  if (from.size() != to.size()) return false;
+  for (size_t i = 0; i < from.size(); ++i) {
+    if (at >= owners.size() || &to[i]->object() != owners[at].get()) return false;
+    if (!sameShape(from[i]->object(), owners, at)) return false;
+  }
+  return true;
+}
+
+Object& World::reviveOne(const Object& src, RetiredTree& tree, size_t& at) {
+  Object& dst = *tree.owners[at];
+  ObjectAccess::renew(dst, src);
+  dst.attachSlot(&slots_);
+  ObjectAccess::removalDue(dst) = kNoRemoval;
+  cloneMap_.emplace_back(&src, &dst);
+  Transform& t = dst.transform();
+  t.setLocalPosition(src.transform().localPosition());
+  t.setLocalRotation(src.transform().localRotation());
+  t.setLocalScale(src.transform().localScale());
+  auto& mine = ObjectAccess::components(dst);
+  size_t k = 0;
+  for (const auto& c : src.components()) {
+    const ClassInfo* info = c->classInfo();
+    if (!info) continue;
+    Component& copy = *mine[k++];
+    info->recreate(copy);
+    ComponentAccess::bind(copy, dst, info, info->steps);
+    copy.attachSlot(&slots_);
+    for (const FieldInfo& f : info->fields) f.copy(copy, *c);
+    copy.setEnabled(c->enabled());
+    cloneMap_.emplace_back(c.get(), &copy);
+  }
+  detached_.push_back(std::move(tree.owners[at++]));
+  for (Transform* child : src.transform().children()) reviveOne(child->object(), tree, at);
+  return dst;
 }
 
 void World::keepAcrossScenes(Object& object) {
@@ -291,6 +436,13 @@ void World::findAllWithTag(std::string_view tag, std::vector<Object*>& out) cons
   if (it == tagIndex_.end()) return;
   for (Object* o : it->second)
     if (o->activeInHierarchy()) out.push_back(o);
+}
+
+void World::forEachWithTag(std::string_view tag, const std::function<bool(Object&)>& visit) const {
+  auto it = tagIndex_.find(tag);
+  if (it == tagIndex_.end()) return;
+  for (Object* o : it->second)
+    if (o->activeInHierarchy() && !visit(*o)) return;
 }
 
 std::map<std::string, int> World::activeTagCounts() const {

@@ -60,6 +60,8 @@ class Engine {
   // Active objects only.
   virtual Object* findWithTag(std::string_view tag) const = 0;
   virtual void findAllWithTag(std::string_view tag, std::vector<Object*>& out) const = 0;
+  // Every active object with the tag, without a list to fill; stop by returning false.
+  virtual void forEachWithTag(std::string_view tag, const std::function<bool(Object&)>& visit) const = 0;
   virtual Object* find(std::string_view path) const = 0;
   // Every active component, in the order they came alive; stop by returning false.
   virtual void forEachComponent(const std::function<bool(Component&)>& visit) const = 0;

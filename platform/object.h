@@ -100,6 +100,11 @@ class Object final : public EngineObject {
   bool keptAcrossScenes_ = false;
   bool inWorld_ = false;  // false while a scene or spawn is still being built
   size_t tagSlot_ = static_cast<size_t>(-1);
+  // A spawned copy of a template: the template, so its removal can keep it for the next copy.
+  const Object* spawnedFrom_ = nullptr;
+  // While kept for reuse: which kept tree holds it and where in that tree.
+  size_t retiredTree_ = static_cast<size_t>(-1);
+  size_t retiredIndex_ = 0;
   double removalDue_ = 0;
   Transform transform_;
   std::vector<std::unique_ptr<Component>> components_;

@@ -12,6 +12,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <new>
 #include <span>
 #include <stdexcept>
 #include <string>
@@ -82,6 +83,9 @@ struct ClassInfo {
   std::string name;
   std::type_index type = typeid(void);
   std::function<std::unique_ptr<Component>()> create;
+  // Makes a removed instance as new in the memory it has: the engine reuses
+  // the components of removed copies of a template without allocating.
+  void (*recreate)(Component&) = nullptr;
   bool (*isInstance)(const Component*) = nullptr;
   uint32_t steps = 0;
   std::vector<FieldInfo> fields;
@@ -264,6 +268,11 @@ class Registry {
     info->name = name;
     info->type = typeid(T);
     info->create = [] { return std::make_unique<T>(); };
+    info->recreate = [](Component& c) {
+      T& t = static_cast<T&>(c);
+      t.~T();
+      ::new (static_cast<void*>(&t)) T();
+    };
     info->isInstance = [](const Component* c) { return dynamic_cast<const T*>(c) != nullptr; };
     info->steps = stepsOf<T>();
     ClassInfo& ref = *info;

@@ -20,6 +20,9 @@ PhysicsWorld::State::State(const WorldSettings& settings) : log(settings.log) {
   configuration = std::make_unique<btDefaultCollisionConfiguration>();
   dispatcher = std::make_unique<EventDispatcher>(configuration.get());
   broadphase = std::make_unique<btDbvtBroadphase>();
+  // One pass of tree against tree per step finds the pairs of everything that
+  // moved for less than a query of the trees per moved object (a thousand bullets).
+  broadphase->m_deferedcollide = true;
   pairFilter = std::make_unique<PairFilter>(layers);
   broadphase->getOverlappingPairCache()->setOverlapFilterCallback(pairFilter.get());
   solver = std::make_unique<btSequentialImpulseConstraintSolver>();

@@ -1,4 +1,4 @@
-// Queries: the first hit along a ray, and everything inside a sphere.
+// Queries: the first hit along a ray (nearest_ray.h), and everything inside a sphere.
 #include <algorithm>
 #include <cmath>
 #include <string>
@@ -15,19 +15,6 @@ bool accepts(const btCollisionObject* o, uint32_t layerMask, TriggerQuery trigge
   if (!((layerMask >> objectLayer(o)) & 1u)) return false;
   return triggers == TriggerQuery::Include || !isTriggerObject(o);
 }
-
-class FirstHit final : public btCollisionWorld::ClosestRayResultCallback {
- public:
-  FirstHit(const btVector3& from, const btVector3& to, uint32_t layerMask, TriggerQuery triggers)
-      : ClosestRayResultCallback(from, to), layerMask_(layerMask), triggers_(triggers) {}
-  bool needsCollision(btBroadphaseProxy* proxy) const override {
-    return accepts(static_cast<const btCollisionObject*>(proxy->m_clientObject), layerMask_, triggers_);
-  }
-
- private:
-  uint32_t layerMask_;
-  TriggerQuery triggers_;
-};
 
 class Overlaps final : public btCollisionWorld::ContactResultCallback {
  public:
@@ -54,14 +41,6 @@ class Overlaps final : public btCollisionWorld::ContactResultCallback {
   TriggerQuery triggers_;
 };
 
-// A ray of unbounded length stops just past everything in the broadphase.
-float reachOfWorld(const btBroadphaseInterface& broadphase, const btVector3& origin) {
-  btVector3 lo, hi;
-  broadphase.getBroadphaseAabb(lo, hi);
-  const btVector3 centre = (lo + hi) * btScalar(0.5);
-  return float((origin - centre).length() + (hi - lo).length() * btScalar(0.5)) + 1.0f;
-}
-
 }  // namespace
 
 std::optional<RayHit> PhysicsWorld::raycast(Vec3 origin, Vec3 direction, float maxDistance, uint32_t layerMask,
@@ -72,16 +51,14 @@ std::optional<RayHit> PhysicsWorld::raycast(Vec3 origin, Vec3 direction, float m
     return std::nullopt;
   }
   if (!(maxDistance > 0)) return std::nullopt;  // NaN and non-positive lengths hit nothing
-  const btVector3 from = toBt(origin);
-  const float reach = std::isfinite(maxDistance) ? maxDistance : reachOfWorld(*s_->broadphase, from);
-  const btVector3 to = from + toBt(dir) * reach;
-  FirstHit ray(from, to, layerMask, triggers);
-  s_->world->rayTest(from, to, ray);
-  if (!ray.hasHit()) return std::nullopt;
-  const btCollisionObject* o = ray.m_collisionObject;
+  NearestHit found;
+  if (!s_->nearestRay.cast(*s_->broadphase, toBt(origin), toBt(dir), maxDistance, layerMask, triggers, found))
+    return std::nullopt;
+  const btCollisionObject* o = found.object;
   const uint32_t slot = uint32_t(o->getUserIndex());
-  return RayHit{{slot, uint32_t(o->getUserIndex3())}, s_->colliders[slot].userData, toVec3(ray.m_hitPointWorld),
-                toVec3(ray.m_hitNormalWorld.normalized()), float(ray.m_closestHitFraction) * reach};
+  const float distance = float(found.distance);
+  return RayHit{{slot, uint32_t(o->getUserIndex3())}, s_->colliders[slot].userData, origin + dir * distance,
+                toVec3(found.normal), distance};
 }
 
 void PhysicsWorld::overlapSphere(Vec3 centre, float radius, std::vector<ColliderId>& out, uint32_t layerMask,

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "backends/physics/collision_filter.h"
+#include "backends/physics/nearest_ray.h"
 #include "backends/physics/contact_tracker.h"
 #include "backends/physics/physics_world.h"
 #include "backends/physics/shape_builder.h"
@@ -98,6 +99,7 @@ struct PhysicsWorld::State {
   std::vector<uint32_t> freeVehicles;
 
   ContactTracker tracker;
+  mutable NearestRay nearestRay;  // the queries' scratch
   StepEvents events;
   float lastDt = kDefaultStep;
   DebugLog* log = nullptr;

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstdint>
+#include <utility>
 #include <vector>
 
 #include "backends/physics/physics_world.h"
@@ -37,6 +38,10 @@ class PhysicsSystem final : public EngineSystem, public PhysicsLink {
   physics::PhysicsWorld& backend() { return backend_; }
   const physics::PhysicsWorld& backend() const { return backend_; }
   void addStepHook(PhysicsStepHook& hook) { hooks_.push_back(&hook); }
+  // The game's pairs of layers whose colliders pass through each other (scenes/index.json).
+  void keepLayersApart(const std::vector<std::pair<int, int>>& pairs) {
+    for (auto [a, b] : pairs) backend_.setLayersCollide(a, b, false);
+  }
   // The backend collider a body drives; none (invalid) while it drives none.
   physics::ColliderId bodyCollider(const Rigidbody& rb) const;
 

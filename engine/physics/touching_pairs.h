@@ -1,11 +1,12 @@
 // The pairs of colliders the physics system has reported as touching, found
 // by pair and by collider in constant time: a frame with thousands of
-// contacts must not search a list for each one.
+// contacts must not search a list for each one. The pairs sit in one open
+// table of their own, so a contact that begins or ends allocates nothing once
+// the table has grown to the most pairs the run has seen.
 #pragma once
 
 #include <cstdint>
 #include <optional>
-#include <unordered_map>
 #include <vector>
 
 namespace ovr {
@@ -26,10 +27,23 @@ class TouchingPairs {
   void dropAllOf(uint32_t slot);
 
  private:
+  static constexpr uint64_t kEmpty = ~uint64_t{0};
+  static constexpr size_t kPairsPerSlot = 8;
+  struct Entry {
+    uint64_t key = kEmpty;
+    Pair pair;
+  };
+
   static uint64_t key(uint32_t a, uint32_t b, bool trigger);
   void unlink(uint32_t slot, uint64_t k);
+  size_t home(uint64_t k) const;
+  // The entry holding `k`, or the empty one where it would go.
+  size_t probe(uint64_t k) const;
+  void erase(size_t at);
+  void grow();
 
-  std::unordered_map<uint64_t, Pair> pairs_;
+  std::vector<Entry> table_ = std::vector<Entry>(1024);  // a power of two, at most half full
+  size_t count_ = 0;
   std::vector<std::vector<uint64_t>> bySlot_;
 };
 

@@ -19,14 +19,17 @@ render::FrameCamera frameCameraOf(const Camera& camera, Vec2 screen) {
 }
 
 Camera* Camera::main(const Engine& engine) {
-  std::vector<Object*> tagged;
-  engine.findAllWithTag("MainCamera", tagged);
-  for (Object* o : tagged) {
-    std::vector<Camera*> cameras;
-    o->getComponents<Camera>(cameras);
-    for (Camera* c : cameras)
-      if (c->isActiveAndEnabled()) return c;
-  }
+  // Called by every health bar every frame: no list is built.
+  Camera* tagged = nullptr;
+  engine.forEachWithTag("MainCamera", [&tagged](Object& o) {
+    for (const auto& c : o.components())
+      if (auto* cam = dynamic_cast<Camera*>(c.get()); cam && cam->isActiveAndEnabled()) {
+        tagged = cam;
+        break;
+      }
+    return tagged == nullptr;
+  });
+  if (tagged) return tagged;
   Camera* any = nullptr;
   engine.forEachComponent([&](Component& c) {
     auto* cam = dynamic_cast<Camera*>(&c);

@@ -6,6 +6,7 @@ from scene_parts import *
 from level_parts import write_template, zombie_templates, placed_zombie, solid, ground, lamp
 from car_parts import player_car_templates, traffic
 from set_pieces import set_pieces, write_templates as write_set_piece_templates
+from gun_parts import gun_templates
 from soldier_parts import soldier_templates, placed_soldier
 from dress_level import dress
 
@@ -64,21 +65,52 @@ def arrangement(slot):
     return {"name": f"Slot{slot}", "tag": "Arrangement", "active": False, "children": dress(slot, parts)}
 
 
-# Per group: kill target, seconds between spawned zombies, the kinds spawned,
-# and the zombies standing in the level from the start. Later groups ask for
-# more kills, come faster and bring tougher kinds; level 10 and 20 end with the boss.
+# Per group: seconds between spawned zombies, the kinds spawned, the zombies
+# standing in the level from the start, and the sides the spawned ones come
+# from. A level lasts about its spawning seconds (SPAWN_SECONDS), forty to fifty.
+# Later groups come faster, bring tougher kinds and come from the flanks and
+# from behind, where the gun has to swing round before it hits. Levels 11 to 19
+# replay groups 1 to 7 with the health table's 52 to 99, so those groups are
+# pressed hard enough that the gun and car the player starts with fall behind
+# there without upgrades, while levels 1 to 10 (health `heathEnemy`, low) teach.
+# Level 20 replays the boss group at 600 a zombie, so that group is sparse.
+FAR, FLANKS, BEHIND = "far", "flanks", "behind"
 GROUPS = [
-    (5, 3.0, ["zombie"], ["zombie", "zombie"]),
-    (7, 2.8, ["zombie"], ["zombie", "zombie", "zombie"]),
-    (9, 2.6, ["zombie", "zombie_runner"], ["zombie", "zombie_runner"]),
-    (11, 2.4, ["zombie", "zombie_runner"], ["zombie", "zombie", "zombie_runner"]),
-    (13, 2.2, ["zombie", "zombie_runner", "zombie_brute"], ["zombie_brute", "zombie"]),
-    (15, 2.0, ["zombie", "zombie_runner", "zombie_brute"], ["zombie", "zombie_runner", "zombie_brute"]),
-    (17, 1.8, ["zombie_runner", "zombie_brute"], ["zombie_runner", "zombie_runner", "zombie"]),
-    (19, 1.6, ["zombie", "zombie_runner", "zombie_brute"], ["zombie_brute", "zombie_brute", "zombie"]),
-    (22, 1.4, ["zombie_runner", "zombie_brute"], ["zombie_runner", "zombie_brute", "zombie_runner"]),
-    (25, 1.3, ["zombie", "zombie_runner", "zombie_brute"], ["zombie_boss", "zombie_brute", "zombie_brute"]),
+    # (seconds between spawned zombies, kinds spawned, zombies placed, sides)
+    (3.0, ["zombie"], ["zombie", "zombie"], [FAR]),
+    (1.2, ["zombie"], ["zombie", "zombie", "zombie"], [FAR]),
+    (1.1, ["zombie", "zombie_runner"], ["zombie", "zombie_runner"], [FAR]),
+    (1.0, ["zombie", "zombie_runner"], ["zombie", "zombie", "zombie_runner"], [FAR, FLANKS]),
+    (0.95, ["zombie", "zombie_runner", "zombie_brute"], ["zombie_brute", "zombie"], [FAR, FLANKS]),
+    (0.9, ["zombie", "zombie_runner", "zombie_brute"], ["zombie", "zombie_runner", "zombie_brute"], [FAR, FLANKS]),
+    (0.9, ["zombie", "zombie_runner", "zombie_brute"], ["zombie_runner", "zombie_runner", "zombie"],
+     [FAR, FLANKS, BEHIND]),
+    (0.85, ["zombie", "zombie_runner", "zombie_brute"], ["zombie_brute", "zombie_brute", "zombie"], [FAR, FLANKS, BEHIND]),
+    (0.8, ["zombie_runner", "zombie_brute"], ["zombie_runner", "zombie_brute", "zombie_runner"], [FAR, FLANKS, BEHIND]),
+    (1.7, ["zombie", "zombie_runner", "zombie_brute"], ["zombie_boss", "zombie_brute", "zombie_brute"],
+     [FAR, FLANKS, BEHIND]),
 ]
+# Seconds of spawning in each group's level: the kill target is what spawns in that time plus the placed zombies.
+SPAWN_SECONDS = [40, 42, 42, 43, 44, 45, 46, 47, 48, 50]
+
+
+def kill_target(slot):
+    pace, _, placed, _ = GROUPS[slot]
+    return round(SPAWN_SECONDS[slot] / pace) + len(placed)
+
+
+def spawn_points(sides):
+    """(x, z, yaw) of each spawn point: the far side faces the player across the
+    arena; the flanks stand by the side walls level with the player; behind is
+    the wall at the player's back."""
+    points = []
+    if FAR in sides:
+        points += [((i - 2) * 7, 24 + (i % 2) * 2, 180) for i in range(5)]
+    if FLANKS in sides:
+        points += [(x, z, 90 if x < 0 else -90) for x in (-26, 26) for z in (-4, 8)]
+    if BEHIND in sides:
+        points += [(x, -26, 0) for x in (-14, 0, 14)]
+    return points
 
 
 # The x of each armed soldier of a group, standing behind its zombies.
@@ -86,10 +118,12 @@ SOLDIERS = [[], [], [], [], [], [-8], [-6, 6], [0], [-10, 10], [-8, 0, 8]]
 
 
 def enemy_group(slot):
-    target, pace, kinds, placed = GROUPS[slot]
+    pace, kinds, placed, sides = GROUPS[slot]
+    target = kill_target(slot)
     name = f"EnemyGroups/Group{slot}"
-    points = [{"name": f"Spawn{i}", "transform": {"position": [(i - 2) * 7, 0, 24 + (i % 2) * 2], "rotation": [0, 180, 0]}}
-              for i in range(5)]
+    spots = spawn_points(sides)
+    points = [{"name": f"Spawn{i}", "transform": {"position": [x, 0, z], "rotation": [0, yaw, 0]}}
+              for i, (x, z, yaw) in enumerate(spots)]
     zombies = [placed_zombie(kind, i, ((i - (len(placed) - 1) / 2) * 5, 0, 18 + slot % 3), 180)
                for i, kind in enumerate(placed)]
     # From level 6 on, armed soldiers come with the zombies; they pay nothing and count no kills.
@@ -97,14 +131,14 @@ def enemy_group(slot):
     return {"name": f"Group{slot}", "active": False,
             "components": {"coentEnemy": {"coent": target}, "managerEnemy": {},
                            "Spwn": {"Enemis": [{"template": k} for k in kinds],
-                                    "Point": [f"{name}/Points/Spawn{i}" for i in range(5)], "time": pace}},
+                                    "Point": [f"{name}/Points/Spawn{i}" for i in range(len(spots))], "time": pace}},
             "children": zombies + [{"name": "Points", "children": points}]}
 
 
 def level_scene():
     setup = {"name": "LevelSetup", "components": {
         "LevelManeger": {"level": [f"Arrangements/Slot{i}" for i in range(10)]},
-        "haethEnemeyLevel": {"heathEnemy": 30}}}
+        "haethEnemeyLevel": {"heathEnemy": 10}}}
     groups = {"name": "EnemyGroups", "components": {"levelManegerEemey": {"level": [f"EnemyGroups/Group{i}" for i in range(10)]}},
               "children": [enemy_group(i) for i in range(10)]}
     points = {"name": "SpawnPoints", "children": [
@@ -174,5 +208,6 @@ if __name__ == "__main__":
     zombie_templates()
     write_set_piece_templates()
     player_car_templates(write_template)
+    gun_templates(write_template)
     soldier_templates()
     level_scene()

@@ -21,13 +21,14 @@ TRAVEL = 0.3
 WHEEL_TOP = RADIUS + TRAVEL
 WHEEL_ORDER = ["FL", "RL", "RR", "FR"]
 
-# How each of the four cars drives. A later car is a better car: more pull,
-# more grip, a sharper turn; car 2 is the heavy one, car 3 the fast one.
+# How each of the four cars drives and fights. A later car is a better car: more
+# pull, more grip, a sharper turn, more armour (health) and a gun mount that
+# swings onto a new target faster (aim); car 2 is the heavy one, car 3 the fast one.
 PLAYER_CARS = [
-    dict(mass=1000, moveUp=2000, moveDown=2000, steer=8, friction=1.5, spring=30000),
-    dict(mass=1100, moveUp=2600, moveDown=2400, steer=10, friction=1.7, spring=34000),
-    dict(mass=1500, moveUp=3600, moveDown=3200, steer=9, friction=1.9, spring=45000),
-    dict(mass=1050, moveUp=4200, moveDown=3200, steer=12, friction=2.1, spring=38000),
+    dict(mass=1000, moveUp=2000, moveDown=2000, steer=8, friction=1.5, spring=30000, health=PLAYER_HEALTH, aim=4),
+    dict(mass=1100, moveUp=2600, moveDown=2400, steer=10, friction=1.7, spring=34000, health=1300, aim=5),
+    dict(mass=1500, moveUp=3600, moveDown=3200, steer=9, friction=1.9, spring=45000, health=1800, aim=6),
+    dict(mass=1050, moveUp=4200, moveDown=3200, steer=12, friction=2.1, spring=38000, health=2000, aim=8),
 ]
 
 
@@ -112,8 +113,8 @@ def repath(obj, p):
     return obj
 
 
-def car_hud(p):
-    h = repath(hud(p), p)
+def car_hud(p, health):
+    h = repath(hud(p, health), p)
     controls = next(c for c in h["children"] if c["name"] == "Controls")
     controls["children"] += car_controls(p)
     # The rocket button goes above the heat gauge, clear of the pedals.
@@ -158,9 +159,12 @@ def player_car(index):
     pod["transform"]["position"] = [0.45, 0.65, 0.1]
     extras = [{"name": "HurtSound", "components": sound}, sight, drone, anchor]
     # The player's trigger volume, which the zombies' blows enter, reaches past the bumpers.
+    # It rides on a kinematic body of its own: the soldiers' impacts are bodiless
+    # triggers, and two colliders without a body never meet.
     hit = {"name": "HitVolume", "components": {
         "SphereCollider": {"isTrigger": True, "radius": length / 2 + 0.3, "center": [0, 0.9, 0]},
-        "Herth": {"Haelth": PLAYER_HEALTH, "HaelthSliedr": f"{p}/Hud/Health#Slider",
+        "Rigidbody": {"isKinematic": True, "useGravity": False},
+        "Herth": {"Haelth": drive["health"], "HaelthSliedr": f"{p}/Hud/Health#Slider",
                   "Damege": [f"{p}/Hud/DefeatPanel", f"{p}/Hud/Controls", f"{p}/Hud/DefeatShade"],
                   "EffcetBlood": [f"{p}/Hud/BloodFlash#Image", f"{p}/Hud/LowHealth#Image"], "time": 0.3}}}
     return {
@@ -178,10 +182,10 @@ def player_car(index):
                         "pointcamiraRotet": f"{p}/CameraHeading",
                         "CameraPosY": 3.5, "CameraPosZ": -9},
             "rangeGan": {"partToRotate": f"{p}/Roof/Aim", "firePoint": f"{p}/Roof/Aim/GunMount/Mount",
-                         "turnSpeed": 12},
+                         "turnSpeed": drive["aim"]},
         },
         "children": body_parts(look) + [physics_wheels(spots, drive["friction"], drive["spring"]), models,
-                                        gun_turret(p, roof_y, [pod]), {"name": "CameraHeading"}, hit, car_hud(p)]
+                                        gun_turret(p, roof_y, [pod]), {"name": "CameraHeading"}, hit, car_hud(p, drive["health"])]
                     + extras + wheel_dust(spots),
     }
 

@@ -110,9 +110,9 @@ def zombie(name, kind, attack_tag, size, speed, max_health, skin, shirt, strike_
 ZOMBIES = {
     # name: (attack tag, size, speed, bar maximum, skin, shirt, seconds between blows); the
     # boss is twice a walker's size.
-    "zombie": ("ZombieAttack", 1.0, 2.6, 30, (0.45, 0.6, 0.4, 1), (0.3, 0.35, 0.5, 1), 1.0),
-    "zombie_runner": ("ZombieAttack", 0.9, 3.8, 30, (0.55, 0.62, 0.42, 1), (0.55, 0.25, 0.2, 1), 0.8),
-    "zombie_brute": ("ZombieAttack", 1.25, 2.0, 60, (0.4, 0.5, 0.35, 1), (0.25, 0.25, 0.25, 1), 1.2),
+    "zombie": ("ZombieAttack", 1.0, 2.6, 10, (0.45, 0.6, 0.4, 1), (0.3, 0.35, 0.5, 1), 1.0),
+    "zombie_runner": ("ZombieAttack", 0.9, 4.4, 10, (0.55, 0.62, 0.42, 1), (0.55, 0.25, 0.2, 1), 0.8),
+    "zombie_brute": ("ZombieAttack", 1.25, 2.0, 20, (0.4, 0.5, 0.35, 1), (0.25, 0.25, 0.25, 1), 1.2),
     "zombie_boss": ("ZombieBoos", 2.0, 1.6, 600, (0.5, 0.35, 0.35, 1), (0.15, 0.1, 0.1, 1), 1.6),
 }
 
@@ -130,14 +130,14 @@ def placed_zombie(kind, index, pos, yaw=180):
 
 # --- The player --------------------------------------------------------------
 
-def hud(p):
+def hud(p, max_health=PLAYER_HEALTH):
     """The player's own screen: health, blood, aim and fire controls, heat, defeat."""
     h = f"{p}/Hud"
     # The bar's caption sits left of it, not over it.
     health = {"name": "Health", "components": {**rect((150, -74), (150, 18), anchor=(0, 1)),
                                                "Image": {"color": [0.15, 0.05, 0.05, 0.8], "raycastTarget": False},
-                                               "Slider": {"minValue": 0, "maxValue": PLAYER_HEALTH,
-                                                          "value": PLAYER_HEALTH, "interactable": False}},
+                                               "Slider": {"minValue": 0, "maxValue": max_health,
+                                                          "value": max_health, "interactable": False}},
               "children": [label("Label", "Health", (-42, 0), (70, 24), font=16, anchor=(0, 0.5))]}
     shade = {"Image": {"raycastTarget": False, "enabled": False}}
     flash = {"name": "BloodFlash", "components": {**fill(screen=True), "Image": {"color": [0.75, 0, 0, 0.35], **shade["Image"]}}}

@@ -70,7 +70,7 @@ const View kViews[] = {
     {"PauseSettings", "Scene3", kToPause + "click Settings\nwait 2\n", "Canvas/Settings/Rows/EditLayout"},
     {"LayoutEditor", "Scene3", kToPause + "click Settings\nwait 2\nclick \"Edit layout\"\nwait 2\n",
      "Canvas/LayoutEditor/Reset"},
-    {"Completion", "Scene3", kToLevel + "set Scoar.m_Score 5\nwait 2\n", "Canvas/FinishPanel/Inside/Box/Replay"},
+    {"Completion", "Scene3", kToLevel + "set Scoar.m_Score 15\nwait 2\n", "Canvas/FinishPanel/Inside/Box/Replay"},
     {"Defeat", "Scene3", kToLevel + kOverrun, "Player0/Hud/DefeatPanel/TryAgain"},
     {"Race", "Race", "wait 10\n", "Canvas/Menu"},
     {"Flight", "Flight", "wait 10\n", "Canvas/Controls/ThrottleUp"},

@@ -23,7 +23,7 @@ using WindowRun = ovr::test::RunResult;
 
 WindowRun runWindow(const std::string& display, const std::string& args) {
   // `timeout` ends a window that never quits, so a broken build fails instead of hanging.
-  return ovr::test::runCommand("DISPLAY=" + display + " timeout 30 " + std::string(OVERRUN_EXE) + " --content " +
+  return ovr::test::runCommand("DISPLAY=" + display + " XDG_STATE_HOME=" + ::testing::TempDir() + "/state timeout 30 " + std::string(OVERRUN_EXE) + " --content " +
                                WINDOW_SESSION_CONTENT_DIR + " --scene session " + args);
 }
 

@@ -225,14 +225,31 @@ TEST(OpeningSetPieces, TheAdvertManagerStaysForTheRun) {
   EXPECT_EQ(components(s, "AdsManager")[0]["path"], "AdsManager");
 }
 
-TEST(GunSetPieces, GunOneIsTheSingleMuzzleGun) {
+TEST(GunSetPieces, GunTwoCarriesTheSingleMuzzleGunOverItsTwin) {
   RunResult r = play("--scene Scene3 --level 1 --state-components FierOneGun FierGan",
-                     "set CantrollGun.numbreGunChange 1\nwait 30\npress Fire\nwait 30\n");
+                     "set CantrollGun.numbreGunChange 2\nwait 30\npress Fire\nwait 30\n");
   ASSERT_EQ(r.status, 0) << r.out;
   json s = r.state();
   ASSERT_EQ(components(s, "FierOneGun").size(), 1u);
-  EXPECT_TRUE(components(s, "FierGan").empty());
+  EXPECT_EQ(components(s, "FierOneGun")[0]["path"], "Player0/Roof/Aim/GunMount/Mount/Gun2/Unit1");
+  EXPECT_EQ(components(s, "FierGan").size(), 1u);
   EXPECT_GT(components(s, "FierOneGun")[0]["fields"]["floatSliderGunFier"].get<float>(), 5) << "it heats as it fires";
+}
+
+}  // namespace
+}  // namespace ovr::test
+
+namespace ovr::test {
+namespace {
+
+// The soldiers' impacts are triggers without a body; the car's hit volume rides
+// on a body of its own, so an impact that lands on the car still wounds it.
+TEST(PlayerSetPieces, ASoldiersImpactOnTheCarWoundsIt) {
+  RunResult r = play("--scene Scene3 --level 1 --state-components Herth",
+                     "wait 30\nspawn soldier_impact -3.6 1 -12\nwait 2\nspawn soldier_impact -3.6 1 -12\nwait 2\n");
+  ASSERT_EQ(r.status, 0) << r.out;
+  json s = r.state();
+  EXPECT_FLOAT_EQ(components(s, "Herth")[0]["fields"]["Haelth"].get<float>(), 998) << "one a hit, two hits";
 }
 
 }  // namespace

@@ -17,7 +17,7 @@ TEST(CarInLevel1, BoughtCarTwoDrivesForwardOnTheGasAndWinsWithTheFireHeld) {
                             "\npress Gas\nwait 40\nrelease Gas\npress Brake\nwait 90\nrelease Brake\nwait 1\n"
                             "state " + testFile("-driven.json") + "\n";
   RunResult run = play("store float CashF 20000\n" + std::string(kOpeningToMenu) + buyCar2 + kMenuToLevel1 + drive +
-                           "press Fire\nwait-seconds 40\n",
+                           "press Fire\nwait-seconds 60\n",
                        true, "--state-objects Player --state-components movecar");
   ASSERT_EQ(run.status, 0) << run.out;
   auto spawned = readState(testFile("-spawned.json"));
@@ -33,7 +33,7 @@ TEST(CarInLevel1, BoughtCarTwoDrivesForwardOnTheGasAndWinsWithTheFireHeld) {
   EXPECT_EQ(car["fields"]["UpCar"], false) << "the buttons let go";
   EXPECT_EQ(car["fields"]["breakCar"], false);
   EXPECT_LT(std::abs(car["fields"]["speedRotrt"].get<float>()), 1) << "the brake stopped it";
-  EXPECT_GE(s["globals"]["Scoar.m_Score"].get<int>(), 5);
+  EXPECT_GE(s["globals"]["Scoar.m_Score"].get<int>(), s["globals"]["Scoar.Scoer"].get<int>());
   EXPECT_EQ(s["store"]["LevelF1"], 1) << "level 1 is won";
   EXPECT_FLOAT_EQ(s["store"]["CashF"].get<float>(), s["globals"]["Cash.CashF"].get<float>());
 }

@@ -4,9 +4,11 @@
 // carousel's Buy button and walks into the level from the menu, in the same run.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <ostream>
 #include <string>
+#include <vector>
 
 #include "tests/e2e/e2e_play.h"
 
@@ -26,8 +28,8 @@ struct GunCase {
   const char* name;
   int gun;
   float price;            // charged from the wallet
-  const char* gunClass;   // the firing component of the gun model
-  int bulletsAFrame;      // two muzzles fire four bullets a frame, a single muzzle two
+  std::vector<std::string> units;  // each firing component, as "class path below the gun model"
+  int bulletsAFrame;               // a twin muzzle fires four bullets a frame, a single muzzle two
 };
 void PrintTo(const GunCase& c, std::ostream* os) { *os << c.name; }
 
@@ -49,22 +51,34 @@ TEST_P(GunInLevel, TheGunBoughtInTheShopIsPaidForAndFiresOnTheMount) {
   std::vector<std::string> guns;
   for (const char* cls : {"FierGan", "FierOneGun"})
     for (const auto& e : s["components"][cls]) guns.push_back(std::string(cls) + " " + e["path"].get<std::string>());
-  EXPECT_EQ(guns, std::vector<std::string>{std::string(c.gunClass) + " " + model}) << "one gun, and it is the one bought";
+  std::vector<std::string> expected;
+  for (const auto& u : c.units) {
+    const auto space = u.find(' ');
+    expected.push_back(u.substr(0, space) + " " + model + u.substr(space + 1));
+  }
+  EXPECT_EQ(guns, expected) << "one gun, and it is the one bought";
   EXPECT_FLOAT_EQ(s["globals"]["Cash.CashF"].get<float>(), wallet - c.price);
   EXPECT_FLOAT_EQ(s["store"]["CashF"].get<float>(), wallet - c.price);
   const std::string key = "SellGun" + std::to_string(c.gun);
   EXPECT_EQ(s["store"].contains(key), c.gun > 0) << "only a bought gun is recorded";
   // Each gun model makes its own first fire point: one gun, and it is number `gun`.
-  EXPECT_EQ(objectPaths(s, "forwardBullet"), std::vector<std::string>{model + "/pointfier"});
+  std::vector<std::string> firstPoints;
+  for (const auto& path : guns) firstPoints.push_back(path.substr(path.find(' ') + 1) + "/pointfier");
+  std::sort(firstPoints.begin(), firstPoints.end());
+  auto madePoints = objectPaths(s, "forwardBullet");
+  std::sort(madePoints.begin(), madePoints.end());
+  EXPECT_EQ(madePoints, firstPoints);
   EXPECT_EQ(s["tags"].value("Bullet", 0), c.bulletsAFrame);
 }
 
 INSTANTIATE_TEST_SUITE_P(Guns, GunInLevel,
                          ::testing::Values(
                              // The free gun: Buy on it charges nothing and records nothing.
-                             GunCase{"FreeGun0BuyChargesNothing", 0, 0, "FierGan", 4},
-                             GunCase{"Gun1SingleMuzzleGun", 1, 20000, "FierOneGun", 2},
-                             GunCase{"Gun2OneShot", 2, 40000, "FierGan", 2}, GunCase{"Gun3", 3, 80000, "FierGan", 4}),
+                             // A later gun carries more firing units and puts out more bullets.
+                             GunCase{"FreeGun0BuyChargesNothing", 0, 0, {"FierGan "}, 2},
+                             GunCase{"Gun1Twin", 1, 20000, {"FierGan "}, 4},
+                             GunCase{"Gun2TwinAndSingle", 2, 40000, {"FierGan ", "FierOneGun /Unit1"}, 6},
+                             GunCase{"Gun3TwoTwins", 3, 80000, {"FierGan ", "FierGan /Unit1"}, 8}),
                          [](const auto& p) { return std::string(p.param.name); });
 
 struct CarCase {

@@ -17,11 +17,11 @@ namespace ovr::test {
 inline const char* kOpeningToMenu = "wait 5\nclick Play\nwait 120\n";
 // From the menu's main view through the loading scene into level 1 ("Scene3").
 inline const char* kMenuToLevel1 = "click 1\nwait 120\n";
-// The fire button held for 40 seconds wins level 1 (five kills at 100 each);
+// The fire button held for 60 seconds wins level 1 (fifteen kills at 100 each);
 // the finish panel's Menu button goes back to the shop, where the menu's
 // interstitial advert covers the controls until its close control is pressed.
 inline const char* kWinLevel1AndGoToMenu =
-    "call buttenFier.fierStar\nwait-seconds 40\ncall buttenFier.fierStop\nclick Menu\nwait 120\n"
+    "call buttenFier.fierStar\nwait-seconds 60\ncall buttenFier.fierStop\nclick Menu\nwait 120\n"
     "call AdvertCard.Close\nwait 1\n";
 // The upgrade view of the shop and back to the main view, where the level buttons are.
 inline const char* kOpenUpgrades = "click Upgrades\nwait 2\n";

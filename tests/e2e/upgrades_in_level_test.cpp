@@ -16,7 +16,7 @@ const std::string kDamagePrice = "Canvas/Shop/UpgradePanels/Damage/Price";
 const std::string kDamageSlider = "Canvas/Shop/UpgradePanels/Damage/Progress";
 
 // The zombie template's MaxHeath; level 1 gives its zombies the same health.
-constexpr float kZombieMaxHealth = 30;
+constexpr float kZombieMaxHealth = 10;
 
 // A zombie spawned beside the player of level 1 (who stands at (-3.6, 0, -12)
 // facing +z), and one bullet flying at it along +x. The zombie waits ten frames
@@ -167,7 +167,8 @@ TEST_P(RangeInLevel, TheGunTurnsOnlyToAZombieWithinTheBoughtRange) {
   // Six units to the player's right and the rest straight up.
   const float up = std::sqrt(c.distance * c.distance - 36);
   const std::string spawn = "spawn zombie 2.4 " + std::to_string(up) + " -12\n";
-  RunResult level = play(std::string(kOpeningToMenu) + kMenuToLevel1 + spawn + "wait 45\n", !c.bought,
+  // The first car's mount swings onto a new target in about a second and a half.
+  RunResult level = play(std::string(kOpeningToMenu) + kMenuToLevel1 + spawn + "wait 120\n", !c.bought,
                          "--state-objects Player forwardBullet");
   ASSERT_EQ(level.status, 0) << level.out;
   auto s = level.state();

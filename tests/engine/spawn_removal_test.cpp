@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
+
 #include "tests/engine/test_components.h"
 
 namespace ovr::test {
@@ -44,6 +46,53 @@ TEST(Spawn, ObjectsSpawnedDuringAFrameStartOnTheNext) {
   EXPECT_FALSE(t.logged("bullet first"));
   t.frames(1);
   EXPECT_TRUE(t.logged("bullet first"));
+}
+
+// A removed copy of a template is kept whole and built again for the next
+// copy, which must be as new as a fresh one; a copy that changed its shape in
+// its life is not reused.
+TEST(Spawn, ARemovedCopyComesBackAsNewAsAFreshOne) {
+  TestWorld t("basic");
+  Object* tmpl = t.world->templateObject("bullet");
+  Object* first = t.world->spawn(*tmpl, {5, 0, 0}, {});
+  t.frames(1);
+  const auto firstAddress = reinterpret_cast<std::uintptr_t>(first);
+  Linker* l = first->getComponent<Linker>();
+  l->count = 7;
+  l->points.clear();
+  first->setTag("Changed");
+  first->transform().find("Tip")->setLocalPosition({3, 3, 3});
+  Ref<Object> oldObject = first;
+  Ref<Linker> oldLinker = l;
+  t.world->remove(*first);
+  t.frames(1);
+  EXPECT_FALSE(oldObject);
+  const size_t alive = t.count("bullet alive"), started = t.count("bullet first");
+
+  Object* second = t.world->spawn(*tmpl, {1, 0, 0}, {});
+  EXPECT_EQ(reinterpret_cast<std::uintptr_t>(second), firstAddress) << "the removed copy is built again";
+  EXPECT_FALSE(oldObject) << "handles to the removed copy stay empty";
+  EXPECT_FALSE(oldLinker);
+  EXPECT_EQ(second->tag(), "Bullet");
+  EXPECT_EQ(t.world->activeTagCounts()["Changed"], 0);
+  Linker* again = second->getComponent<Linker>();
+  EXPECT_EQ(again->count, 0);
+  Object* tip = &second->transform().find("Tip")->object();
+  EXPECT_EQ(again->target.get(), tip);
+  ASSERT_EQ(again->points.size(), 2u);
+  EXPECT_EQ(again->points[0].get(), second);
+  EXPECT_EQ(again->points[1].get(), tip);
+  EXPECT_NEAR(tip->transform().position().x, 1, 1e-5);
+  EXPECT_NEAR(tip->transform().position().z, 1, 1e-5);
+  EXPECT_EQ(t.count("bullet alive"), alive + 1);
+  t.frames(1);
+  EXPECT_EQ(t.count("bullet first"), started + 1) << "it has a first frame again";
+
+  second->addComponent<Recorder>();
+  t.world->remove(*second);
+  t.frames(1);
+  Object* third = t.world->spawn(*tmpl, {}, {});
+  EXPECT_EQ(third->components().size(), tmpl->components().size()) << "the copy that gained a component is not reused";
 }
 
 struct RemovalCase {

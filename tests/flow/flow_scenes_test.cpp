@@ -150,9 +150,9 @@ TEST_P(LevelSetup, PicksArrangementGroupSpawnAndHealth) {
 // Levels 11 to 19 use the slot drawn when the scene loads: the seed fixes it.
 INSTANTIATE_TEST_SUITE_P(
     Index, LevelSetup,
-    ::testing::Values(SetupCase{"FirstLevel", 1, "", {"Arrangements/Slot0"}, "EnemyGroups/Group0", 30},
+    ::testing::Values(SetupCase{"FirstLevel", 1, "", {"Arrangements/Slot0"}, "EnemyGroups/Group0", 10},
                       SetupCase{"ThirdLevel", 3, "store int LevelF2 2\n", {"Arrangements/Slot2"},
-                                "EnemyGroups/Group2", 30},
+                                "EnemyGroups/Group2", 10},
                       SetupCase{"LastLevel", 20, "", {"Arrangements/Slot9"}, "EnemyGroups/Group9", 600}),
     [](const auto& p) { return std::string(p.param.name); });
 

@@ -19,7 +19,7 @@ struct Level {
 
 std::vector<Level> levels(const std::string& out) {
   std::vector<Level> found;
-  static const std::regex line(R"(level (\d+): (won|lost) in [0-9.]+ s, health [0-9.-]+, kills (\d+)/(\d+))");
+  static const std::regex line(R"(level (\d+): (won|lost) in [0-9.]+ s, health [0-9.-]+/[0-9.-]+, kills (\d+)/(\d+))");
   for (std::sregex_iterator it(out.begin(), out.end(), line), end; it != end; ++it)
     found.push_back({std::stoi((*it)[1]), (*it)[2] == "won", std::stoi((*it)[3]), std::stoi((*it)[4])});
   return found;

@@ -21,7 +21,7 @@ TEST(LevelPlay, HoldingFireFromAFreshStoreWinsLevelOne) {
   const std::string inMenu = testFile("_menu.json"), inLevel = testFile("_level.json");
   RunResult r = runOverrun({GAME_CONTENT_DIR, "--state -"},
                            "wait 5\nclick Play\nwait 120\nstate " + inMenu + "\nclick 1\nwait 120\nstate " + inLevel +
-                               "\ncall buttenFier.fierStar\nwait-seconds 40\n");
+                               "\ncall buttenFier.fierStar\nwait-seconds 60\n");
   ASSERT_EQ(r.status, 0) << r.out;
   EXPECT_EQ(readState(inMenu)["scene"], "Scene");
   auto level = readState(inLevel);
@@ -30,7 +30,7 @@ TEST(LevelPlay, HoldingFireFromAFreshStoreWinsLevelOne) {
   auto s = r.state();
   const int kills = s["globals"]["Scoar.m_Score"];
   const int target = s["globals"]["Scoar.Scoer"];
-  EXPECT_EQ(target, 5);
+  EXPECT_EQ(target, 15);
   EXPECT_GE(kills, target);
   EXPECT_FLOAT_EQ(s["globals"]["Cash.CashF"].get<float>(), 500 + 100.0f * kills) << "100 a kill, paid once";
   EXPECT_FLOAT_EQ(s["store"]["CashF"].get<float>(), s["globals"]["Cash.CashF"].get<float>());
@@ -76,14 +76,14 @@ TEST(LevelPlay, NeverFiringLetsTheZombiesOverrunThePlayer) {
 // first seconds, a hit marker as the bullets land, and the completion panel's summary and
 // buttons that say where they go.
 TEST(LevelHud, ExplainsItself) {
-  std::string script = "wait 5\nexpect-text \"Kills 0 / 5\"\nexpect-text \"Kill 5 zombies\"\nwait-seconds 5\n"
+  std::string script = "wait 5\nexpect-text \"Kills 0 / 15\"\nexpect-text \"Kill 15 zombies\"\nwait-seconds 5\n"
                        "state " + testFile("_later.json") + "\ncall buttenFier.fierStar\n";
   std::vector<std::string> files;
   for (int i = 0; i < 60; ++i) {
     files.push_back(testFile("_fire" + std::to_string(i) + ".json"));
     script += "wait 3\nstate " + files.back() + "\n";
   }
-  script += "call buttenFier.fierStop\nset Scoar.m_Score 5\nwait 2\nexpect-text \"Kills 5\"\nexpect-text \"Next level\"\n"
+  script += "call buttenFier.fierStop\nset Scoar.m_Score 15\nwait 2\nexpect-text \"Kills 15\"\nexpect-text \"Next level\"\n"
             "expect-text Menu\n";
   RunResult r = runOverrun({GAME_CONTENT_DIR, "--scene Scene3 --level 1 --state -"}, script);
   ASSERT_EQ(r.status, 0) << r.out;

@@ -42,6 +42,7 @@ struct GameWorld {
         catalog.addScene(e.path().stem().string(), e.path());
     world = std::make_unique<World>(registry, store, log, std::move(catalog));
     world->addSystem(physics);
+    physics.keepLayersApart(world->catalog().layersThatNeverCollide());
     world->provideService<PhysicsQueries>(physics);
     world->addSystem(navigation);
     world->provideService<NavigationQueries>(navigation);

@@ -47,8 +47,10 @@ RunResult runOverrun(const RunOptions& options, const std::string& script) {
     for (const char* extra : {"", "-wal", "-shm"}) std::remove((store + extra).c_str());
   }
   // OVERRUN_RUNNER plays the same suites on another build of the game (scripts/run-web).
+  // The debug log's file goes to the test's own folder, not the user's.
   const char* runner = std::getenv("OVERRUN_RUNNER");
-  return runCommand(std::string(runner && *runner ? runner : OVERRUN_EXE) + " --headless --content " + options.content +
+  return runCommand("XDG_STATE_HOME=" + ::testing::TempDir() + "/state " +
+                    std::string(runner && *runner ? runner : OVERRUN_EXE) + " --headless --content " + options.content +
                     " --store " + store + " --script " + scriptPath + " " + options.args);
 }
 

@@ -11,6 +11,7 @@
 #include "flow/haethEnemeyLevel.h"
 #include "platform/ui.h"
 #include "tests/support/game_world.h"
+#include "weapons/Bullet.h"
 #include "weapons/BulletPlayer.h"
 
 namespace ovr::test {
@@ -117,6 +118,35 @@ TEST(BulletDamage, BulletsEmptyTheEnemysBar) {
   r.w.frames(20);
   EXPECT_LE(r.enemy().health, 0);
   EXPECT_EQ(r.w.component<Image>("Canvas/Bar").fillAmount(), 0);
+}
+
+// damge() takes 1 from what the last sideways ray hit: the ray runs along the
+// bullet's right axis from where the frame left it, and another bullet in the
+// way stops it there (bullets pass through each other, not through the ray).
+TEST(BulletProbe, DamgeHitsWhatTheLastSidewaysRayHit) {
+  for (bool blocked : {false, true}) {
+    Range r;
+    // Flying along +x, its right axis is -z: towards the enemy at z = 10, once at x = 0.
+    Object& shot = r.shoot({-1, 0, 15}, 90);
+    if (blocked) {
+      // Nose down, it stands two units tall across the ray where the physics world last saw it.
+      r.w.world->spawn(*r.w.world->templateObject("bullet"), {0, 0, 12.5f}, Quat::euler(90, 90, 0));
+    }
+    r.w.frames(1);
+    const size_t lines = r.w.log.lines().size();
+    auto* bullet = shot.getComponent<Bullet>();
+    bullet->damge();
+    if (blocked) {
+      EXPECT_FLOAT_EQ(r.enemy().health, 100) << "the ray stopped at the other bullet";
+      EXPECT_FALSE(bullet->headShoot);
+      EXPECT_EQ(r.w.log.lines().size(), lines);
+    } else {
+      EXPECT_FLOAT_EQ(r.enemy().health, 99);
+      EXPECT_EQ(bullet->headShoot.get(), &r.enemy());
+      ASSERT_EQ(r.w.log.lines().size(), lines + 1);
+      EXPECT_EQ(r.w.log.lines().back(), "Dameg");
+    }
+  }
 }
 
 }  // namespace

@@ -201,13 +201,13 @@ TEST(KeyTrigger, PressesCloserThanTheSpacingDoNotRaiseTheFlag) {
 }
 
 TEST(GunFiring, TwoMuzzlesSpawnFourBulletsAFrameOneMuzzleTwo) {
-  MountedGun two(0);
+  MountedGun two(1);
   buttenFier::FireButten = true;
   two.w.frames(3);
   EXPECT_EQ(two.w.countTagged("Bullet"), 12u);
   EXPECT_TRUE(SuondEffcetGun::EffectFier);
 
-  MountedGun one(2);
+  MountedGun one(0);
   EXPECT_TRUE(one.gun().OneShotGun);
   buttenFier::FireButten = true;
   one.w.frames(3);

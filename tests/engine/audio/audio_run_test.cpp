@@ -19,7 +19,8 @@ struct RunResult {
 RunResult overrun(const std::string& args, const std::string& script) {
   std::string scriptPath = audioTestFile("_script.txt");
   std::ofstream(scriptPath) << script;
-  std::string cmd = std::string(OVERRUN_EXE) + " --headless --content " + AUDIO_CONTENT_DIR + " --store " +
+  // The debug log's file goes to the test's own folder, not the user's.
+  std::string cmd = "XDG_STATE_HOME=" + ::testing::TempDir() + "/state " + std::string(OVERRUN_EXE) + " --headless --content " + AUDIO_CONTENT_DIR + " --store " +
                     audioTestFile("_store.db") + " --script " + scriptPath + " " + args + " 2>&1";
   RunResult r;
   FILE* p = popen(cmd.c_str(), "r");
@@ -65,7 +66,8 @@ INSTANTIATE_TEST_SUITE_P(Rates, ShotAtHalfASecond,
                          [](const auto& p) { return std::string(p.param.name); });
 
 TEST(AudioOut, UnwritableFileStopsTheRunWithTheReason) {
-  RunResult r = overrun("--scene gun --audio-out /nonexistent-dir/x.wav", "wait 1\n");
+  // The reason is a log line: the run asks for the log on standard error.
+  RunResult r = overrun("--scene gun --log - --audio-out /nonexistent-dir/x.wav", "wait 1\n");
   EXPECT_EQ(r.status, 1);
   EXPECT_NE(r.out.find("AUDIO: cannot write WAV file '/nonexistent-dir/x.wav'"), std::string::npos) << r.out;
 }

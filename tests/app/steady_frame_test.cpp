@@ -1,0 +1,116 @@
+// A steady frame of the real level allocates nothing: every allocation of the
+// process is counted (operator new, the C libraries, the blocks Bullet's pool
+// takes from the system). Steady means the crowd has reached its
+// size: the fire held until the bullets' population has settled, a thousand
+// zombies walking, the level's cars driving.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <memory>
+#include <random>
+#include <string>
+
+#include "app/game_host.h"
+#include "backends/physics/bullet_heap.h"
+#include "bench/heap_counter.h"
+#include "vehicles/movecar.h"
+#include "weapons/buttenFier.h"
+
+namespace ovr {
+namespace {
+
+constexpr float kFrame = 1.0f / 60;
+
+class SteadyFrame : public ::testing::Test {
+ protected:
+  SteadyFrame() {
+    options.headless = true;
+    options.scene = "Scene3";
+    options.level = 1;
+    options.content = GAME_CONTENT_DIR;
+    options.store = ::testing::TempDir() + "/steady_frame_store.db";
+    std::filesystem::remove(options.store);
+    options.log = ::testing::TempDir() + "/steady_frame.log";
+    host = std::make_unique<GameHost>(options);
+    host->loadFirstScene();
+  }
+  ~SteadyFrame() override { buttenFier::FireButten = false; }
+
+  void frames(int n) {
+    for (int i = 0; i < n; ++i) {
+      host->world().frame(kFrame);
+      host->world().inputState().beginFrame();
+    }
+  }
+  // The most any one of `n` frames allocated.
+  long long mostAllocatedInAFrame(int n) {
+    long long most = 0;
+    for (int i = 0; i < n; ++i) {
+      bench::HeapCount count;
+      frames(1);
+      most = std::max(most, count.allocations());
+    }
+    return most;
+  }
+
+  AppOptions options;
+  std::unique_ptr<GameHost> host;
+};
+
+// The count would miss nothing: an allocation of the standard library and one of a C library both count.
+TEST(HeapCount, SeesOperatorNewAndTheCLibrary) {
+  bench::HeapCount count;
+  auto text = std::make_unique<std::string>(100, 'x');
+  char* copy = strdup(text->c_str());
+  EXPECT_GE(count.allocations(), 2);
+  std::free(copy);
+}
+
+TEST_F(SteadyFrame, FireHeldWithTheBulletsSettledAllocatesNothing) {
+  buttenFier::FireButten = true;
+  // Four seconds of fire: from then on as many bullets are removed as are spawned
+  // (the first gun's two a frame).
+  frames(4 * 60 + 30);
+  std::vector<Object*> bullets;
+  host->world().findAllWithTag("Bullet", bullets);
+  ASSERT_GT(bullets.size(), 450u);
+  EXPECT_EQ(mostAllocatedInAFrame(30), 0);
+}
+
+TEST_F(SteadyFrame, AThousandZombiesWalkingAllocateNothing) {
+  Object* zombie = host->world().templateObject("zombie");
+  ASSERT_NE(zombie, nullptr);
+  std::mt19937 rng(3);
+  std::uniform_real_distribution<float> x(-25, 25), z(4, 28);
+  for (int i = 0; i < 1000; ++i) host->world().spawn(*zombie, {x(rng), 0.1f, z(rng)}, Quat::euler(0, 180, 0));
+  frames(30);
+  EXPECT_EQ(mostAllocatedInAFrame(20), 0);
+}
+
+TEST_F(SteadyFrame, TheLevelsCarsDrivingAllocateNothing) {
+  // The player's car pulls away; the road's traffic drives its waypoints.
+  int cars = 0;
+  host->world().forEachComponent([&cars](Component& c) {
+    if (auto* car = dynamic_cast<movecar*>(&c)) {
+      car->UpMove();
+      ++cars;
+    }
+    return true;
+  });
+  ASSERT_GT(cars, 0);
+  // Past the first second, when the adverts have loaded.
+  frames(90);
+  EXPECT_EQ(mostAllocatedInAFrame(20), 0);
+}
+
+}  // namespace
+}  // namespace ovr
+
+int main(int argc, char** argv) {
+  // Before anything reaches Bullet, as the game's own main does.
+  ovr::physics::usePooledBulletHeap();
+  ::testing::InitGoogleTest(&argc, argv);
+  return RUN_ALL_TESTS();
+}
