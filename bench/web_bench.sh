@@ -29,5 +29,10 @@ demo() {
 median() { sort -n | sed -n 2p; }
 native=$(for i in 1 2 3; do demo build/app/overrun; done | median)
 web=$(for i in 1 2 3; do demo scripts/run-web; done | median)
-echo "headless demo (level 1, 2645 frames): native ${native} s, wasm under node ${web} s," \
+# The demo's length, from a native run's final state.
+store=$(mktemp -u)
+frames=$(build/app/overrun --headless --store "$store" --script scripts/demo_level1.txt --state - 2>/dev/null |
+  python3 -c 'import json, sys; print(json.load(sys.stdin)["frame"])')
+rm -f "$store" "$store-wal" "$store-shm"
+echo "headless demo (level 1, $frames frames): native ${native} s, wasm under node ${web} s," \
   "ratio $(awk -v a="$native" -v b="$web" 'BEGIN { printf "%.2f", b / a }') (goal: at most 1.5)"
