@@ -26,11 +26,16 @@ ContentFolder findContent(const std::string& option) {
 // Walking agents one level can hold: a thousand zombies and room to spare.
 constexpr int kMaxWalkers = 1024;
 
-std::unique_ptr<SqliteStore> openStore(const std::string& path) {
+std::unique_ptr<SqliteStore> openStore(const std::string& given) {
+  const std::string path = given.empty() ? defaultStorePath() : given;
   std::string error, notice;
-  auto store = SqliteStore::open(path.empty() ? defaultStorePath() : path, &error, &notice);
+  SqliteStore::OpenFailure failure = SqliteStore::OpenFailure::kNone;
+  auto store = SqliteStore::open(path, &error, &notice, {}, &failure);
   // A store that was set aside is worth a line on the console as well as in the log.
   if (!notice.empty()) std::cerr << notice << "\n";
+  // Two games on one store would each overwrite what the other saved.
+  if (failure == SqliteStore::OpenFailure::kInUse)
+    throw HostError("overrun: the store " + path + " is in use by another Overrun", 1);
   if (!store) throw HostError(error, 1);
   return store;
 }
@@ -94,6 +99,7 @@ GameHost::GameHost(const AppOptions& options, std::uint64_t seedWhenNotGiven)
   world_->provideService<UiSystem>(ui_);
   world_->addSystem(labels_);
   world_->provideService<ImmediateLabels>(labels_);
+  world_->addSystem(saver_);
   rendering_.addOverlay(uiOverlay_);
   debugDraw_.setEnabled(options.debugDraw);
   world_->addSystem(debugDraw_);
@@ -128,8 +134,17 @@ GameHost::GameHost(const AppOptions& options, std::uint64_t seedWhenNotGiven)
 
 GameHost::~GameHost() {
   // Whatever the last frame wrote is kept, however the run ends.
-  store_->commitFrame();
+  finishStore();
   log_.setFile(nullptr);
+}
+
+bool GameHost::finishStore() {
+  if (storeFinished_) return true;
+  storeFinished_ = true;
+  std::string message;
+  if (saver_.finish(&message)) return true;
+  std::cerr << message << "\n";
+  return false;
 }
 
 bool GameHost::writeState(const std::string& file, const StateOptions& options) {

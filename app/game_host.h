@@ -11,6 +11,7 @@
 
 #include "app/content_folder.h"
 #include "app/options.h"
+#include "app/progress_saver.h"
 #include "backends/ads/ad_service_system.h"
 #include "backends/store/sqlite_store.h"
 #include "engine/audio/audio_system.h"
@@ -60,6 +61,12 @@ class GameHost {
   World& world() { return *world_; }
   MemoryLog& log() { return log_; }
   SqliteStore& store() { return *store_; }
+  // Commits the store after every frame and shows when it cannot.
+  ProgressSaver& saver() { return saver_; }
+  // The last commit, before exit: false (with a line on standard error) when
+  // a write could not be saved, so the run must not exit 0. Once; the
+  // destructor does it when nobody did.
+  bool finishStore();
   RenderSystem& rendering() { return rendering_; }
   AudioSystem& audio() { return audio_; }
   UiSystem& ui() { return ui_; }
@@ -85,6 +92,7 @@ class GameHost {
   std::unique_ptr<SqliteStore> store_;
   LogFile logFile_;
   MemoryLog log_;
+  bool storeFinished_ = false;
   RenderSystem rendering_;
   PhysicsSystem physics_;
   NavigationSystem navigation_;
@@ -95,6 +103,7 @@ class GameHost {
   AudioSystem audio_;
   UiSystem ui_;
   LabelList labels_;
+  ProgressSaver saver_{*store_, log_, labels_};
   // Drawn whenever the world is: in the window and in a --screenshot.
   UiOverlay uiOverlay_{ui_, labels_};
   DeveloperSettings developer_;

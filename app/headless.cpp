@@ -35,7 +35,7 @@ int runHeadless(const AppOptions& options) {
   settings.fps = options.fps;
   settings.maxFrames = options.frames;
   settings.state = host->stateOptions();
-  ScriptRunner runner(world, host->log(), settings, [&] { host->store().commitFrame(); });
+  ScriptRunner runner(world, host->log(), settings, [&] { host->saver().afterFrame(); });
   runner.setPointerTargets(&host->ui());
 
   try {
@@ -65,7 +65,7 @@ int runHeadless(const AppOptions& options) {
     std::cerr << e.what() << "\n";
     return 2;
   }
-  host->store().commitFrame();
+  const bool saved = host->finishStore();
   if (!options.screenshot.empty()) {
     std::string shotError;
     if (!writeScreenshot(host->rendering(), {options.width, options.height}, {host->fontPath()}, options.screenshot,
@@ -75,7 +75,7 @@ int runHeadless(const AppOptions& options) {
     }
   }
   if (!options.state.empty() && !host->writeState(options.state, settings.state)) return 1;
-  return 0;
+  return saved ? 0 : 1;
 }
 
 }  // namespace ovr

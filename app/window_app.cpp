@@ -416,7 +416,7 @@ struct WindowSession {
       std::cerr << ex.what() << "\n";
       return false;
     }
-    host->store().commitFrame();
+    host->saver().afterFrame();
     ++framesRun;
     recorder.frameDone();
     host->rendering().draw(input->drawable);
@@ -434,13 +434,13 @@ struct WindowSession {
   // Writes what is left and the state; the run's exit status.
   int finish() {
     recorder.finish();
-    host->store().commitFrame();
+    const bool saved = host->finishStore();
     host->rendering().setRenderer(nullptr);
     if (fixedFrames)
       std::printf("frame time over the last %zu of %lld frames: p50 %.2f ms, p99 %.2f ms\n", counter.times.count(),
                   framesRun, counter.times.percentileMs(0.5), counter.times.percentileMs(0.99));
     if (!options.state.empty() && !host->writeState(options.state, host->stateOptions())) return 1;
-    return 0;
+    return saved ? 0 : 1;
   }
 };
 

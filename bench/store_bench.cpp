@@ -75,7 +75,9 @@ void BM_FrameOf10WritesAndCommit(benchmark::State& state) {
   BenchFile file;
   const auto durability = state.range(0) ? ovr::SqliteStore::Durability::kSurvivesPowerLoss
                                          : ovr::SqliteStore::Durability::kSurvivesProcessKill;
-  auto store = ovr::SqliteStore::open(file.path(), nullptr, nullptr, durability);
+  ovr::SqliteStore::Options options;
+  options.durability = durability;
+  auto store = ovr::SqliteStore::open(file.path(), nullptr, nullptr, options);
   fillSettings(*store, nullptr);
   store->commitFrame();
   std::string keys[10];

@@ -7,23 +7,20 @@
 #include <utility>
 
 #include "backends/store/store_schema.h"
+#include "backends/store/store_lock.h"
 #include "backends/store/store_set_aside.h"
 
 namespace ovr {
 namespace {
 
-std::unique_ptr<SqliteStore> failWith(std::string* error, std::string message) {
-  if (error) *error = std::move(message);
-  return nullptr;
-}
-
-SqliteConnection openConnection(const std::string& path, std::string* error) {
+SqliteConnection openConnection(const std::string& path, const SqliteStore::Options& options,
+                                std::string* error) {
   sqlite3* raw = nullptr;
   // One store serves one thread (the game loop), so SQLite's own locking of
   // the connection is only overhead.
   const int rc = sqlite3_open_v2(
       path.c_str(), &raw, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX,
-      nullptr);
+      options.vfs);
   SqliteConnection db(raw);
   if (rc != SQLITE_OK) {
     *error = "STORE: cannot open " + path + ": " + (raw ? sqlite3_errmsg(raw) : sqlite3_errstr(rc));
@@ -35,6 +32,7 @@ SqliteConnection openConnection(const std::string& path, std::string* error) {
     *error = "STORE: " + path + " is read-only";
     return nullptr;
   }
+  sqlite3_busy_timeout(raw, options.busyTimeoutMs);
   return db;
 }
 
@@ -57,78 +55,126 @@ bool configure(sqlite3* db, SqliteStore::Durability durability, std::string* err
 
 }  // namespace
 
-SqliteStore::SqliteStore(std::string path, SqliteConnection db)
-    : MirroredStore(StoreMirror::Tracking::kOn), path_(std::move(path)), db_(std::move(db)) {}
+SqliteStore::SqliteStore(std::string path, SqliteConnection db, const Options& options)
+    : MirroredStore(StoreMirror::Tracking::kOn),
+      path_(std::move(path)),
+      options_(options),
+      db_(std::move(db)) {}
 
-SqliteStore::~SqliteStore() { commitFrame(); }
+SqliteStore::~SqliteStore() { commitLast(); }
 
 std::unique_ptr<SqliteStore> SqliteStore::open(const std::string& path, std::string* error,
-                                               std::string* notice, Durability durability) {
+                                               std::string* notice, const Options& options,
+                                               OpenFailure* failure) {
   if (notice) notice->clear();
+  if (failure) *failure = OpenFailure::kNone;
+  const auto fail = [&](OpenFailure kind, std::string message) -> std::unique_ptr<SqliteStore> {
+    if (failure) *failure = kind;
+    if (error) *error = std::move(message);
+    return nullptr;
+  };
   const std::filesystem::path folder = std::filesystem::path(path).parent_path();
   if (!folder.empty()) {
     std::error_code code;
     std::filesystem::create_directories(folder, code);
     if (code) {
-      return failWith(error, "STORE: cannot make the folder " + folder.string() + " for " + path +
-                                 ": " + code.message());
+      return fail(OpenFailure::kFailed, "STORE: cannot make the folder " + folder.string() +
+                                            " for " + path + ": " + code.message());
     }
   }
+  // Taken before the file is looked at: while another game holds the store,
+  // what it is in the middle of writing must not be mistaken for damage.
+  StoreLock::Failure lockFailure = StoreLock::Failure::kNone;
+  std::string why;
+  std::optional<StoreLock> lock = StoreLock::acquire(path, options.lockWaitMs, &lockFailure, &why);
+  if (!lock) {
+    return fail(lockFailure == StoreLock::Failure::kInUse ? OpenFailure::kInUse
+                                                          : OpenFailure::kFailed,
+                "STORE: " + why);
+  }
 
-  // Opens the connection and takes the file as it is; an invalid file gives
-  // nullptr with *reason set, any other failure nullptr with *failure set.
+  // Opens the connection and takes the file as it is. A damaged file gives
+  // nullptr with *reason set; any other failure nullptr with *problem set.
   const auto attach = [&](std::string* reason,
-                          std::string* failure) -> std::unique_ptr<SqliteStore> {
+                          std::string* problem) -> std::unique_ptr<SqliteStore> {
+    const auto unavailable = [&](const std::string& what) {
+      *problem = "STORE: cannot read " + path + " now (" + what + "); it is left as it is";
+      return nullptr;
+    };
     if (const StoreInspection header = inspectStoreHeader(path);
         header.state == StoreFileState::kInvalid) {
       *reason = header.reason;
       return nullptr;
+    } else if (header.state == StoreFileState::kUnavailable) {
+      return unavailable(header.reason);
     }
-    SqliteConnection db = openConnection(path, failure);
+    SqliteConnection db = openConnection(path, options, problem);
     if (!db) return nullptr;
     const StoreInspection inspection = inspectStoreFile(db.get());
     if (inspection.state == StoreFileState::kInvalid) {
       *reason = inspection.reason;
       return nullptr;
     }
-    std::string why;
-    if (inspection.state == StoreFileState::kEmpty && !createStoreSchema(db.get(), &why)) {
-      *failure = "STORE: cannot make the store's table in " + path + ": " + why;
+    if (inspection.state == StoreFileState::kUnavailable) return unavailable(inspection.reason);
+    std::string detail;
+    if (inspection.state == StoreFileState::kEmpty && !createStoreSchema(db.get(), &detail)) {
+      *problem = "STORE: cannot make the store's table in " + path + ": " + detail;
       return nullptr;
     }
-    if (!configure(db.get(), durability, &why)) {
-      *failure = "STORE: cannot set up " + path + ": " + why;
+    if (!configure(db.get(), options.durability, &detail)) {
+      *problem = "STORE: cannot set up " + path + ": " + detail;
       return nullptr;
     }
-    std::unique_ptr<SqliteStore> store(new SqliteStore(path, std::move(db)));
-    if (!store->loadRows(reason)) return nullptr;
-    if (!store->prepare(&why)) {
-      *failure = "STORE: cannot prepare the statements for " + path + ": " + why;
+    std::unique_ptr<SqliteStore> store(new SqliteStore(path, std::move(db), options));
+    if (!store->loadRows(reason, problem)) return nullptr;
+    if (!store->prepare(&detail)) {
+      *problem = "STORE: cannot prepare the statements for " + path + ": " + detail;
       return nullptr;
     }
     return store;
   };
 
   std::string reason;
-  std::string failure;
-  std::unique_ptr<SqliteStore> store = attach(&reason, &failure);
+  std::string problem;
+  std::unique_ptr<SqliteStore> store = attach(&reason, &problem);
   if (!store && !reason.empty()) {
     const std::string invalid = "STORE: " + path + " is not a valid settings store (" + reason + ")";
-    const std::string aside = setStoreFileAside(path, &failure);
-    if (aside.empty()) return failWith(error, invalid + "; cannot set it aside: " + failure);
+    // The connection that found the damage is closed by now, so any lock
+    // left on the file is another process's.
+    if (lockedByAnotherProcess(path)) {
+      return fail(OpenFailure::kFailed,
+                  invalid + "; another process has it open, so it is left as it is");
+    }
+    const std::string aside = setStoreFileAside(path, &problem);
+    if (aside.empty()) {
+      return fail(OpenFailure::kFailed, invalid + "; cannot set it aside: " + problem);
+    }
     if (notice) *notice = invalid + "; set aside as " + aside;
     reason.clear();
-    store = attach(&reason, &failure);
-    if (!store && !reason.empty()) failure = "STORE: a fresh " + path + " is invalid: " + reason;
+    store = attach(&reason, &problem);
+    if (!store && !reason.empty()) problem = "STORE: a fresh " + path + " is invalid: " + reason;
   }
-  if (!store) return failWith(error, failure);
+  if (!store) return fail(OpenFailure::kFailed, problem);
+  store->lock_ = std::move(lock);
+  sqlite3_busy_timeout(store->db_.get(), options.frameBusyTimeoutMs);
   return store;
 }
 
-bool SqliteStore::loadRows(std::string* reason) {
+bool SqliteStore::loadRows(std::string* reason, std::string* problem) {
+  const auto failed = [&] {
+    const int code = sqlite3_extended_errcode(db_.get());
+    if (isCorruptionCode(code)) {
+      *reason = sqlite3_errmsg(db_.get());
+    } else {
+      *problem = "STORE: cannot read " + path_ + " now (" + sqlite3_errmsg(db_.get()) +
+                 "); it is left as it is";
+    }
+    return false;
+  };
+  std::string ignored;
   SqliteStatement select =
-      prepareStatement(db_.get(), "SELECT key, kind, value FROM settings", reason);
-  if (!select) return false;
+      prepareStatement(db_.get(), "SELECT key, kind, value FROM settings", &ignored);
+  if (!select) return failed();
   sqlite3_stmt* row = select.get();
   int rc = SQLITE_ROW;
   while ((rc = sqlite3_step(row)) == SQLITE_ROW) {
@@ -147,19 +193,16 @@ bool SqliteStore::loadRows(std::string* reason) {
       mirror_.load(std::move(key), static_cast<float>(sqlite3_column_double(row, 2)));
       continue;
     }
-    *reason = "key '" + key + "' holds no value of its kind";
+    *reason = "key '" + key.substr(0, 100) + "' holds no value of its kind";
     return false;
   }
-  if (rc != SQLITE_DONE) {
-    *reason = sqlite3_errmsg(db_.get());
-    return false;
-  }
+  if (rc != SQLITE_DONE) return failed();
   return true;
 }
 
 bool SqliteStore::prepare(std::string* error) {
   sqlite3* db = db_.get();
-  begin_ = prepareStatement(db, "BEGIN", error);
+  begin_ = prepareStatement(db, "BEGIN IMMEDIATE", error);
   commit_ = prepareStatement(db, "COMMIT", error);
   rollback_ = prepareStatement(db, "ROLLBACK", error);
   upsert_ = prepareStatement(db,
@@ -179,11 +222,23 @@ bool SqliteStore::commitFrame() {
   if (writeChanges()) {
     mirror_.markCommitted();
     ++commitCount_;
+    lastError_.clear();
+    lastReason_.clear();
     return true;
   }
-  lastError_ = "STORE: cannot commit to " + path_ + ": " + sqlite3_errmsg(db_.get());
+  lastReason_ = sqlite3_errmsg(db_.get());
+  lastError_ = "STORE: cannot commit to " + path_ + ": " + lastReason_;
+  // Nothing of the frame stays half written; the mirror still has it all.
   if (sqlite3_get_autocommit(db_.get()) == 0) runStatement(rollback_.get());
   return false;
+}
+
+bool SqliteStore::commitLast() {
+  if (!db_) return true;
+  sqlite3_busy_timeout(db_.get(), options_.busyTimeoutMs);
+  const bool ok = commitFrame();
+  sqlite3_busy_timeout(db_.get(), options_.frameBusyTimeoutMs);
+  return ok;
 }
 
 bool SqliteStore::writeChanges() {

@@ -11,35 +11,62 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "backends/store/mirrored_store.h"
 #include "backends/store/sqlite_handles.h"
+#include "backends/store/store_lock.h"
 
 namespace ovr {
 
+// What a commit survives once commitFrame() has returned.
+enum class StoreDurability {
+  // synchronous=NORMAL: a killed process never loses a commit (the commit
+  // is in the operating system's hands when commitFrame returns); a power
+  // cut may lose the last commits, yet never corrupts the file. No fsync
+  // per frame, so no stall on slow phone flash. The default.
+  kSurvivesProcessKill,
+  // synchronous=FULL: each commit is also flushed to the device (an fsync
+  // per frame that writes).
+  kSurvivesPowerLoss,
+};
+
+struct SqliteStoreOptions {
+  StoreDurability durability = StoreDurability::kSurvivesProcessKill;
+  // How long open waits for another game process to let go of the store.
+  int lockWaitMs = 3000;
+  // How long SQLite waits for another connection's lock: at open and at
+  // the last commit, and (shorter, so a held lock stalls no frame for
+  // long) at every frame's commit.
+  int busyTimeoutMs = 2000;
+  int frameBusyTimeoutMs = 50;
+  // The SQLite VFS to open the file through (nullptr: the default).
+  const char* vfs = nullptr;
+};
+
 class SqliteStore final : public MirroredStore {
  public:
-  // What a commit survives once commitFrame() has returned.
-  enum class Durability {
-    // synchronous=NORMAL: a killed process never loses a commit (the commit
-    // is in the operating system's hands when commitFrame returns); a power
-    // cut may lose the last commits, yet never corrupts the file. No fsync
-    // per frame, so no stall on slow phone flash. The default.
-    kSurvivesProcessKill,
-    // synchronous=FULL: each commit is also flushed to the device (an fsync
-    // per frame that writes).
-    kSurvivesPowerLoss,
+  using Durability = StoreDurability;
+  using Options = SqliteStoreOptions;
+
+  enum class OpenFailure {
+    kNone,
+    kInUse,   // another game process holds the store
+    kFailed,  // anything else; the file, if any, is left as it was
   };
 
   // Opens the store at path, making the file and its folders when missing.
-  // A file that is not a valid store is renamed aside (never overwritten) and
-  // a fresh store made in its place; *notice then says so, prefixed
-  // "STORE: ". Returns nullptr with the reason in *error when no store can be
-  // opened. Either pointer may be null.
-  static std::unique_ptr<SqliteStore> open(
-      const std::string& path, std::string* error, std::string* notice = nullptr,
-      Durability durability = Durability::kSurvivesProcessKill);
+  // A file that fails an integrity check is renamed aside (never overwritten)
+  // and a fresh store made in its place; *notice then says so, prefixed
+  // "STORE: ". A file that only cannot be read now (busy, locked, read-only,
+  // an I/O error, a full disk) is never set aside: open fails instead.
+  // Returns nullptr with the reason in *error, and its kind in *failure, when
+  // no store can be opened. Every pointer may be null.
+  static std::unique_ptr<SqliteStore> open(const std::string& path, std::string* error,
+                                           std::string* notice = nullptr,
+                                           const Options& options = {},
+                                           OpenFailure* failure = nullptr);
 
   // Commits the writes not yet committed: a store closed mid-frame keeps them.
   ~SqliteStore() override;
@@ -47,23 +74,34 @@ class SqliteStore final : public MirroredStore {
   SqliteStore& operator=(const SqliteStore&) = delete;
 
   // Writes every change since the last commit in one transaction; does
-  // nothing when there is none. On failure the changes stay recorded for the
-  // next frame's commit, and lastError() says what went wrong.
+  // nothing when there is none. On failure the changes stay recorded (and
+  // the mirror keeps serving them) for the next frame's commit, and
+  // lastError() and lastReason() say what went wrong.
   bool commitFrame();
+  // The same, waiting the longer busy timeout: the commit before exit.
+  bool commitLast();
 
   const std::string& lastError() const { return lastError_; }
+  // SQLite's own words for the last failure ("database or disk is full").
+  const std::string& lastReason() const { return lastReason_; }
+  // Changes that no commit has written yet.
+  bool hasUncommittedChanges() const { return mirror_.hasChanges(); }
   const std::string& path() const { return path_; }
   // Transactions written by commitFrame (diagnostics and tests).
   std::uint64_t commitCount() const { return commitCount_; }
 
  private:
-  SqliteStore(std::string path, SqliteConnection db);
+  SqliteStore(std::string path, SqliteConnection db, const Options& options);
 
   bool prepare(std::string* error);
-  bool loadRows(std::string* reason);
+  // A damaged row sets *reason; a read that fails for another cause *problem.
+  bool loadRows(std::string* reason, std::string* problem);
   bool writeChanges();
 
   std::string path_;
+  Options options_;
+  // Declared before the connection, so the connection closes first.
+  std::optional<StoreLock> lock_;
   SqliteConnection db_;
   SqliteStatement begin_;
   SqliteStatement commit_;
@@ -72,6 +110,7 @@ class SqliteStore final : public MirroredStore {
   SqliteStatement deleteOne_;
   SqliteStatement deleteAll_;
   std::string lastError_;
+  std::string lastReason_;
   std::uint64_t commitCount_ = 0;
 };
 

@@ -1,8 +1,11 @@
 #include "backends/store/store_schema.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <array>
+#include <cerrno>
 #include <cstring>
-#include <fstream>
 #include <string_view>
 
 #include "backends/store/sqlite_handles.h"
@@ -10,30 +13,41 @@
 namespace ovr {
 namespace {
 
+// What a failed query says about the file: damage, or only that it cannot
+// be read now.
+StoreInspection queryFailure(sqlite3* db) {
+  const int code = sqlite3_extended_errcode(db);
+  return {isCorruptionCode(code) ? StoreFileState::kInvalid : StoreFileState::kUnavailable,
+          sqlite3_errmsg(db)};
+}
+
 // The one row a query returns, as an int; fails like the query would.
-bool queryInt(sqlite3* db, const char* sql, int* out, std::string* error) {
-  SqliteStatement statement = prepareStatement(db, sql, error);
-  if (!statement) return false;
-  if (sqlite3_step(statement.get()) != SQLITE_ROW) {
-    *error = sqlite3_errmsg(db);
+bool queryInt(sqlite3* db, const char* sql, int* out, StoreInspection* failure) {
+  std::string error;
+  SqliteStatement statement = prepareStatement(db, sql, &error);
+  if (!statement || sqlite3_step(statement.get()) != SQLITE_ROW) {
+    *failure = queryFailure(db);
     return false;
   }
   *out = sqlite3_column_int(statement.get(), 0);
   return true;
 }
 
-std::string quickCheckFailure(sqlite3* db) {
+// kValid when quick_check passes.
+StoreInspection quickCheck(sqlite3* db) {
   std::string error;
   SqliteStatement statement = prepareStatement(db, "PRAGMA quick_check", &error);
-  if (!statement) return error;
-  if (sqlite3_step(statement.get()) != SQLITE_ROW) return sqlite3_errmsg(db);
+  if (!statement || sqlite3_step(statement.get()) != SQLITE_ROW) return queryFailure(db);
   const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement.get(), 0));
   const std::string_view verdict = text ? text : "";
-  if (verdict == "ok") return {};
-  return "quick_check: " + std::string(verdict);
+  if (verdict == "ok") return {StoreFileState::kValid, {}};
+  return {StoreFileState::kInvalid, "quick_check: " + std::string(verdict.substr(0, 200))};
 }
 
-std::string columnsFailure(sqlite3* db) {
+StoreInspection checkColumns(sqlite3* db) {
+  const auto invalid = [](std::string reason) {
+    return StoreInspection{StoreFileState::kInvalid, std::move(reason)};
+  };
   struct Column {
     std::string_view name;
     std::string_view type;
@@ -48,10 +62,11 @@ std::string columnsFailure(sqlite3* db) {
   SqliteStatement statement =
       prepareStatement(db, "SELECT name, type, pk FROM pragma_table_info('settings') ORDER BY cid",
                        &error);
-  if (!statement) return error;
+  if (!statement) return queryFailure(db);
   std::size_t count = 0;
-  while (sqlite3_step(statement.get()) == SQLITE_ROW) {
-    if (count == kExpected.size()) return "table settings has more columns than key, kind, value";
+  int rc = SQLITE_ROW;
+  while ((rc = sqlite3_step(statement.get())) == SQLITE_ROW) {
+    if (count == kExpected.size()) return invalid("table settings has more columns than key, kind, value");
     const auto text = [&](int column) {
       const auto* chars =
           reinterpret_cast<const char*>(sqlite3_column_text(statement.get(), column));
@@ -60,28 +75,49 @@ std::string columnsFailure(sqlite3* db) {
     const Column& expected = kExpected[count];
     if (text(0) != expected.name || text(1) != expected.type ||
         sqlite3_column_int(statement.get(), 2) != expected.primaryKey) {
-      return "table settings column " + std::to_string(count + 1) + " is not '" +
-             std::string(expected.name) + " " + std::string(expected.type) + "'";
+      return invalid("table settings column " + std::to_string(count + 1) + " is not '" +
+                     std::string(expected.name) + " " + std::string(expected.type) + "'");
     }
     ++count;
   }
-  if (count == 0) return "no settings table";
-  if (count != kExpected.size()) return "table settings lacks columns";
-  return {};
+  if (rc != SQLITE_DONE) return queryFailure(db);
+  if (count == 0) return invalid("no settings table");
+  if (count != kExpected.size()) return invalid("table settings lacks columns");
+  return {StoreFileState::kValid, {}};
 }
 
 }  // namespace
+
+bool isCorruptionCode(int code) {
+  const int primary = code & 0xff;
+  return primary == SQLITE_CORRUPT || primary == SQLITE_NOTADB;
+}
 
 StoreInspection inspectStoreHeader(const std::string& path) {
   // Every SQLite file starts with this text and its terminating zero, in a
   // header of 100 bytes.
   constexpr char kMagic[] = "SQLite format 3";
   constexpr std::size_t kHeaderSize = 100;
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return {StoreFileState::kEmpty, {}};
+  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) {
+    if (errno == ENOENT) return {StoreFileState::kEmpty, {}};
+    return {StoreFileState::kUnavailable, std::string("cannot read it: ") + std::strerror(errno)};
+  }
   char header[kHeaderSize] = {};
-  in.read(header, kHeaderSize);
-  const auto size = static_cast<std::size_t>(in.gcount());
+  std::size_t size = 0;
+  while (size < kHeaderSize) {
+    const ssize_t got = ::read(fd, header + size, kHeaderSize - size);
+    if (got == 0) break;
+    if (got < 0) {
+      if (errno == EINTR) continue;
+      const int code = errno;
+      ::close(fd);
+      // A read that fails says nothing about what the file holds.
+      return {StoreFileState::kUnavailable, std::string("cannot read it: ") + std::strerror(code)};
+    }
+    size += static_cast<std::size_t>(got);
+  }
+  ::close(fd);
   if (size == 0) return {StoreFileState::kEmpty, {}};
   if (size < kHeaderSize) return {StoreFileState::kInvalid, "too short for an SQLite header"};
   if (std::memcmp(header, kMagic, sizeof kMagic) != 0) {
@@ -91,17 +127,15 @@ StoreInspection inspectStoreHeader(const std::string& path) {
 }
 
 StoreInspection inspectStoreFile(sqlite3* db) {
-  if (std::string failure = quickCheckFailure(db); !failure.empty()) {
-    return {StoreFileState::kInvalid, failure};
-  }
+  if (StoreInspection check = quickCheck(db); check.state != StoreFileState::kValid) return check;
   int applicationId = 0;
   int tableCount = 0;
   int version = 0;
-  std::string error;
-  if (!queryInt(db, "PRAGMA application_id", &applicationId, &error) ||
-      !queryInt(db, "SELECT count(*) FROM sqlite_schema", &tableCount, &error) ||
-      !queryInt(db, "PRAGMA user_version", &version, &error)) {
-    return {StoreFileState::kInvalid, error};
+  StoreInspection failure;
+  if (!queryInt(db, "PRAGMA application_id", &applicationId, &failure) ||
+      !queryInt(db, "SELECT count(*) FROM sqlite_schema", &tableCount, &failure) ||
+      !queryInt(db, "PRAGMA user_version", &version, &failure)) {
+    return failure;
   }
   if (applicationId == 0 && tableCount == 0) return {StoreFileState::kEmpty, {}};
   if (applicationId != kStoreApplicationId) {
@@ -114,10 +148,7 @@ StoreInspection inspectStoreFile(sqlite3* db) {
                                           " where " + std::to_string(kStoreSchemaVersion) +
                                           " is expected"};
   }
-  if (std::string failure = columnsFailure(db); !failure.empty()) {
-    return {StoreFileState::kInvalid, failure};
-  }
-  return {StoreFileState::kValid, {}};
+  return checkColumns(db);
 }
 
 bool createStoreSchema(sqlite3* db, std::string* error) {

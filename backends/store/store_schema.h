@@ -19,6 +19,9 @@ enum class StoreFileState {
   kValid,    // a settings store, ready to load
   kEmpty,    // a new or zero-length file: the schema is still to be made
   kInvalid,  // anything else; reason says what is wrong
+  // Not readable now (busy, locked, an I/O error, out of memory): nothing
+  // says the file is bad, so it must be left as it is.
+  kUnavailable,
 };
 
 struct StoreInspection {
@@ -33,6 +36,11 @@ StoreInspection inspectStoreHeader(const std::string& path);
 
 // Runs PRAGMA quick_check and compares the schema with the store's own.
 StoreInspection inspectStoreFile(sqlite3* db);
+
+// True for SQLite's codes that mean the file itself is damaged or is not a
+// database; every other failure (busy, locked, read-only, I/O, full) says
+// nothing about the file's content.
+bool isCorruptionCode(int code);
 
 // Makes the schema in an empty database, all in one transaction.
 bool createStoreSchema(sqlite3* db, std::string* error);
