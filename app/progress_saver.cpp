@@ -4,6 +4,8 @@ namespace ovr {
 
 void ProgressSaver::frameBegin(World&) {
   if (notice_.empty()) return;
+  // A dark copy behind it keeps it readable over sky and ground alike.
+  labels_.label({18, 18}, notice_, 28, {0.0f, 0.0f, 0.0f, 0.85f});
   labels_.label({16, 16}, notice_, 28, {1.0f, 0.35f, 0.25f, 1.0f});
 }
 

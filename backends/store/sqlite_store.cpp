@@ -61,7 +61,9 @@ SqliteStore::SqliteStore(std::string path, SqliteConnection db, const Options& o
       options_(options),
       db_(std::move(db)) {}
 
-SqliteStore::~SqliteStore() { commitLast(); }
+// A host that must not lose a write calls commitLast first and reports what
+// it says; this last try only catches writes nobody committed.
+SqliteStore::~SqliteStore() { commitFrame(); }
 
 std::unique_ptr<SqliteStore> SqliteStore::open(const std::string& path, std::string* error,
                                                std::string* notice, const Options& options,

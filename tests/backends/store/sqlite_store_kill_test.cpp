@@ -1,13 +1,16 @@
 // A game killed at any moment keeps every frame it completed, and the file
-// stays valid. A forked child writes frame after frame and reports each
-// completed commit through a pipe; the parent kills it at a random reported
-// frame (so kills land anywhere in the next frames' work) and checks the file.
+// stays valid. A forked child writes a burst of frames as fast as it can,
+// reporting each completed commit through a pipe that never holds it back;
+// the parent kills it at a random reported frame, while the burst is still
+// being written, and checks the file.
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sqlite3.h>
+#include <fcntl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdio>
 #include <random>
 #include <string>
@@ -22,10 +25,14 @@ namespace {
 // hold the same frame number as the counter.
 constexpr int kFillerKeys = 16;
 constexpr int kFailed = -1;
+// Frames in a child's burst: far more than a kill lets it write.
+constexpr int kBurst = 200000;
 
 void report(int fd, int value) {
-  // A write of at most PIPE_BUF bytes to a pipe is atomic.
-  if (write(fd, &value, sizeof value) != static_cast<ssize_t>(sizeof value)) _exit(2);
+  // A write of at most PIPE_BUF bytes to a pipe is atomic. The pipe does not
+  // block: a report the parent has no room for is dropped, and the child
+  // goes on writing rather than waiting to be killed between frames.
+  if (write(fd, &value, sizeof value) < 0 && errno != EAGAIN) _exit(2);
 }
 
 // Runs in the child; ends only by the parent's SIGKILL (or a failure).
@@ -36,7 +43,8 @@ void report(int fd, int value) {
     _exit(1);
   }
   char key[32];
-  for (int frame = store->hasKey("counter") ? store->getInt("counter") + 1 : 0;; ++frame) {
+  const int first = store->hasKey("counter") ? store->getInt("counter") + 1 : 0;
+  for (int frame = first; frame < first + kBurst; ++frame) {
     std::snprintf(key, sizeof key, "k%d", frame);
     store->setInt(key, frame);
     for (int i = 0; i < kFillerKeys; ++i) {
@@ -50,6 +58,7 @@ void report(int fd, int value) {
     }
     report(fd, frame);
   }
+  _exit(0);
 }
 
 bool readReport(int fd, int* value) {
@@ -71,6 +80,7 @@ int runChildAndKill(const std::string& path, int frames) {
   const pid_t pid = fork();
   if (pid == 0) {
     close(fds[0]);
+    fcntl(fds[1], F_SETFL, O_NONBLOCK);
     writeFramesUntilKilled(path, fds[1]);
   }
   close(fds[1]);
@@ -102,13 +112,16 @@ std::string quickCheck(const std::string& path) {
   return verdict;
 }
 
-TEST(SqliteStoreKill, KilledProcessKeepsEveryCompletedFrame) {
+TEST(SqliteStoreKill, KilledMidBurstKeepsAnUnbrokenPrefix) {
   testing::TestFolder folder;
   const std::string path = folder.file("settings.db");
   std::mt19937 random(424242);
-  for (int run = 0; run < 30; ++run) {
+  constexpr int kRuns = 12;
+  int killedMidBurst = 0;
+  int start = 0;
+  for (int run = 0; run < kRuns; ++run) {
     SCOPED_TRACE("run " + std::to_string(run));
-    const int lastReported = runChildAndKill(path, std::uniform_int_distribution(1, 20)(random));
+    const int lastReported = runChildAndKill(path, std::uniform_int_distribution(1, 400)(random));
     ASSERT_NE(lastReported, kFailed);
     ASSERT_EQ(quickCheck(path), "ok");
 
@@ -120,6 +133,9 @@ TEST(SqliteStoreKill, KilledProcessKeepsEveryCompletedFrame) {
     const int counter = store->getInt("counter");
     // Frames after the last report may have been committed before the kill.
     ASSERT_GE(counter, lastReported);
+    // The count kept tells where the kill landed: past the run's first frame
+    // and short of the burst's end is in the middle of writing.
+    if (counter > start && counter < start + kBurst - 1) ++killedMidBurst;
     for (int frame = 0; frame <= counter; ++frame) {
       ASSERT_EQ(store->getInt("k" + std::to_string(frame)), frame) << "frame " << frame;
     }
@@ -127,7 +143,9 @@ TEST(SqliteStoreKill, KilledProcessKeepsEveryCompletedFrame) {
     for (int i = 0; i < kFillerKeys; ++i) {
       ASSERT_EQ(store->getInt("f" + std::to_string(i)), counter) << "a frame was committed in part";
     }
+    start = counter + 1;
   }
+  EXPECT_GE(killedMidBurst, 10) << "of " << kRuns << " kills";
 }
 
 }  // namespace
