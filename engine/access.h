@@ -18,6 +18,7 @@ class ObjectAccess {
   static bool kept(const Object& o) { return o.keptAcrossScenes_; }
   static void setKept(Object& o) { o.keptAcrossScenes_ = true; }
   static size_t& tagSlot(Object& o) { return o.tagSlot_; }
+  static size_t& detachedSlot(Object& o) { return o.detachedSlot_; }
   static double& removalDue(Object& o) { return o.removalDue_; }
   static const Object*& spawnedFrom(Object& o) { return o.spawnedFrom_; }
   static size_t& retiredTree(Object& o) { return o.retiredTree_; }

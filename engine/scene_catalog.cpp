@@ -3,7 +3,10 @@
 #include <algorithm>
 #include <fstream>
 #include <nlohmann/json.hpp>
+#include <sstream>
 #include <stdexcept>
+
+#include "engine/bounded_json.h"
 
 namespace ovr {
 namespace {
@@ -20,26 +23,29 @@ SceneCatalog::SceneCatalog(std::filesystem::path contentDir) : dir_(std::move(co
   auto indexPath = dir_ / "index.json";
   std::ifstream in(indexPath);
   if (!in) throw std::runtime_error(indexPath.string() + ": cannot open the scene index");
+  std::ostringstream text;
+  text << in.rdbuf();
   nlohmann::json j;
-  try {
-    j = nlohmann::json::parse(in);
-  } catch (const nlohmann::json::exception& e) {
-    throw std::runtime_error(indexPath.string() + ": " + e.what());
-  }
+  std::string error;
+  if (!parseBoundedJson(text.str(), &j, &error)) throw std::runtime_error(indexPath.string() + ": " + error);
+  if (!j.is_object()) throw std::runtime_error(indexPath.string() + ": the index must be an object with 'scenes'");
   if (!j.contains("scenes") || !j["scenes"].is_array())
     throw std::runtime_error(indexPath.string() + ": 'scenes' must be a list of scene names");
   for (const auto& s : j["scenes"]) {
     if (!s.is_string() || !plainName(s.get<std::string>()))
-      throw std::runtime_error(indexPath.string() + ": scene names are plain names, not " + s.dump());
+      throw std::runtime_error(indexPath.string() + ": scene names are plain names, not " + describeJson(s));
     addScene(s.get<std::string>(), dir_ / (s.get<std::string>() + ".json"));
   }
+  if (j.contains("first") && !j["first"].is_string())
+    throw std::runtime_error(indexPath.string() + ": 'first' must be a scene name");
   first_ = j.value("first", scenes_.empty() ? std::string() : scenes_.front());
-  if (!hasScene(first_)) throw std::runtime_error(indexPath.string() + ": first scene '" + first_ + "' is not listed");
+  if (!hasScene(first_))
+    throw std::runtime_error(indexPath.string() + ": first scene '" + briefText(first_) + "' is not listed");
   for (const auto& pair : j.value("layersThatNeverCollide", nlohmann::json::array())) {
     auto layer = [&](const nlohmann::json& v) {
       if (!v.is_number_integer() || v.get<int>() < 0 || v.get<int>() > 31)
         throw std::runtime_error(indexPath.string() + ": 'layersThatNeverCollide' holds pairs of layers 0..31, not " +
-                                 pair.dump());
+                                 describeJson(pair));
       return v.get<int>();
     };
     if (!pair.is_array() || pair.size() != 2) layer(nullptr);

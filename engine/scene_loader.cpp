@@ -1,11 +1,16 @@
 #include "engine/scene_loader.h"
 
+#include <cfloat>
+#include <climits>
+#include <cmath>
 #include <fstream>
 #include <nlohmann/json.hpp>
 #include <sstream>
 #include <stdexcept>
+#include <unordered_set>
 
 #include "engine/access.h"
+#include "engine/bounded_json.h"
 #include "engine/world.h"
 
 namespace ovr {
@@ -41,15 +46,32 @@ class Builder {
  private:
   [[noreturn]] static void fail(const std::string& message) { throw std::runtime_error(message); }
 
+  // A number the field's type holds: finite and within float range.
+  static float checkedFloat(const json& v, const std::string& where) {
+    const double d = v.get<double>();
+    if (!std::isfinite(d) || std::fabs(d) > FLT_MAX) fail(where + ": " + describeJson(v) + " is beyond float range");
+    return static_cast<float>(d);
+  }
+  static int checkedInt(const json& v, const std::string& where) {
+    const bool fits = v.is_number_unsigned() ? v.get<std::uint64_t>() <= static_cast<std::uint64_t>(INT_MAX)
+                                             : v.get<std::int64_t>() >= INT_MIN && v.get<std::int64_t>() <= INT_MAX;
+    if (!fits) fail(where + ": " + describeJson(v) + " is beyond the integer range");
+    return static_cast<int>(v.get<std::int64_t>());
+  }
+
   Object& build(const json& j, Object* parent, const std::string& parentPath) {
     if (!j.is_object()) fail(file_ + ": " + (parentPath.empty() ? "(root)" : parentPath) + ": an object must be a JSON object");
-    std::string name = j.value("name", std::string());
+    const auto nameIt = j.find("name");
+    if (nameIt != j.end() && !nameIt->is_string())
+      fail(file_ + ": " + (parentPath.empty() ? "(root)" : parentPath) + ": 'name' must be a text");
+    std::string name = nameIt != j.end() ? nameIt->get<std::string>() : std::string();
     Object* o = nullptr;
     if (j.contains("template")) {
       const json& t = j["template"];
       if (!t.is_string()) fail(file_ + ": " + parentPath + ": 'template' must be a template name");
-      Object* original = world_.templateObject(t.get<std::string>());
-      if (!original) fail(file_ + ": " + join(parentPath, name) + ": " + templateMissing(t.get<std::string>()));
+      std::string fault;
+      Object* original = templateFor(t.get<std::string>(), &fault);
+      if (!original) fail(file_ + ": " + join(parentPath, name) + ": " + templateMissing(t.get<std::string>(), fault));
       o = &world_.cloneDetached(*original);
       if (!name.empty()) o->setName(name);
     } else {
@@ -68,7 +90,10 @@ class Builder {
         if (!v.is_string()) fail(where + ": 'tag' must be a text");
         o->setTag(v.get<std::string>());
       } else if (key == "layer") {
-        if (!v.is_number_integer()) fail(where + ": 'layer' must be an integer");
+        // Layers index a 32-bit collision mask.
+        if (!v.is_number_integer() || (v.is_number_unsigned() ? v.get<std::uint64_t>() > 31 : v.get<std::int64_t>() < 0 ||
+                                                                                                 v.get<std::int64_t>() > 31))
+          fail(where + ": 'layer' must be an integer from 0 to 31, got " + describeJson(v));
         o->setLayer(v.get<int>());
       } else if (key == "active") {
         if (!v.is_boolean()) fail(where + ": 'active' must be true or false");
@@ -81,17 +106,31 @@ class Builder {
         if (!v.is_array()) fail(where + ": 'children' must be a list of objects");
         for (const json& c : v) build(c, o, path);
       } else {
-        fail(where + ": unknown key '" + key + "'");
+        fail(where + ": unknown key '" + briefText(key) + "'");
       }
     }
     return *o;
   }
 
+  // The template an include names. A circle of includes goes up as it is,
+  // to be reported once; any other fault of the template's file is logged and
+  // returned in *fault.
+  Object* templateFor(const std::string& name, std::string* fault) {
+    try {
+      return world_.loadTemplate(name, file_);
+    } catch (const TemplateCycleError&) {
+      throw;
+    } catch (const std::runtime_error& e) {
+      world_.log().line(e.what());
+      *fault = e.what();
+      return nullptr;
+    }
+  }
+
   // A template that is not there, or whose file was refused (with the file's own fault).
-  std::string templateMissing(const std::string& name) const {
-    std::string fault = world_.templateFault(name);
-    if (fault.empty()) return "unknown template '" + name + "'";
-    return "template '" + name + "' refused: " + fault;
+  static std::string templateMissing(const std::string& name, const std::string& fault) {
+    if (fault.empty()) return "unknown template '" + briefText(name) + "'";
+    return "template '" + briefText(name) + "' refused: " + fault;
   }
 
   // Every component's own rules, once its fields are set, before anything comes alive.
@@ -105,18 +144,20 @@ class Builder {
     for (const Transform* child : o.transform().children()) checkDesigns(child->object(), join(path, child->object().name()));
   }
 
+  // Paths in messages only: a name of megabytes is cut short there.
   static std::string join(const std::string& parent, const std::string& name) {
-    return parent.empty() ? name : parent + "/" + name;
+    return parent.empty() ? briefText(name) : parent + "/" + briefText(name);
   }
 
   static Vec3 vec3(const json& v, const std::string& where, const char* what) {
+    const std::string at = where + ": '" + what + "'";
     if (v.is_number()) {
-      float s = v.get<float>();
+      float s = checkedFloat(v, at);
       return {s, s, s};
     }
     if (!v.is_array() || v.size() != 3 || !v[0].is_number() || !v[1].is_number() || !v[2].is_number())
-      fail(where + ": '" + what + "' must be [x, y, z], got " + v.dump());
-    return {v[0].get<float>(), v[1].get<float>(), v[2].get<float>()};
+      fail(at + " must be [x, y, z], got " + describeJson(v));
+    return {checkedFloat(v[0], at), checkedFloat(v[1], at), checkedFloat(v[2], at)};
   }
 
   void readTransform(Object& o, const json& v, const std::string& where) {
@@ -129,20 +170,21 @@ class Builder {
       else if (it.key() == "scale")
         o.transform().setLocalScale(vec3(it.value(), where, "scale"));
       else
-        fail(where + ": transform: unknown key '" + it.key() + "'");
+        fail(where + ": transform: unknown key '" + briefText(it.key()) + "'");
     }
   }
 
   void readComponents(Object& o, const json& v, const std::string& where) {
     auto add = [&](const std::string& cls, const json& fields, bool listed) {
       const ClassInfo* info = world_.registry().find(cls);
-      if (!info) fail(where + ": unknown component class '" + cls + "'");
+      if (!info) fail(where + ": unknown component class '" + briefText(cls) + "'");
       if (!fields.is_object()) fail(where + ": " + cls + ": fields must be an object");
       Component* c = nullptr;
       // On a template instance, fields override the template's own component of that class.
       for (const auto& existing : o.components())
-        if (existing->classInfo() == info && !claimed(existing.get())) c = existing.get();
+        if (existing->classInfo() == info && !claimed_.contains(existing.get())) c = existing.get();
       if (!c) c = world_.addDetachedComponent(o, *info);
+      claimed_.insert(c);
       pending_.push_back({c, &fields, where + ": " + cls, listed});
     };
     if (v.is_object()) {
@@ -158,12 +200,6 @@ class Builder {
     }
   }
 
-  bool claimed(const Component* c) const {
-    for (const auto& p : pending_)
-      if (p.component == c) return true;
-    return false;
-  }
-
   void applyFields() {
     for (const PendingFields& p : pending_) {
       const ClassInfo& info = *p.component->classInfo();
@@ -175,7 +211,7 @@ class Builder {
           continue;
         }
         const FieldInfo* f = info.field(it.key());
-        if (!f) fail(p.where + ": unknown field '" + it.key() + "'");
+        if (!f) fail(p.where + ": unknown field '" + briefText(it.key()) + "'");
         setField(*p.component, *f, it.value(), p.where + ": " + f->name);
       }
     }
@@ -184,13 +220,13 @@ class Builder {
   void setField(Component& c, const FieldInfo& f, const json& v, const std::string& where) {
     void* at = f.address(c);
     if (!f.isList) return setValue(f, at, v, where);
-    if (!v.is_array()) fail(where + ": expects a list, got " + v.dump());
+    if (!v.is_array()) fail(where + ": expects a list, got " + describeJson(v));
     f.listResize(at, v.size());
     for (size_t i = 0; i < v.size(); ++i) setValue(f, f.listElement(at, i), v[i], where + "[" + std::to_string(i) + "]");
   }
 
   [[noreturn]] static void expect(const std::string& where, const char* what, const json& v) {
-    fail(where + ": expects " + what + ", got " + v.dump());
+    fail(where + ": expects " + what + ", got " + describeJson(v));
   }
 
   void setValue(const FieldInfo& f, void* at, const json& v, const std::string& where) {
@@ -201,11 +237,11 @@ class Builder {
         break;
       case FieldKind::Int:
         if (!v.is_number_integer()) expect(where, "an integer", v);
-        *static_cast<int*>(at) = v.get<int>();
+        *static_cast<int*>(at) = checkedInt(v, where);
         break;
       case FieldKind::Float:
         if (!v.is_number()) expect(where, "a number", v);
-        *static_cast<float*>(at) = v.get<float>();
+        *static_cast<float*>(at) = checkedFloat(v, where);
         break;
       case FieldKind::String:
         if (!v.is_string()) expect(where, "a text", v);
@@ -213,21 +249,21 @@ class Builder {
         break;
       case FieldKind::Vec2:
         if (!v.is_array() || v.size() != 2 || !v[0].is_number() || !v[1].is_number()) expect(where, "[x, y]", v);
-        *static_cast<Vec2*>(at) = {v[0].get<float>(), v[1].get<float>()};
+        *static_cast<Vec2*>(at) = {checkedFloat(v[0], where), checkedFloat(v[1], where)};
         break;
       case FieldKind::Vec3: *static_cast<Vec3*>(at) = vec3(v, where, "value"); break;
       case FieldKind::Color: {
         if (!v.is_array() || (v.size() != 3 && v.size() != 4)) expect(where, "[r, g, b] or [r, g, b, a]", v);
         for (const auto& e : v)
           if (!e.is_number()) expect(where, "[r, g, b] or [r, g, b, a]", v);
-        *static_cast<Color*>(at) = {v[0].get<float>(), v[1].get<float>(), v[2].get<float>(),
-                                    v.size() == 4 ? v[3].get<float>() : 1.0f};
+        *static_cast<Color*>(at) = {checkedFloat(v[0], where), checkedFloat(v[1], where), checkedFloat(v[2], where),
+                                    v.size() == 4 ? checkedFloat(v[3], where) : 1.0f};
         break;
       }
       case FieldKind::Key: {
         if (!v.is_string()) expect(where, "a key name", v);
         auto key = keyFromName(v.get<std::string>());
-        if (!key) fail(where + ": unknown key '" + v.get<std::string>() + "'");
+        if (!key) fail(where + ": unknown key '" + briefText(v.get<std::string>()) + "'");
         *static_cast<Key*>(at) = *key;
         break;
       }
@@ -240,11 +276,12 @@ class Builder {
           for (const auto& e : k)
             if (!e.is_number()) expect(where, "numbers in each key", k);
           // Keys out of order would be sorted silently into another curve than the one written.
-          if (!out.empty() && k[0].get<float>() <= out.back().time)
-            fail(where + ": key " + std::to_string(out.size()) + " at " + k[0].dump() +
+          const float time = checkedFloat(k[0], where);
+          if (!out.empty() && time <= out.back().time)
+            fail(where + ": key " + std::to_string(out.size()) + " at " + describeJson(k[0]) +
                  " is not after the key before it: keys go in ascending time order");
-          out.push_back({k[0].get<float>(), k[1].get<float>(), k.size() > 2 ? k[2].get<float>() : 0.0f,
-                         k.size() > 3 ? k[3].get<float>() : 0.0f});
+          out.push_back({time, checkedFloat(k[1], where), k.size() > 2 ? checkedFloat(k[2], where) : 0.0f,
+                         k.size() > 3 ? checkedFloat(k[3], where) : 0.0f});
         }
         *static_cast<Curve*>(at) = Curve(std::move(out));
         break;
@@ -270,35 +307,36 @@ class Builder {
 
   Component* resolveComponent(std::string_view objectPath, std::string_view cls, const std::string& where) const {
     Object* o = resolvePath(objectPath);
-    if (!o) fail(where + ": reference '" + std::string(objectPath) + "' names no object in " + file_);
+    if (!o) fail(where + ": reference '" + briefText(objectPath) + "' names no object in " + file_);
     const ClassInfo* info = world_.registry().find(cls);
-    if (!info) fail(where + ": unknown component class '" + std::string(cls) + "'");
+    if (!info) fail(where + ": unknown component class '" + briefText(cls) + "'");
     for (const auto& c : o->components())
       if (info->isInstance(c.get())) return c.get();
-    fail(where + ": object '" + std::string(objectPath) + "' has no " + std::string(cls));
+    fail(where + ": object '" + briefText(objectPath) + "' has no " + std::string(cls));
   }
 
   EngineObject* resolveRef(const FieldInfo& f, const json& v, const std::string& where) {
     if (v.is_null()) return nullptr;
     if (v.is_object() && v.contains("template") && v.size() == 1 && v["template"].is_string()) {
       const std::string name = v["template"].get<std::string>();
-      Object* t = world_.templateObject(name);
-      if (!t) fail(where + ": " + templateMissing(name));
+      std::string fault;
+      Object* t = templateFor(name, &fault);
+      if (!t) fail(where + ": " + templateMissing(name, fault));
       if (f.kind == FieldKind::ObjectRef) return t;
       // A component field takes the template's component of its type: a shared
       // asset (wing curves) or the part of a template that is spawned (a store).
       for (const auto& k : t->components())
         if (f.accepts(k.get())) return k.get();
-      fail(where + ": template '" + name + "' has no component of the field's type");
+      fail(where + ": template '" + briefText(name) + "' has no component of the field's type");
     }
     if (!v.is_string()) expect(where, "an object path, \"path#Class\" or {\"template\": name}", v);
     std::string s = v.get<std::string>();
     size_t hash = s.find('#');
     std::string_view path = std::string_view(s).substr(0, hash);
     if (f.kind == FieldKind::ObjectRef) {
-      if (hash != std::string::npos) fail(where + ": expects an object, got the component '" + s + "'");
+      if (hash != std::string::npos) fail(where + ": expects an object, got the component '" + briefText(s) + "'");
       Object* o = resolvePath(path);
-      if (!o) fail(where + ": reference '" + s + "' names no object in " + file_);
+      if (!o) fail(where + ": reference '" + briefText(s) + "' names no object in " + file_);
       return o;
     }
     Component* c = nullptr;
@@ -306,15 +344,15 @@ class Builder {
       c = resolveComponent(path, std::string_view(s).substr(hash + 1), where);
     } else {
       Object* o = resolvePath(path);
-      if (!o) fail(where + ": reference '" + s + "' names no object in " + file_);
+      if (!o) fail(where + ": reference '" + briefText(s) + "' names no object in " + file_);
       for (const auto& k : o->components())
         if (f.accepts(k.get())) {
           c = k.get();
           break;
         }
-      if (!c) fail(where + ": object '" + s + "' has no component of the field's type");
+      if (!c) fail(where + ": object '" + briefText(s) + "' has no component of the field's type");
     }
-    if (!f.accepts(c)) fail(where + ": '" + s + "' is not of the field's type");
+    if (!f.accepts(c)) fail(where + ": '" + briefText(s) + "' is not of the field's type");
     return c;
   }
 
@@ -324,11 +362,11 @@ class Builder {
     size_t hash = s.find('#');
     size_t dot = s.rfind('.');
     if (hash == std::string::npos || dot == std::string::npos || dot < hash)
-      fail(where + ": binding '" + s + "' must read \"path#Class.operation\"");
+      fail(where + ": binding '" + briefText(s) + "' must read \"path#Class.operation\"");
     std::string_view sv(s);
     Component* c = resolveComponent(sv.substr(0, hash), sv.substr(hash + 1, dot - hash - 1), where);
     const OperationInfo* op = c->classInfo()->operation(sv.substr(dot + 1), 0);
-    if (!op) fail(where + ": " + c->classInfo()->name + " has no operation '" + std::string(sv.substr(dot + 1)) + "'");
+    if (!op) fail(where + ": " + c->classInfo()->name + " has no operation '" + briefText(sv.substr(dot + 1)) + "'");
     if (op->arity != 0) fail(where + ": operation '" + op->name + "' takes arguments and cannot be bound to a control");
     Binding b;
     b.target = Ref<Component>(c);
@@ -340,24 +378,30 @@ class Builder {
   std::string file_;
   std::vector<Object*> roots_;
   std::vector<PendingFields> pending_;
+  std::unordered_set<const Component*> claimed_;  // components that fields of this file already fill
 };
 
 }  // namespace
 
 json readSceneFile(const std::filesystem::path& file) {
-  std::ifstream in(file);
+  std::ifstream in(file, std::ios::binary);
   if (!in) throw std::runtime_error(file.string() + ": cannot open the file");
-  try {
-    return json::parse(in);
-  } catch (const json::parse_error& e) {
-    throw std::runtime_error(file.string() + ": " + e.what());
-  }
+  std::ostringstream text;
+  text << in.rdbuf();
+  return parseSceneText(text.str(), file.string());
+}
+
+json parseSceneText(std::string_view text, const std::string& file) {
+  json doc;
+  std::string error;
+  if (!parseBoundedJson(text, &doc, &error)) throw std::runtime_error(file + ": " + error);
+  return doc;
 }
 
 std::vector<Object*> buildSceneObjects(World& world, const json& doc, const std::string& file) {
   if (!doc.is_object() || !doc.contains("objects")) throw std::runtime_error(file + ": a scene needs a list 'objects'");
   for (auto it = doc.begin(); it != doc.end(); ++it)
-    if (it.key() != "objects") throw std::runtime_error(file + ": unknown key '" + it.key() + "'");
+    if (it.key() != "objects") throw std::runtime_error(file + ": unknown key '" + briefText(it.key()) + "'");
   Builder b(world, file);
   return b.buildAll(doc["objects"]);
 }

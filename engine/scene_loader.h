@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <nlohmann/json_fwd.hpp>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace ovr {
@@ -16,6 +17,9 @@ class Object;
 
 // Reads and parses a file; throws std::runtime_error naming it.
 nlohmann::json readSceneFile(const std::filesystem::path& file);
+// Parses the text of a scene or template file called `file`, within the
+// bounds of engine/bounded_json.h; throws std::runtime_error naming it.
+nlohmann::json parseSceneText(std::string_view text, const std::string& file);
 // Builds the objects of a scene document, detached from the world; throws
 // std::runtime_error (having destroyed what it built) on the first error.
 std::vector<Object*> buildSceneObjects(World& world, const nlohmann::json& doc, const std::string& file);

@@ -4,7 +4,9 @@
 #include <cmath>
 #include <fstream>
 #include <iostream>
+#include <limits>
 
+#include "engine/bounded_json.h"
 #include "engine/component_state.h"
 #include "engine/debug_log.h"
 #include "engine/input_config.h"
@@ -20,15 +22,26 @@ namespace {
 float number(const std::string& where, const std::string& text) {
   float v = 0;
   auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), v);
-  if (ec != std::errc{} || end != text.data() + text.size() || !std::isfinite(v)) bad(where, "'" + text + "' is not a number");
+  if (ec == std::errc::result_out_of_range) bad(where, "'" + briefText(text) + "' is beyond float range");
+  if (ec != std::errc{} || end != text.data() + text.size() || !std::isfinite(v))
+    bad(where, "'" + briefText(text) + "' is not a number");
   return v;
 }
 
 long long integer(const std::string& where, const std::string& text) {
   long long v = 0;
   auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), v);
-  if (ec != std::errc{} || end != text.data() + text.size()) bad(where, "'" + text + "' is not an integer");
+  if (ec == std::errc::result_out_of_range) bad(where, "'" + briefText(text) + "' is beyond the integer range");
+  if (ec != std::errc{} || end != text.data() + text.size()) bad(where, "'" + briefText(text) + "' is not an integer");
   return v;
+}
+
+// An int of the game's (a stored key, a global, a touch id): refused rather than wrapped.
+int int32(const std::string& where, const std::string& text) {
+  const long long v = integer(where, text);
+  if (v < std::numeric_limits<int>::min() || v > std::numeric_limits<int>::max())
+    bad(where, "'" + briefText(text) + "' is beyond the integer range");
+  return static_cast<int>(v);
 }
 
 void arity(const std::string& where, const ScriptLine& l, size_t min, size_t max) {
@@ -123,7 +136,9 @@ void ScriptRunner::execute(const ScriptLine& l, const std::string& where) {
     runFrames(n);
   } else if (cmd == "wait-seconds") {
     arity(where, l, 1, 1);
-    double until = world_.preciseTime() + number(where, l.words[1]);
+    const float seconds = number(where, l.words[1]);
+    if (seconds < 0) bad(where, "wait-seconds needs 0 or more seconds");
+    double until = world_.preciseTime() + seconds;
     while (!stopped_ && world_.preciseTime() + 1e-9 < until) {
       if (world_.time().timeScale <= 0 || world_.timeHeld())
         bad(where, "wait-seconds while the game's time is stopped would never end");
@@ -132,14 +147,14 @@ void ScriptRunner::execute(const ScriptLine& l, const std::string& where) {
   } else if (cmd == "key") {
     arity(where, l, 2, 2);
     auto key = keyFromName(l.words[2]);
-    if (!key || *key == Key::None) bad(where, "unknown key '" + l.words[2] + "'");
+    if (!key || *key == Key::None) bad(where, "unknown key '" + briefText(l.words[2]) + "'");
     const std::string& how = l.words[1];
     if (how == "down") input.setKey(*key, true);
     else if (how == "up") input.setKey(*key, false);
     else if (how == "tap") {
       input.setKey(*key, true);
       tapsToRelease_.push_back(*key);
-    } else bad(where, "key takes down, up or tap, not '" + how + "'");
+    } else bad(where, "key takes down, up or tap, not '" + briefText(how) + "'");
   } else if (cmd == "axis") {
     arity(where, l, 2, 2);
     input.setAxisValue(l.words[1], number(where, l.words[2]));
@@ -185,31 +200,31 @@ void ScriptRunner::execute(const ScriptLine& l, const std::string& where) {
     input.setPointer({number(where, l.words[1]), number(where, l.words[2])});
   } else if (cmd == "touch") {
     arity(where, l, 4, 4);
-    int id = static_cast<int>(integer(where, l.words[2]));
+    int id = int32(where, l.words[2]);
     Vec2 p{number(where, l.words[3]), number(where, l.words[4])};
     const std::string& how = l.words[1];
     if (how == "down") input.touchDown(id, p);
     else if (how == "move") input.touchMove(id, p);
     else if (how == "up") input.touchUp(id, p);
-    else bad(where, "touch takes down, move or up, not '" + how + "'");
+    else bad(where, "touch takes down, move or up, not '" + briefText(how) + "'");
   } else if (cmd == "press" || cmd == "release" || cmd == "click") {
     arity(where, l, 1, 1);
     PointerAction action = cmd == "press" ? PointerAction::Press : cmd == "release" ? PointerAction::Release : PointerAction::Click;
     if (!targets_ || !targets_->pointerOnText(l.words[1], action))
-      bad(where, "no active on-screen control reads '" + l.words[1] + "'");
+      bad(where, "no active on-screen control reads '" + briefText(l.words[1]) + "'");
   } else if (cmd == "expect-text") {
     arity(where, l, 1, 1);
-    if (!uiShowsText(world_, l.words[1])) throw ScriptError(where + ": no active control shows '" + l.words[1] + "'", 3);
+    if (!uiShowsText(world_, l.words[1])) throw ScriptError(where + ": no active control shows '" + briefText(l.words[1]) + "'", 3);
   } else if (cmd == "call") {
     arity(where, l, 1, 8);
     const std::string& target = l.words[1];
     size_t dot = target.find('.');
-    if (dot == std::string::npos) bad(where, "call needs TYPE.OPERATION, not '" + target + "'");
+    if (dot == std::string::npos) bad(where, "call needs TYPE.OPERATION, not '" + briefText(target) + "'");
     const ClassInfo* info = world_.registry().find(std::string_view(target).substr(0, dot));
-    if (!info) bad(where, "no component class '" + target.substr(0, dot) + "'");
+    if (!info) bad(where, "no component class '" + briefText(target.substr(0, dot)) + "'");
     std::vector<std::string> args(l.words.begin() + 2, l.words.end());
     const OperationInfo* op = info->operation(std::string_view(target).substr(dot + 1), args.size());
-    if (!op) bad(where, info->name + " has no operation '" + target.substr(dot + 1) + "'");
+    if (!op) bad(where, info->name + " has no operation '" + briefText(target.substr(dot + 1)) + "'");
     if (args.size() != op->arity) bad(where, op->name + " takes " + std::to_string(op->arity) + " arguments");
     std::vector<Component*> targets;
     world_.forEachComponent([&](Component& c) {
@@ -228,14 +243,14 @@ void ScriptRunner::execute(const ScriptLine& l, const std::string& where) {
   } else if (cmd == "set") {
     arity(where, l, 2, 2);
     const GlobalInfo* g = world_.registry().findGlobal(l.words[1]);
-    if (!g) bad(where, "no global '" + l.words[1] + "'");
+    if (!g) bad(where, "no global '" + briefText(l.words[1]) + "'");
     const std::string& v = l.words[2];
     switch (g->kind) {
       case FieldKind::Bool:
         if (v != "true" && v != "false") bad(where, g->name + " takes true or false");
         *static_cast<bool*>(g->address) = v == "true";
         break;
-      case FieldKind::Int: *static_cast<int*>(g->address) = static_cast<int>(integer(where, v)); break;
+      case FieldKind::Int: *static_cast<int*>(g->address) = int32(where, v); break;
       case FieldKind::Float: *static_cast<float*>(g->address) = number(where, v); break;
       case FieldKind::String: *static_cast<std::string*>(g->address) = v; break;
       default: bad(where, g->name + " cannot be set from a script");
@@ -244,7 +259,7 @@ void ScriptRunner::execute(const ScriptLine& l, const std::string& where) {
     arity(where, l, 1, 3);
     const std::string& how = l.words[1];
     SettingsStore& store = world_.store();
-    if (how == "int" && l.words.size() == 4) store.setInt(l.words[2], static_cast<int>(integer(where, l.words[3])));
+    if (how == "int" && l.words.size() == 4) store.setInt(l.words[2], int32(where, l.words[3]));
     else if (how == "float" && l.words.size() == 4) store.setFloat(l.words[2], number(where, l.words[3]));
     else if (how == "delete" && l.words.size() == 3) store.deleteKey(l.words[2]);
     else if (how == "clear" && l.words.size() == 2) store.deleteAll();
@@ -252,13 +267,13 @@ void ScriptRunner::execute(const ScriptLine& l, const std::string& where) {
   } else if (cmd == "spawn") {
     arity(where, l, 4, 5);
     Object* t = world_.templateObject(l.words[1]);
-    if (!t) bad(where, "no template '" + l.words[1] + "'");
+    if (!t) bad(where, "no template '" + briefText(l.words[1]) + "'");
     Vec3 p{number(where, l.words[2]), number(where, l.words[3]), number(where, l.words[4])};
     float yaw = l.words.size() == 6 ? number(where, l.words[5]) : 0.0f;
     world_.spawn(*t, p, Quat::euler(0, yaw, 0));
   } else if (cmd == "load") {
     arity(where, l, 1, 1);
-    if (!world_.catalog().hasScene(l.words[1])) bad(where, "no scene '" + l.words[1] + "'");
+    if (!world_.catalog().hasScene(l.words[1])) bad(where, "no scene '" + briefText(l.words[1]) + "'");
     try {
       world_.loadSceneNow(l.words[1]);
     } catch (const std::exception& e) {
@@ -270,11 +285,11 @@ void ScriptRunner::execute(const ScriptLine& l, const std::string& where) {
   } else if (cmd == "state-components") {
     std::vector<std::string> classes(l.words.begin() + 1, l.words.end());
     if (const std::string* unknown = unknownComponentClass(world_.registry(), classes))
-      bad(where, "no component class '" + *unknown + "'");
+      bad(where, "no component class '" + briefText(*unknown) + "'");
     // An empty line leaves components out of the state from here on.
     settings_.state.componentClasses = std::move(classes);
   } else {
-    bad(where, "unknown command '" + cmd + "'");
+    bad(where, "unknown command '" + briefText(cmd) + "'");
   }
 }
 

@@ -7,6 +7,7 @@
 #include <map>
 #include <memory>
 #include <nlohmann/json_fwd.hpp>
+#include <stdexcept>
 #include <string>
 #include <typeindex>
 #include <unordered_map>
@@ -21,6 +22,12 @@
 namespace ovr {
 
 class AsyncSceneLoad;
+
+// A template that includes itself, directly or through others.
+class TemplateCycleError : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
 
 struct WorldOptions {
   float fixedStep = 0.02f;
@@ -97,6 +104,11 @@ class World final : public Engine {
   Object& newDetachedObject(std::string name);
   Component* addDetachedComponent(Object& object, const ClassInfo& info);
   Object& cloneDetached(const Object& original);
+  // The template called name, loaded on first use; nullptr when no template
+  // file has that name. Throws std::runtime_error for a template file that
+  // does not load, or that includes itself (includedFrom names the file
+  // whose include closes the circle).
+  Object* loadTemplate(std::string_view name, const std::string& includedFrom);
   // Puts built objects into the world and brings the active ones alive.
   void adopt(std::vector<Object*>& roots);
   void destroyDetached(Object& root);
@@ -157,6 +169,8 @@ class World final : public Engine {
   void runRoutinesAndTimers();
   void processRemovals();
   void destroyTree(Object& root);
+  // Takes an object out of detached_ in constant time, by its slot there.
+  std::unique_ptr<Object> takeDetached(Object& o);
   void purgeDestroyed();
   void compactLists();
   void changeScene(const std::string& name);
@@ -186,6 +200,7 @@ class World final : public Engine {
   std::vector<std::unique_ptr<Object>> detached_;     // being built
   std::map<std::string, std::unique_ptr<Object>, std::less<>> templates_;
   std::map<std::string, std::string, std::less<>> templateFaults_;
+  std::vector<std::string> templatesLoading_;  // the templates being loaded, outermost first
   NameMap<std::vector<Object*>> tagIndex_;
 
   std::vector<Component*> alive_;  // every live component, in the order they came alive

@@ -2,6 +2,7 @@
 #include <limits>
 
 #include "engine/access.h"
+#include "engine/bounded_json.h"
 #include "engine/scene_loader.h"
 #include "engine/world.h"
 
@@ -10,6 +11,7 @@ namespace {
 constexpr double kNoRemoval = std::numeric_limits<double>::infinity();
 constexpr size_t kNoTagSlot = static_cast<size_t>(-1);
 constexpr size_t kNotRetired = static_cast<size_t>(-1);
+constexpr size_t kNoSlot = static_cast<size_t>(-1);
 }  // namespace
 
 Object& World::newDetachedObject(std::string name) {
@@ -17,8 +19,23 @@ Object& World::newDetachedObject(std::string name) {
   Object& o = *owned;
   o.attachSlot(&slots_);
   ObjectAccess::removalDue(o) = kNoRemoval;
+  ObjectAccess::detachedSlot(o) = detached_.size();
   detached_.push_back(std::move(owned));
   return o;
+}
+
+std::unique_ptr<Object> World::takeDetached(Object& o) {
+  const size_t slot = ObjectAccess::detachedSlot(o);
+  if (slot >= detached_.size() || detached_[slot].get() != &o) return nullptr;
+  std::unique_ptr<Object> owned = std::move(detached_[slot]);
+  // The last one moves into the gap: no search, no shifting.
+  if (slot + 1 != detached_.size()) {
+    detached_[slot] = std::move(detached_.back());
+    ObjectAccess::detachedSlot(*detached_[slot]) = slot;
+  }
+  detached_.pop_back();
+  ObjectAccess::detachedSlot(o) = kNoSlot;
+  return owned;
 }
 
 Component* World::addDetachedComponent(Object& object, const ClassInfo& info) {
@@ -109,10 +126,9 @@ void World::moveIntoWorld(Object& root) {
     Object* o = stack.back();
     stack.pop_back();
     for (Transform* c : o->transform().children()) stack.push_back(&c->object());
-    auto it = std::find_if(detached_.begin(), detached_.end(), [o](const auto& d) { return d.get() == o; });
-    if (it == detached_.end()) continue;
-    objects_.push_back(std::move(*it));
-    detached_.erase(it);
+    std::unique_ptr<Object> owned = takeDetached(*o);
+    if (!owned) continue;
+    objects_.push_back(std::move(owned));
     ObjectAccess::setInWorld(*o, true);
     tagAdd(*o);
   }
@@ -158,29 +174,10 @@ Object* World::spawn(const Object& original, Object* parent) {
 }
 
 Object* World::templateObject(std::string_view name) {
-  if (auto it = templates_.find(name); it != templates_.end()) return it->second.get();
-  auto path = catalog_.templatePath(name);
-  if (!path) {
-    log_.line("SCENE: unknown template '" + std::string(name) + "'");
-    return nullptr;
-  }
   try {
-    Object& root = loadTemplateFile(*this, *path);
-    auto it = std::find_if(detached_.begin(), detached_.end(), [&](const auto& d) { return d.get() == &root; });
-    // The template's descendants stay in detached_ only as owners; mark the whole tree as template.
-    std::vector<Object*> stack{&root};
-    while (!stack.empty()) {
-      Object* o = stack.back();
-      stack.pop_back();
-      ObjectAccess::setTemplate(*o, true);
-      ObjectAccess::refreshActive(*o);
-      for (Transform* c : o->transform().children()) stack.push_back(&c->object());
-    }
-    auto owned = std::move(*it);
-    detached_.erase(it);
-    Object* raw = owned.get();
-    templates_.emplace(std::string(name), std::move(owned));
-    return raw;
+    Object* t = loadTemplate(name, catalog_.templatePath(name).value_or("").string());
+    if (!t) log_.line("SCENE: unknown template '" + briefText(name) + "'");
+    return t;
   } catch (const std::exception& e) {
     log_.line(e.what());
     templateFaults_.insert_or_assign(std::string(name), e.what());
@@ -191,6 +188,46 @@ Object* World::templateObject(std::string_view name) {
 std::string World::templateFault(std::string_view name) const {
   auto it = templateFaults_.find(name);
   return it == templateFaults_.end() ? std::string() : it->second;
+}
+
+Object* World::loadTemplate(std::string_view name, const std::string& includedFrom) {
+  if (auto it = templates_.find(name); it != templates_.end()) return it->second.get();
+  auto path = catalog_.templatePath(name);
+  if (!path) return nullptr;
+  // A template met again while it is still being loaded would be loaded
+  // without end; its names are plain and short, so the chain is too.
+  constexpr size_t kMaxNesting = 16;
+  const auto chainFrom = [&](auto first) {
+    std::string chain;
+    for (auto it = first; it != templatesLoading_.end(); ++it) chain += *it + " -> ";
+    return chain + std::string(name);
+  };
+  if (auto again = std::find(templatesLoading_.begin(), templatesLoading_.end(), name); again != templatesLoading_.end())
+    throw TemplateCycleError(includedFrom + ": template '" + std::string(name) + "' includes itself (" +
+                             chainFrom(again) + ")");
+  if (templatesLoading_.size() >= kMaxNesting)
+    throw TemplateCycleError(includedFrom + ": templates nested deeper than " + std::to_string(kMaxNesting) + " (" +
+                             chainFrom(templatesLoading_.begin()) + ")");
+  templatesLoading_.emplace_back(name);
+  struct Unwind {
+    std::vector<std::string>& loading;
+    ~Unwind() { loading.pop_back(); }
+  } unwind{templatesLoading_};
+
+  Object& root = loadTemplateFile(*this, *path);
+  // The template's descendants stay in detached_ only as owners; mark the whole tree as template.
+  std::vector<Object*> stack{&root};
+  while (!stack.empty()) {
+    Object* o = stack.back();
+    stack.pop_back();
+    ObjectAccess::setTemplate(*o, true);
+    ObjectAccess::refreshActive(*o);
+    for (Transform* c : o->transform().children()) stack.push_back(&c->object());
+  }
+  std::unique_ptr<Object> owned = takeDetached(root);
+  Object* raw = owned.get();
+  templates_.emplace(std::string(name), std::move(owned));
+  return raw;
 }
 
 void World::remove(Object& object, float delaySeconds) {
@@ -284,6 +321,7 @@ void World::purgeDestroyed() {
   objects_.resize(keep);
   auto gone = [](const std::unique_ptr<Object>& p) { return !p || !p->slotTable(); };
   detached_.erase(std::remove_if(detached_.begin(), detached_.end(), gone), detached_.end());
+  for (size_t i = 0; i < detached_.size(); ++i) ObjectAccess::detachedSlot(*detached_[i]) = i;
 }
 
 // --- Copies kept for reuse -----------------------------------------------------
@@ -385,6 +423,7 @@ Object& World::reviveOne(const Object& src, RetiredTree& tree, size_t& at) {
     copy.setEnabled(c->enabled());
     cloneMap_.emplace_back(c.get(), &copy);
   }
+  ObjectAccess::detachedSlot(*tree.owners[at]) = detached_.size();
   detached_.push_back(std::move(tree.owners[at++]));
   for (Transform* child : src.transform().children()) reviveOne(child->object(), tree, at);
   return dst;

@@ -105,6 +105,7 @@ class Object final : public EngineObject {
   // While kept for reuse: which kept tree holds it and where in that tree.
   size_t retiredTree_ = static_cast<size_t>(-1);
   size_t retiredIndex_ = 0;
+  size_t detachedSlot_ = static_cast<size_t>(-1);  // the world's list of objects still being built
   double removalDue_ = 0;
   Transform transform_;
   std::vector<std::unique_ptr<Component>> components_;

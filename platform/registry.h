@@ -9,6 +9,7 @@
 #pragma once
 
 #include <charconv>
+#include <cmath>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -172,8 +173,14 @@ A parseArgument(const std::string& text) {
   } else {
     A value{};
     auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (ec == std::errc::result_out_of_range)
+      throw std::invalid_argument("'" + text.substr(0, 80) + "' is beyond the range of the argument");
     if (ec != std::errc{} || end != text.data() + text.size())
-      throw std::invalid_argument("'" + text + "' is not a number");
+      throw std::invalid_argument("'" + text.substr(0, 80) + "' is not a number");
+    if constexpr (std::is_floating_point_v<A>) {
+      // from_chars reads "inf" and "nan"; no operation means those.
+      if (!std::isfinite(value)) throw std::invalid_argument("'" + text.substr(0, 80) + "' is not a finite number");
+    }
     return value;
   }
 }

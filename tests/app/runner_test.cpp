@@ -113,7 +113,7 @@ TEST(Runner, PlaysTheFixedSeedUnlessOneIsGiven) {
 
 struct BadLine {
   const char* name;
-  const char* script;
+  std::string script;
   const char* message;
 };
 
@@ -123,8 +123,30 @@ class RunnerErrors : public ::testing::TestWithParam<BadLine> {};
 
 TEST_P(RunnerErrors, StopWithStatusTwoAndTheLineNumber) {
   RunResult r = overrun("", GetParam().script);
+  EXPECT_EQ(r.status, 2) << r.out.substr(0, 500);
+  EXPECT_NE(r.out.find(GetParam().message), std::string::npos) << r.out.substr(0, 500);
+  EXPECT_LT(r.out.size(), 500u) << "the message quotes no unbounded word";
+}
+
+// Scene files the runner starts with that must not load: exit 2 naming the file.
+TEST(RunnerScenes, HostileScenesStopWithStatusTwo) {
+  const struct {
+    const char* scene;
+    std::string message;
+  } cases[] = {
+      {"cyclic", std::string(TEST_CONTENT_DIR) + "/templates/loop_b.json: template 'loop_a' includes itself (loop_a -> loop_b -> loop_a)"},
+      {"wide_layer", std::string(TEST_CONTENT_DIR) + "/wide_layer.json: Ground: 'layer' must be an integer from 0 to 31, got 4294967297"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.scene);
+    RunResult r = overrun(std::string("--scene ") + c.scene, "wait 1\n");
+    EXPECT_EQ(r.status, 2) << r.out;
+    EXPECT_NE(r.out.find(c.message), std::string::npos) << r.out;
+  }
+  // Spawned at run time, the template is refused with the same reason in the log.
+  RunResult r = overrun("--state -", "spawn loop_a 0 0 0\n");
   EXPECT_EQ(r.status, 2) << r.out;
-  EXPECT_NE(r.out.find(GetParam().message), std::string::npos) << r.out;
+  EXPECT_NE(r.out.find("template 'loop_a' includes itself (loop_a -> loop_b -> loop_a)"), std::string::npos) << r.out;
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -136,7 +158,16 @@ INSTANTIATE_TEST_SUITE_P(
                       BadLine{"UnknownTemplate", "spawn zombie 0 0 0\n", ":1: no template 'zombie'"},
                       BadLine{"UnknownControl", "click Play\n", ":1: no active on-screen control reads 'Play'"},
                       BadLine{"UnknownScene", "load Garage\n", ":1: no scene 'Garage'"},
-                      BadLine{"BadKey", "key tap Banana\n", ":1: unknown key 'Banana'"}),
+                      BadLine{"BadKey", "key tap Banana\n", ":1: unknown key 'Banana'"},
+                      // Values the game's types cannot hold are refused, not wrapped or made infinite.
+                      BadLine{"StoredIntBeyondRange", "store int K 9999999999\n", ":1: '9999999999' is beyond the integer range"},
+                      BadLine{"GlobalBeyondRange", "set LevelManeger.LevelF 3000000000\n",
+                              ":1: '3000000000' is beyond the integer range"},
+                      BadLine{"TouchIdBeyondRange", "touch down 4294967297 1 1\n", ":1: '4294967297' is beyond the integer range"},
+                      BadLine{"FloatBeyondRange", "store float K 1e39\n", ":1: '1e39' is beyond float range"},
+                      BadLine{"InfiniteAxis", "axis Horizontal inf\n", ":1: 'inf' is not a number"},
+                      BadLine{"NegativeWait", "wait-seconds -5\n", ":1: wait-seconds needs 0 or more seconds"},
+                      BadLine{"HugeWord", "call " + std::string(100000, 'x') + ".y\n", ":1: no component class 'xxx"}),
     [](const auto& p) { return std::string(p.param.name); });
 
 }  // namespace

@@ -69,7 +69,32 @@ INSTANTIATE_TEST_SUITE_P(
         BrokenCase{"UnknownKeyName", R"({"objects": [{"name": "A", "components": {"Linker": {"key": "Qq"}}}]})",
                    "scenes/Scene3.json: A: Linker: key: unknown key 'Qq'"},
         BrokenCase{"UnknownTemplate", R"({"objects": [{"name": "A", "components": {"Linker": {"bullet": {"template": "../etc"}}}}]})",
-                   "scenes/Scene3.json: A: Linker: bullet: unknown template '../etc'"}),
+                   "scenes/Scene3.json: A: Linker: bullet: unknown template '../etc'"},
+        // Numbers the field's type cannot hold are refused, not turned into infinity or wrapped.
+        BrokenCase{"FloatBeyondRange", R"({"objects": [{"name": "A", "components": {"Linker": {"speed": 1e39}}}]})",
+                   "scenes/Scene3.json: A: Linker: speed: 1e+39 is beyond float range"},
+        BrokenCase{"PositionBeyondRange", R"({"objects": [{"name": "A", "transform": {"position": [0, -1e39, 0]}}]})",
+                   "scenes/Scene3.json: A: 'position': -1e+39 is beyond float range"},
+        BrokenCase{"VectorBeyondRange", R"({"objects": [{"name": "A", "components": {"Linker": {"offset": [1, 2, 4e38]}}}]})",
+                   "scenes/Scene3.json: A: Linker: offset: 'value': 4e+38 is beyond float range"},
+        BrokenCase{"IntBeyondRange", R"({"objects": [{"name": "A", "components": {"Linker": {"count": 3000000000}}}]})",
+                   "scenes/Scene3.json: A: Linker: count: 3000000000 is beyond the integer range"},
+        BrokenCase{"IntBelowRange", R"({"objects": [{"name": "A", "components": {"Linker": {"count": -2147483649}}}]})",
+                   "scenes/Scene3.json: A: Linker: count: -2147483649 is beyond the integer range"},
+        BrokenCase{"LayerThatWraps", R"({"objects": [{"name": "A", "layer": 4294967297}]})",
+                   "scenes/Scene3.json: A: 'layer' must be an integer from 0 to 31, got 4294967297"},
+        BrokenCase{"LayerPastTheMask", R"({"objects": [{"name": "A", "layer": 32}]})",
+                   "scenes/Scene3.json: A: 'layer' must be an integer from 0 to 31, got 32"},
+        BrokenCase{"NegativeLayer", R"({"objects": [{"name": "A", "layer": -1}]})",
+                   "scenes/Scene3.json: A: 'layer' must be an integer from 0 to 31, got -1"},
+        BrokenCase{"NameThatIsNoText", R"({"objects": [{"name": 5}]})", "scenes/Scene3.json: (root): 'name' must be a text"},
+        // A template that includes itself, as a child, through another template or through a field.
+        BrokenCase{"TemplateCycle", R"({"objects": [{"template": "cycle_a"}]})",
+                   TEST_CONTENT_DIR "/templates/cycle_b.json: template 'cycle_a' includes itself (cycle_a -> cycle_b -> cycle_a)"},
+        BrokenCase{"TemplateIncludingItself", R"({"objects": [{"name": "X", "children": [{"template": "cycle_self"}]}]})",
+                   TEST_CONTENT_DIR "/templates/cycle_self.json: template 'cycle_self' includes itself (cycle_self -> cycle_self)"},
+        BrokenCase{"TemplateCycleThroughAField", R"({"objects": [{"name": "A", "components": {"Linker": {"bullet": {"template": "cycle_field"}}}}]})",
+                   TEST_CONTENT_DIR "/templates/cycle_field.json: template 'cycle_field' includes itself (cycle_field -> cycle_field)"}),
     [](const auto& p) { return std::string(p.param.name); });
 
 TEST(SceneChange, ReplacesTheSceneAndKeepsObjectsMarkedToSurvive) {

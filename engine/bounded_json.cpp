@@ -1,0 +1,96 @@
+#include "engine/bounded_json.h"
+
+namespace ovr {
+namespace {
+
+// The deepest nesting of arrays and objects in text, and the line where the
+// limit is first passed (0 when it is not); strings are skipped.
+int lineBeyondDepth(std::string_view text, int maxDepth) {
+  int depth = 0;
+  int line = 1;
+  bool inString = false;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    const char c = text[i];
+    if (c == '\n') ++line;
+    if (inString) {
+      if (c == '\\') ++i;
+      else if (c == '"') inString = false;
+      continue;
+    }
+    if (c == '"') inString = true;
+    else if (c == '[' || c == '{') {
+      if (++depth > maxDepth) return line;
+    } else if (c == ']' || c == '}') {
+      --depth;
+    }
+  }
+  return 0;
+}
+
+// Where to cut text to at most maxChars without splitting a UTF-8 sequence.
+std::size_t cutAt(std::string_view text, std::size_t maxChars) {
+  std::size_t cut = maxChars;
+  while (cut > 0 && (static_cast<unsigned char>(text[cut]) & 0xC0) == 0x80) --cut;
+  return cut;
+}
+
+std::string dumped(const nlohmann::json& scalar) {
+  return scalar.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+}
+
+// Stops once out holds more than maxChars characters.
+void describeInto(const nlohmann::json& value, std::size_t maxChars, std::string& out) {
+  if (out.size() > maxChars) return;
+  if (value.is_array() || value.is_object()) {
+    const bool array = value.is_array();
+    out += array ? '[' : '{';
+    bool first = true;
+    for (auto it = value.begin(); it != value.end(); ++it) {
+      if (out.size() > maxChars) return;
+      if (!first) out += ", ";
+      first = false;
+      if (!array) out += dumped(briefText(it.key(), maxChars)) + ": ";
+      describeInto(it.value(), maxChars, out);
+    }
+    out += array ? ']' : '}';
+    return;
+  }
+  if (value.is_string()) {
+    out += dumped(briefText(value.get_ref<const std::string&>(), maxChars));
+    return;
+  }
+  out += dumped(value);
+}
+
+}  // namespace
+
+bool parseBoundedJson(std::string_view text, nlohmann::json* out, std::string* error) {
+  if (const int line = lineBeyondDepth(text, kMaxJsonDepth); line != 0) {
+    *error = "nesting deeper than " + std::to_string(kMaxJsonDepth) + " levels (line " + std::to_string(line) + ")";
+    return false;
+  }
+  try {
+    *out = nlohmann::json::parse(text);
+    return true;
+  } catch (const nlohmann::json::exception& e) {
+    *error = e.what();
+    return false;
+  }
+}
+
+std::string describeJson(const nlohmann::json& value, std::size_t maxChars) {
+  std::string out;
+  describeInto(value, maxChars, out);
+  if (out.size() > maxChars) {
+    out.resize(cutAt(out, maxChars));
+    out += "...";
+  }
+  return out;
+}
+
+std::string briefText(std::string_view text, std::size_t maxChars) {
+  if (text.size() <= maxChars) return std::string(text);
+  return std::string(text.substr(0, cutAt(text, maxChars))) + "...";
+}
+
+}  // namespace ovr
