@@ -73,7 +73,11 @@ bool parseBoundedJson(std::string_view text, nlohmann::json* out, std::string* e
     *out = nlohmann::json::parse(text);
     return true;
   } catch (const nlohmann::json::exception& e) {
-    *error = e.what();
+    // "[json.exception.parse_error.101] parse error at line 1, ...": the
+    // bracketed name is the library's, not the player's.
+    const std::string_view what = e.what();
+    const std::size_t close = what.find("] ");
+    *error = std::string(what.substr(what.starts_with('[') && close != std::string_view::npos ? close + 2 : 0));
     return false;
   }
 }

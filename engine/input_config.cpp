@@ -1,8 +1,12 @@
 #include "engine/input_config.h"
 
+#include <cfloat>
+#include <cmath>
 #include <fstream>
 #include <nlohmann/json.hpp>
 #include <sstream>
+
+#include "engine/bounded_json.h"
 
 #ifndef OVERRUN_INPUT_CONFIG
 #define OVERRUN_INPUT_CONFIG "config/input.json"
@@ -44,24 +48,26 @@ struct Reader {
   Key key(const json& v, const std::string& where) const {
     if (!v.is_string()) fail(where, "needs a key name");
     auto k = keyFromName(v.get_ref<const std::string&>());
-    if (!k) fail(where, "unknown key '" + v.get<std::string>() + "'");
+    if (!k) fail(where, "unknown key '" + briefText(v.get<std::string>()) + "'");
     return *k;
   }
   float number(const json& v, const std::string& where) const {
     if (!v.is_number()) fail(where, "needs a number");
-    return v.get<float>();
+    const double d = v.get<double>();
+    if (!std::isfinite(d) || std::fabs(d) > FLT_MAX) fail(where, "needs a number within float range");
+    return static_cast<float>(d);
   }
   AxisDefinition axis(const json& entry, const std::string& where) const {
     if (!entry.is_object()) fail(where, "needs an object");
     AxisDefinition d;
     for (const auto& [field, v] : entry.items()) {
-      const std::string at = where + "." + field;
+      const std::string at = where + "." + briefText(field);
       if (field == "source") {
         const std::string s = v.is_string() ? v.get<std::string>() : "";
         if (s == "keys") d.source = AxisDefinition::Source::Keys;
         else if (s == "mouseX") d.source = AxisDefinition::Source::MouseX;
         else if (s == "mouseY") d.source = AxisDefinition::Source::MouseY;
-        else fail(at, "unknown source '" + (v.is_string() ? s : v.dump()) + "' (keys, mouseX, mouseY)");
+        else fail(at, "unknown source '" + briefText(v.is_string() ? s : describeJson(v)) + "' (keys, mouseX, mouseY)");
       } else if (field == "positive") d.positive = key(v, at);
       else if (field == "altPositive") d.altPositive = key(v, at);
       else if (field == "negative") d.negative = key(v, at);
@@ -75,7 +81,7 @@ struct Reader {
         d.stick = ControllerStick::None;
         for (size_t i = 1; i < kStickNames.size(); ++i)
           if (v.is_string() && v.get_ref<const std::string&>() == kStickNames[i]) d.stick = static_cast<ControllerStick>(i);
-        if (d.stick == ControllerStick::None) fail(at, "unknown stick " + v.dump());
+        if (d.stick == ControllerStick::None) fail(at, "unknown stick " + describeJson(v));
       } else {
         fail(at, "unknown field");
       }
@@ -87,25 +93,26 @@ struct Reader {
 }  // namespace
 
 InputConfig parseInputConfig(std::string_view text, const std::string& fileName) {
-  json doc = json::parse(text, nullptr, false);
-  if (doc.is_discarded()) throw InputConfigError(fileName + ": not valid JSON");
+  json doc;
+  std::string error;
+  if (!parseBoundedJson(text, &doc, &error)) throw InputConfigError(fileName + ": not valid JSON: " + error);
   if (!doc.is_object()) throw InputConfigError(fileName + ": needs an object with axes");
   Reader read{fileName};
   for (const auto& [key, value] : doc.items())
-    if (key != "axes" && key != "controllerButtons") read.fail(key, "unknown entry");
+    if (key != "axes" && key != "controllerButtons") read.fail(briefText(key), "unknown entry");
   auto axes = doc.find("axes");
   if (axes == doc.end() || !axes->is_object()) read.fail("axes", "needs an object of axes by name");
   InputConfig config;
   for (const auto& [name, entry] : axes->items()) {
     if (name.empty()) read.fail("axes", "an axis needs a name");
-    config.axes.emplace_back(name, read.axis(entry, "axes." + name));
+    config.axes.emplace_back(name, read.axis(entry, "axes." + briefText(name)));
   }
   if (auto buttons = doc.find("controllerButtons"); buttons != doc.end()) {
     if (!buttons->is_object()) read.fail("controllerButtons", "needs an object of keys by button");
     for (const auto& [name, v] : buttons->items()) {
       size_t i = 0;
       while (i < kButtonNames.size() && kButtonNames[i] != name) ++i;
-      if (i == kButtonNames.size()) read.fail("controllerButtons." + name, "unknown button");
+      if (i == kButtonNames.size()) read.fail("controllerButtons." + briefText(name), "unknown button");
       config.controllerButtons[i] = read.key(v, "controllerButtons." + name);
     }
   }

@@ -4,6 +4,8 @@
 #include <nlohmann/json.hpp>
 #include <sstream>
 
+#include "engine/bounded_json.h"
+
 namespace ovr {
 namespace {
 
@@ -24,11 +26,12 @@ std::string identifier(const nlohmann::json& parent, std::string_view key, const
 std::string_view adUnitKey(AdUnit unit) { return kUnitKeys[static_cast<size_t>(unit)]; }
 
 AdConfig parseAdConfig(std::string_view text, const std::string& fileName) {
-  nlohmann::json doc = nlohmann::json::parse(text, nullptr, false);
-  if (doc.is_discarded()) throw AdConfigError(fileName + ": not valid JSON");
+  nlohmann::json doc;
+  std::string error;
+  if (!parseBoundedJson(text, &doc, &error)) throw AdConfigError(fileName + ": not valid JSON: " + error);
   if (!doc.is_object()) throw AdConfigError(fileName + ": needs an object with applicationId and units");
   for (const auto& [key, value] : doc.items())
-    if (key != "applicationId" && key != "units") throw AdConfigError(fileName + ": unknown entry '" + key + "'");
+    if (key != "applicationId" && key != "units") throw AdConfigError(fileName + ": unknown entry '" + briefText(key) + "'");
   AdConfig config;
   config.applicationId = identifier(doc, "applicationId", "applicationId", fileName);
   auto units = doc.find("units");
@@ -36,7 +39,7 @@ AdConfig parseAdConfig(std::string_view text, const std::string& fileName) {
   for (const auto& [key, value] : units->items()) {
     bool known = false;
     for (std::string_view k : kUnitKeys) known = known || k == key;
-    if (!known) throw AdConfigError(fileName + ": units." + key + ": unknown unit");
+    if (!known) throw AdConfigError(fileName + ": units." + briefText(key) + ": unknown unit");
   }
   for (size_t i = 0; i < kUnitKeys.size(); ++i)
     config.units[i] = identifier(*units, kUnitKeys[i], "units." + std::string(kUnitKeys[i]), fileName);

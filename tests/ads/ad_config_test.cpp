@@ -55,7 +55,9 @@ TEST_P(BrokenAdConfig, IsRefusedNamingTheFileAndEntry) {
 INSTANTIATE_TEST_SUITE_P(
     Files, BrokenAdConfig,
     ::testing::Values(
-        BadCase{"NotJson", "{\"applicationId\": ", "not valid JSON"},
+        BadCase{"NotJson", "{\"applicationId\": ",
+                "not valid JSON: parse error at line 1, column 19: syntax error while parsing value - unexpected end of "
+                "input; expected '[', '{', or a literal"},
         BadCase{"MissingUnit", std::string(R"({"applicationId": "x", "units": {)") + kUnits + "}}",
                 "units.managerVideo: missing"},
         BadCase{"EmptyIdentifier",

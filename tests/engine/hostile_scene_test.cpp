@@ -69,7 +69,7 @@ INSTANTIATE_TEST_SUITE_P(
                     R"({"objects": [{"name": ")" + repeat("y", 1 << 20) + R"(", "layer": 40}]})",
                     "scenes/Hostile.json: yyyyyyyy"},
         HostileCase{"NumberBeyondDouble", R"({"objects": [{"name": "A", "components": {"Linker": {"speed": 1e400}}}]})",
-                    "scenes/Hostile.json: [json.exception.out_of_range.406] number overflow"}),
+                    "scenes/Hostile.json: number overflow parsing '1e400'"}),
     [](const auto& p) { return std::string(p.param.name); });
 
 TEST(HostileScene, DeepButBoundedNestingStillLoads) {

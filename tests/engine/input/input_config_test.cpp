@@ -146,7 +146,14 @@ INSTANTIATE_TEST_SUITE_P(
                  "axes.Vertical.sensitivity: needs a number"},
         FileCase{"UnknownButton", R"({"axes": {}, "controllerButtons": {"Z": "Space"}})",
                  "controllerButtons.Z: unknown button"},
-        FileCase{"BrokenJson", R"({"axes": {"Horizontal": )", "not valid JSON"},
+        FileCase{"BrokenJson", R"({"axes": {"Horizontal": )",
+                 "not valid JSON: parse error at line 1, column 25: syntax error while parsing value - unexpected end "
+                 "of input; expected '[', '{', or a literal"},
+        FileCase{"SensitivityBeyondFloat", R"({"axes": {"Vertical": {"sensitivity": 1e39}}})",
+                 "axes.Vertical.sensitivity: needs a number within float range"},
+        FileCase{"NestedBeyondBounds", std::string(R"({"axes": {"Yaw": {"stick": )") + std::string(50000, '[') +
+                                           std::string(50000, ']') + "}}}",
+                 "not valid JSON: nesting deeper than 100 levels (line 1)"},
         FileCase{"NoAxes", R"({"controllerButtons": {}})", "axes: needs an object of axes by name"}),
     [](const auto& p) { return std::string(p.param.name); });
 
