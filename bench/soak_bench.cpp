@@ -2,12 +2,16 @@
 // level loaded again every 45 seconds (40 loads), with the store committed
 // after every frame as in the game. Prints the resident memory at the start
 // and the end, the object count and the store's size; it passes (exit 0) when
-// the resident memory grew by less than 2 MB after the first load settled.
+// the resident memory in use grew by less than 2 MB after the first load
+// settled.
+#include <malloc.h>
 #include <unistd.h>
 
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <map>
+#include <string>
 
 #include "app/game_host.h"
 #include "weapons/buttenFier.h"
@@ -27,6 +31,13 @@ double residentMb() {
   return static_cast<double>(resident) * static_cast<double>(sysconf(_SC_PAGESIZE)) / (1024.0 * 1024.0);
 }
 
+// Resident memory once the allocator has handed back the free memory it keeps
+// (freed by a load, not yet reused): what is left is memory still in use.
+double residentInUseMb() {
+  malloc_trim(0);
+  return residentMb();
+}
+
 std::uintmax_t storeBytes(const std::string& path) {
   std::uintmax_t total = 0;
   for (const char* suffix : {"", "-wal", "-shm"}) {
@@ -35,6 +46,14 @@ std::uintmax_t storeBytes(const std::string& path) {
     if (!ignored) total += size;
   }
   return total;
+}
+
+// Objects by name, to show what accumulates when the count grows.
+std::map<std::string, int> countsByName(const World& world) {
+  std::map<std::string, int> counts;
+  for (const auto& o : world.objects())
+    if (o) ++counts[o->name()];
+  return counts;
 }
 
 int run() {
@@ -60,8 +79,10 @@ int run() {
   const int framesPerLoad = kMinutes * 60 * kFps / kLoads;
   // The first stretch fills every pool, cache and buffer the level uses.
   frames(framesPerLoad);
-  const double startMb = residentMb();
+  const double startRawMb = residentMb();
+  const double startMb = residentInUseMb();
   const size_t startObjects = world.objectCount();
+  const std::map<std::string, int> startNames = countsByName(world);
   const auto logBytes = [&] {
     size_t bytes = 0;
     for (const std::string& line : host.log().lines()) bytes += line.size() + sizeof(std::string);
@@ -74,11 +95,19 @@ int run() {
     buttenFier::FireButten = true;
     frames(framesPerLoad);
   }
-  const double endMb = residentMb();
+  const double endRawMb = residentMb();
+  const double endMb = residentInUseMb();
+  std::printf("resident before handing back free memory: %.1f MB at the start, %.1f MB at the end\n", startRawMb,
+              endRawMb);
   std::printf("end:   %.1f MB resident, %zu objects, store %ju bytes, log %zu lines (%zu bytes), %d game minutes, "
               "%d loads\n",
               endMb, world.objectCount(), storeBytes(options.store), host.log().lines().size(), logBytes(), kMinutes,
               kLoads);
+  for (const auto& [name, count] : countsByName(world)) {
+    const auto before = startNames.find(name);
+    const int was = before == startNames.end() ? 0 : before->second;
+    if (count > was) std::printf("  more '%s': %d -> %d\n", name.c_str(), was, count);
+  }
   const double growth = endMb - startMb;
   std::printf("growth %.2f MB (%s: under %.0f MB)\n", growth, growth < kAllowedGrowthMb ? "pass" : "FAIL",
               kAllowedGrowthMb);
