@@ -48,9 +48,9 @@ int runHeadless(const AppOptions& options) {
       campaign.firstLevel = options.firstLevel;
       campaign.lastLevel = options.lastLevel;
       playCampaign(world, runner, campaign, std::cout);
-      host->store().commitFrame();
+      const bool saved = host->finishStore();
       if (!options.state.empty() && !host->writeState(options.state, settings.state)) return 1;
-      return 0;
+      return saved ? 0 : 1;
     }
     // Without a script or a frame count the run plays ten seconds.
     if (options.script.empty() && options.frames < 0) runner.runFrames(10LL * options.fps);
