@@ -1,5 +1,5 @@
 // A long session: 30 game minutes of level 1 with the fire button held and the
-// level loaded again every 45 seconds (40 loads), with the store committed
+// level loaded again after every 45 seconds (40 loads), with the store committed
 // after every frame as in the game. Prints the resident memory at the start
 // and the end, the object count and the store's size; it passes (exit 0) when
 // the resident memory in use grew by less than 2 MB after the first load
@@ -75,10 +75,18 @@ int run() {
       world.inputState().beginFrame();
     }
   };
-  buttenFier::FireButten = true;
   const int framesPerLoad = kMinutes * 60 * kFps / kLoads;
-  // The first stretch fills every pool, cache and buffer the level uses.
+  const auto reload = [&] {
+    world.loadSceneNow("Scene3");
+    buttenFier::FireButten = true;
+  };
+  // The first stretch fills every pool, cache and buffer the level uses. The
+  // memory is measured just after a load at the start and at the end, when the
+  // level is as fresh as it ever is, so only what the loads and the play
+  // before them kept shows as growth.
+  buttenFier::FireButten = true;
   frames(framesPerLoad);
+  reload();
   const double startRawMb = residentMb();
   const double startMb = residentInUseMb();
   const size_t startObjects = world.objectCount();
@@ -90,10 +98,9 @@ int run() {
   };
   std::printf("start: %.1f MB resident, %zu objects, store %ju bytes, log %zu lines (%zu bytes)\n", startMb,
               startObjects, storeBytes(options.store), host.log().lines().size(), logBytes());
-  for (int load = 1; load < kLoads; ++load) {
-    world.loadSceneNow("Scene3");
-    buttenFier::FireButten = true;
+  for (int load = 2; load <= kLoads; ++load) {
     frames(framesPerLoad);
+    reload();
   }
   const double endRawMb = residentMb();
   const double endMb = residentInUseMb();
