@@ -24,12 +24,12 @@ LevelShot shootLevel(const LevelShotOptions& o) {
   host.rendering().setShadowQuality(o.shadows);
   // Levels 2 to 10 show their own arrangement once they are unlocked, as the level buttons leave them.
   for (int l = 1; l < o.level && l <= 19; ++l) host.world().store().setInt(levelKey(l), 1);
-  host.store().commitFrame();
+  host.saver().afterFrame();
   host.loadFirstScene();
   buttenFier::FireButten = true;
   for (int i = 0; i < o.playFrames; ++i) {
     host.world().frame(1.0f / 60);
-    host.store().commitFrame();
+    host.saver().afterFrame();
     host.world().inputState().beginFrame();
   }
   buttenFier::FireButten = false;

@@ -267,7 +267,12 @@ void ScriptRunner::execute(const ScriptLine& l, const std::string& where) {
   } else if (cmd == "spawn") {
     arity(where, l, 4, 5);
     Object* t = world_.templateObject(l.words[1]);
-    if (!t) bad(where, "no template '" + briefText(l.words[1]) + "'");
+    if (!t) {
+      // A template whose file was refused says why, not merely that it is missing.
+      const std::string fault = world_.templateFault(l.words[1]);
+      if (!fault.empty()) bad(where, "template '" + briefText(l.words[1]) + "' refused: " + fault);
+      bad(where, "no template '" + briefText(l.words[1]) + "'");
+    }
     Vec3 p{number(where, l.words[2]), number(where, l.words[3]), number(where, l.words[4])};
     float yaw = l.words.size() == 6 ? number(where, l.words[5]) : 0.0f;
     world_.spawn(*t, p, Quat::euler(0, yaw, 0));
