@@ -45,7 +45,7 @@ constexpr float kWalkPace = 0.05f;  // metres per step: 2.5 m/s
 constexpr float kTorque = 400, kSteer = 25, kTopSpeed = 8;  // m/s
 // The cars' build, as the level's cars have it.
 constexpr float kMass = 1000, kWheelRadius = 0.35f, kTravel = 0.3f, kSpring = 35000, kDamper = 4500, kGrip = 1.5f;
-constexpr float kHalfWidth = 0.9f, kHalfLength = 2.0f, kAxle = 1.3f;
+constexpr float kHalfWidth = 0.9f, kAxle = 1.3f;
 const Vec3 kBody{1.8f, 0.9f, 4.0f};
 const Vec3 kBodyCentre{0, 0.75f, 0};
 const float kWheelTop = kWheelRadius + kTravel;
