@@ -43,15 +43,9 @@ void AsyncSceneLoad::advance() {
       case Stage::Reading: readSlice(); break;
       case Stage::Read:
         file_.close();
-        // Fail early on a file that does not parse; only then is it parsed for
-        // the parser's line and column, since accepting builds nothing.
-        if (!nlohmann::json::accept(text_)) {
-          try {
-            const nlohmann::json broken = nlohmann::json::parse(text_);
-          } catch (const nlohmann::json::parse_error& e) {
-            throw std::runtime_error(path_ + ": " + e.what());
-          }
-        }
+        // Fail early on a file that does not parse. Accepting builds nothing; only
+        // a refused file goes through the scene parser, for the load's own message.
+        if (!nlohmann::json::accept(text_)) parseSceneText(text_, path_);
         std::string().swap(text_);
         stage_ = Stage::Ready;
         progress_ = 0.9f;
