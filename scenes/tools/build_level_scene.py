@@ -68,26 +68,25 @@ def arrangement(slot):
 # Per group: seconds between spawned zombies, the kinds spawned, the zombies
 # standing in the level from the start, and the sides the spawned ones come
 # from. A level lasts about its spawning seconds (SPAWN_SECONDS), forty to fifty.
-# Later groups come faster, bring tougher kinds and come from the flanks and
-# from behind, where the gun has to swing round before it hits. Levels 11 to 19
-# replay groups 1 to 7 with the health table's 52 to 99, so those groups are
-# pressed hard enough that the gun and car the player starts with fall behind
-# there without upgrades, while levels 1 to 10 (health `heathEnemy`, low) teach.
-# Level 20 replays the boss group at 600 a zombie, so that group is sparse.
+# Groups 1 to 7 are crowds: levels 2 to 8 meet them at health `heathEnemy`
+# (low), where every kill is quick, and levels 11 to 19 replay them at the
+# health table's 52 to 99, where a gun without bought damage and range cannot
+# keep up. Later groups bring tougher kinds and come from the flanks; from the
+# wall behind only the boss group comes. Level 20 replays the boss group at 600
+# a zombie: the crowd there is the campaign's last and hardest fight.
 FAR, FLANKS, BEHIND = "far", "flanks", "behind"
 GROUPS = [
     # (seconds between spawned zombies, kinds spawned, zombies placed, sides)
     (3.0, ["zombie"], ["zombie", "zombie"], [FAR]),
-    (1.2, ["zombie"], ["zombie", "zombie", "zombie"], [FAR]),
-    (1.1, ["zombie", "zombie_runner"], ["zombie", "zombie_runner"], [FAR]),
-    (1.0, ["zombie", "zombie_runner"], ["zombie", "zombie", "zombie_runner"], [FAR, FLANKS]),
-    (0.95, ["zombie", "zombie_runner", "zombie_brute"], ["zombie_brute", "zombie"], [FAR, FLANKS]),
-    (0.9, ["zombie", "zombie_runner", "zombie_brute"], ["zombie", "zombie_runner", "zombie_brute"], [FAR, FLANKS]),
-    (0.9, ["zombie", "zombie_runner", "zombie_brute"], ["zombie_runner", "zombie_runner", "zombie"],
-     [FAR, FLANKS, BEHIND]),
-    (0.85, ["zombie", "zombie_runner", "zombie_brute"], ["zombie_brute", "zombie_brute", "zombie"], [FAR, FLANKS, BEHIND]),
-    (0.8, ["zombie_runner", "zombie_brute"], ["zombie_runner", "zombie_brute", "zombie_runner"], [FAR, FLANKS, BEHIND]),
-    (1.7, ["zombie", "zombie_runner", "zombie_brute"], ["zombie_boss", "zombie_brute", "zombie_brute"],
+    (0.48, ["zombie"], ["zombie", "zombie", "zombie"], [FAR]),
+    (0.44, ["zombie", "zombie_runner"], ["zombie", "zombie_runner"], [FAR]),
+    (0.4, ["zombie", "zombie_runner"], ["zombie", "zombie", "zombie_runner"], [FAR, FLANKS]),
+    (0.38, ["zombie", "zombie_runner", "zombie_brute"], ["zombie_brute", "zombie"], [FAR, FLANKS]),
+    (0.36, ["zombie", "zombie_runner", "zombie_brute"], ["zombie", "zombie_runner", "zombie_brute"], [FAR, FLANKS]),
+    (0.36, ["zombie", "zombie_runner", "zombie_brute"], ["zombie_runner", "zombie_runner", "zombie"], [FAR, FLANKS]),
+    (0.34, ["zombie", "zombie_runner", "zombie_brute"], ["zombie_brute", "zombie_brute", "zombie"], [FAR, FLANKS]),
+    (0.8, ["zombie_runner", "zombie_brute"], ["zombie_runner", "zombie_brute", "zombie_runner"], [FAR, FLANKS]),
+    (0.5, ["zombie", "zombie_runner", "zombie_brute"], ["zombie_boss", "zombie_brute", "zombie_brute"],
      [FAR, FLANKS, BEHIND]),
 ]
 # Seconds of spawning in each group's level: the kill target is what spawns in that time plus the placed zombies.
@@ -113,8 +112,12 @@ def spawn_points(sides):
     return points
 
 
-# The x of each armed soldier of a group, standing behind its zombies.
-SOLDIERS = [[], [], [], [], [], [-8], [-6, 6], [0], [-10, 10], [-8, 0, 8]]
+# The x of each armed soldier of a group. They stand ten metres ahead of the
+# player and open fire from the first frame, so every level from 2 on costs a
+# little health; the boss group's pair costs more, since a dying soldier's gun
+# keeps firing on the pair's common switch until he is gone.
+SOLDIERS = [[], [0], [0], [0], [0], [0], [0], [0], [0], [-3, 3]]
+SOLDIER_Z = -2
 
 
 def enemy_group(slot):
@@ -126,8 +129,8 @@ def enemy_group(slot):
               for i, (x, z, yaw) in enumerate(spots)]
     zombies = [placed_zombie(kind, i, ((i - (len(placed) - 1) / 2) * 5, 0, 18 + slot % 3), 180)
                for i, kind in enumerate(placed)]
-    # From level 6 on, armed soldiers come with the zombies; they pay nothing and count no kills.
-    zombies += [placed_soldier(i, (x, 0, 26), 180) for i, x in enumerate(SOLDIERS[slot])]
+    # From level 2 on, armed soldiers come with the zombies; they pay nothing and count no kills.
+    zombies += [placed_soldier(i, (x, 0, SOLDIER_Z), 180) for i, x in enumerate(SOLDIERS[slot])]
     return {"name": f"Group{slot}", "active": False,
             "components": {"coentEnemy": {"coent": target}, "managerEnemy": {},
                            "Spwn": {"Enemis": [{"template": k} for k in kinds],

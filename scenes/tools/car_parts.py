@@ -138,11 +138,27 @@ def gun_turret(p, roof_y, mount_extras):
                                          "slider": f"{p}/Hud/Controls/Heat#Slider",
                                          "somkFier": f"{aim}/GunMount/Smoke"}},
              "children": [part("Base", (0, 0.2, 0), (0.35, 0.2, 0.35), "cylinder", (0.3, 0.3, 0.3, 1)),
-                          {"name": "Mount", "transform": {"position": [0, 0.55, 0]}},
+                          {"name": "Mount", "transform": {"position": [0, GUN_HEIGHT, 0]}},
                           {"name": "Smoke", "active": False, "transform": {"position": [0, 0.9, 0.7]},
                            "components": {"ParticleEffect": {"preset": "smoke", "playOnAlive": True}}}] + mount_extras}
     return {"name": "Roof", "transform": {"position": [0, roof_y, -0.15]},
             "children": [{"name": "Aim", "children": [mount]}]}
+
+
+# Height of the gun's barrels over the roof's turning aim.
+GUN_HEIGHT = 0.55
+# Height above an enemy's feet that the gun's line of fire meets: the chest of a walker.
+AIM_HEIGHT = 1.2
+
+
+def aim_from(p, roof_y, turn_speed):
+    """The target-seeking range turns the aim toward an enemy's feet as seen from
+    its own object. Sat AIM_HEIGHT below the gun's barrels, it turns the barrels
+    onto the enemy's chest; on the car's own object, at the wheels, it laid the
+    fire over the heads of the zombies and the soldiers."""
+    return {"name": "AimFrom", "transform": {"position": [0, round(roof_y + GUN_HEIGHT - AIM_HEIGHT, 3), -0.15]},
+            "components": {"rangeGan": {"partToRotate": f"{p}/Roof/Aim", "firePoint": f"{p}/Roof/Aim/GunMount/Mount",
+                                        "turnSpeed": turn_speed}}}
 
 
 def player_car(index):
@@ -181,11 +197,9 @@ def player_car(index):
                         "TouchField": f"{p}/Hud/Controls/TouchField#FixedTouchField",
                         "pointcamiraRotet": f"{p}/CameraHeading",
                         "CameraPosY": 3.5, "CameraPosZ": -9},
-            "rangeGan": {"partToRotate": f"{p}/Roof/Aim", "firePoint": f"{p}/Roof/Aim/GunMount/Mount",
-                         "turnSpeed": drive["aim"]},
         },
         "children": body_parts(look) + [physics_wheels(spots, drive["friction"], drive["spring"]), models,
-                                        gun_turret(p, roof_y, [pod]), {"name": "CameraHeading"}, hit, car_hud(p, drive["health"])]
+                                        gun_turret(p, roof_y, [pod]), aim_from(p, roof_y, drive["aim"]), {"name": "CameraHeading"}, hit, car_hud(p, drive["health"])]
                     + extras + wheel_dust(spots),
     }
 

@@ -39,7 +39,7 @@ def soldier(name, gun="shootEnemy", shirt=OLIVE, reach=9.0, range_=14.0, speed=3
          "children": [{"name": "Fill", "components": {
              "UiRect": {"anchorMin": [0, 0], "anchorMax": [1, 1], "position": [0, 0], "size": [0, 0]},
              "Image": {"color": [0.95, 0.6, 0.1, 1], "raycastTarget": False}}}]}]}
-    muzzle = {"name": "Muzzle", "transform": {"position": [0.25, 1.35, 0.75]}, "children": [
+    muzzle = {"name": "Muzzle", "transform": {"position": [0.25, 1.1, 0.75]}, "children": [
         {"name": "Flash", "active": False, "transform": {"scale": [0.18, 0.18, 0.3]},
          "components": {"MeshRenderer": {"mesh": "sphere", "color": [1, 0.8, 0.2, 1], "unlit": True}}}]}
     components = {
@@ -68,7 +68,8 @@ def soldier(name, gun="shootEnemy", shirt=OLIVE, reach=9.0, range_=14.0, speed=3
 
 def soldier_templates():
     impact_templates()
-    write_template("soldier", soldier("Soldier"))
+    # The levels' soldier holds his ground within 14 m of the car and reaches 20.
+    write_template("soldier", soldier("Soldier", reach=14, range_=20))
 
 
 def placed_soldier(index, pos, yaw=180):
