@@ -216,14 +216,14 @@ class CampaignPlayer {
   // Between levels: the cheapest next upgrade step while one is affordable,
   // then each gun and car in carousel order, leaving the best owned gun and car
   // chosen. Short of cash for the next thing it wants, upgrade-ads watches the
-  // advert (it pays once a visit) and spends again.
+  // advert (it pays once a visit) and spends again; the second round also
+  // chooses the best owned gun and car again after the look round the carousels.
   std::vector<std::string> shop() {
     std::vector<std::string> bought;
     spend(bought);
-    if (options_.policy == CampaignPolicy::UpgradeAds && nextWantedPrice() > cash()) {
-      watchRewardedAdvert();
-      spend(bought);
-    }
+    if (options_.policy != CampaignPolicy::UpgradeAds) return bought;
+    if (nextWantedPrice() > cash()) watchRewardedAdvert();
+    spend(bought);
     return bought;
   }
 
