@@ -21,6 +21,15 @@ CampaignPolicy campaignPolicy(const std::string& name) {
   throw std::invalid_argument("no campaign policy '" + name + "' (idle, hold, upgrade, upgrade-ads)");
 }
 
+PurchaseKind purchaseKind(const std::string& name) {
+  if (name == "damage") return PurchaseKind::Damage;
+  if (name == "heat") return PurchaseKind::Heat;
+  if (name == "range") return PurchaseKind::Range;
+  if (name == "guns") return PurchaseKind::Guns;
+  if (name == "cars") return PurchaseKind::Cars;
+  throw std::invalid_argument("no kind of purchase '" + name + "' (damage, heat, range, guns, cars)");
+}
+
 namespace {
 
 // The gun's gauge: let go when it overheats (full, the smoke rises), and take
@@ -28,7 +37,20 @@ namespace {
 constexpr float kTooHot = 100, kCoolAgain = 70;
 constexpr int kSceneWaitFrames = 900;
 
+// The upgrade panels in the order of PurchaseKind: the panel, its buy button.
 const char* kUpgradePanels[3][2] = {{"Damage", "Buy damage"}, {"HeatRate", "Buy heat"}, {"Range", "Buy range"}};
+constexpr const char* kWatchAdvert = "Watch an advert: +$10000";
+
+// The shop's two carousels: entry 0 is free, 1 to 3 are for sale in rising price.
+struct Carousel {
+  PurchaseKind kind;
+  const char* what;   // as the bought list names it
+  const char* view;   // the toggle that shows it from the car view, or none
+  const char* price;  // its price label: "$0" for an owned entry
+};
+const Carousel kGuns = {PurchaseKind::Guns, "gun", "Guns", "Canvas/Shop/Browse/Buy/GunBuy/Price"};
+const Carousel kCars = {PurchaseKind::Cars, "car", nullptr, "Canvas/Shop/Browse/Buy/CarBuy/Price"};
+constexpr int kCarouselEntries = 4;
 
 class CampaignPlayer {
  public:
@@ -189,61 +211,158 @@ class CampaignPlayer {
     }
   }
 
+  bool wants(PurchaseKind kind) const { return !options_.without[static_cast<size_t>(kind)]; }
+
   // Between levels: the cheapest next upgrade step while one is affordable,
-  // then every gun and car in carousel order, leaving the best owned one chosen.
+  // then each gun and car in carousel order, leaving the best owned gun and car
+  // chosen. Short of cash for the next thing it wants, upgrade-ads watches the
+  // advert (it pays once a visit) and spends again; the second round also
+  // chooses the best owned gun and car again after the look round the carousels.
   std::vector<std::string> shop() {
     std::vector<std::string> bought;
-    act("click Upgrades");
-    frames(2);
+    spend(bought);
+    if (options_.policy != CampaignPolicy::UpgradeAds) return bought;
+    if (nextWantedPrice() > cash()) watchRewardedAdvert();
+    spend(bought);
+    return bought;
+  }
+
+  void spend(std::vector<std::string>& bought) {
+    toggle("Upgrades");
     for (;;) {
-      int best = -1;
-      float bestPrice = 0;
-      for (int i = 0; i < 3; ++i) {
-        float p = price(textAt(std::string("Canvas/Shop/UpgradePanels/") + kUpgradePanels[i][0] + "/Price"));
-        if (p > 0 && p <= cash() && (best < 0 || p < bestPrice)) best = i, bestPrice = p;
-      }
-      if (best < 0) break;
+      int best = cheapestStep();
+      float p = best < 0 ? 0 : stepPrice(best);
+      if (best < 0 || p > cash()) break;
       float before = cash();
       act(std::string("click \"") + kUpgradePanels[best][1] + "\"");
       frames(2);
       if (cash() >= before) break;
-      bought.push_back(std::string(kUpgradePanels[best][0]) + " $" + std::to_string(static_cast<int>(bestPrice)));
+      bought.push_back(std::string(kUpgradePanels[best][0]) + " $" + std::to_string(static_cast<int>(p)));
     }
-    act("click Upgrades");
-    frames(2);
-    act("click Cars");
-    frames(2);
-    act("click Guns");
-    frames(2);
-    browse("gun", "Canvas/Shop/Browse/Buy/GunBuy/Price", bought);
-    act("click Guns");
-    frames(2);
-    browse("car", "Canvas/Shop/Browse/Buy/CarBuy/Price", bought);
-    act("click Cars");
-    frames(2);
-    return bought;
+    toggle("Upgrades");
+    toggle("Cars");
+    browse(kGuns, bought);
+    browse(kCars, bought);
+    toggle("Cars");
   }
 
-  // Steps from entry 0 to entry 3, buying each unowned entry it can pay for.
-  void browse(const char* what, const std::string& priceLabel, std::vector<std::string>& bought) {
-    for (int entry = 1; entry <= 3; ++entry) {
+  void toggle(const char* label) {
+    act(std::string("click ") + label);
+    frames(2);
+  }
+
+  // With the upgrade view open: the price of a panel's next step, -1 when it is full.
+  float stepPrice(int panel) const {
+    return price(textAt(std::string("Canvas/Shop/UpgradePanels/") + kUpgradePanels[panel][0] + "/Price"));
+  }
+  // The panel of the cheapest next step it wants, or -1.
+  int cheapestStep() const {
+    int best = -1;
+    for (int i = 0; i < 3; ++i) {
+      float p = stepPrice(i);
+      if (p > 0 && wants(static_cast<PurchaseKind>(i)) && (best < 0 || p < stepPrice(best))) best = i;
+    }
+    return best;
+  }
+
+  // What the next purchase would cost: the cheapest step it wants, or once
+  // those are full the first unowned gun or car it wants; 0 when nothing is left.
+  float nextWantedPrice() {
+    toggle("Upgrades");
+    const int step = cheapestStep();
+    const float stepCost = step < 0 ? 0 : stepPrice(step);
+    toggle("Upgrades");
+    if (stepCost > 0) return stepCost;
+    float p = 0;
+    toggle("Cars");
+    for (const Carousel* c : {&kGuns, &kCars}) {
+      if (!wants(c->kind)) continue;
+      switchView(*c);
+      for (int entry = 1; entry < kCarouselEntries && p <= 0; ++entry) {
+        stepTo(*c, entry);
+        p = std::max(0.f, price(textAt(c->price)));
+      }
+      switchView(*c);
+      if (p > 0) break;
+    }
+    toggle("Cars");
+    return p;
+  }
+
+  // From the car view into a carousel's own view, or back.
+  void switchView(const Carousel& c) {
+    if (c.view) toggle(c.view);
+  }
+
+  // The entry the carousel shows now: the gun's is process-wide, the car's is
+  // the one model shown on the turntable.
+  int shownEntry(const Carousel& c) const {
+    if (c.kind == PurchaseKind::Guns) return static_cast<int>(global("CantrollGun.numbreGun"));
+    for (int i = 0; i < kCarouselEntries; ++i)
+      if (world_.find("CarStage/Cars/Car" + std::to_string(i))) return i;
+    return -1;
+  }
+  void stepTo(const Carousel& c, int entry) {
+    for (int i = 0; i < kCarouselEntries && shownEntry(c) != entry; ++i) {
       act("click >");
       frames(2);
-      float p = price(textAt(priceLabel));
-      if (p <= 0) continue;
-      if (p > cash() && options_.policy == CampaignPolicy::UpgradeAds) watchRewardedAdvert();
-      if (p > cash()) continue;
-      act("click Buy");
-      frames(2);
-      bought.push_back(std::string(what) + " " + std::to_string(entry) + " $" + std::to_string(static_cast<int>(p)));
     }
+    if (shownEntry(c) != entry)
+      throw std::runtime_error(std::string("campaign: the ") + c.what + " carousel never showed entry " + std::to_string(entry));
   }
 
-  // Short of cash: the buy button opens the cash panel, whose advert pays once per visit to the menu.
+  // Steps through entries 1 to 3, buying each unowned one it wants and can pay
+  // for, then back to the best owned one, which makes it the one taken into the levels.
+  void browse(const Carousel& c, std::vector<std::string>& bought) {
+    switchView(c);
+    int best = 0;
+    for (int entry = 1; entry < kCarouselEntries; ++entry) {
+      stepTo(c, entry);
+      const float p = price(textAt(c.price));
+      if (p == 0) best = entry;
+      if (p <= 0 || p > cash() || !wants(c.kind)) continue;
+      const float before = cash();
+      act("click Buy");
+      frames(2);
+      if (cash() >= before) continue;
+      best = entry;
+      bought.push_back(std::string(c.what) + " " + std::to_string(entry) + " $" + std::to_string(static_cast<int>(p)));
+    }
+    stepTo(c, best);
+    switchView(c);
+  }
+
+  // The cash panel opens from the buy button of a gun or car that costs more
+  // than the wallet; its advert pays once per visit to the menu. The gun's
+  // panel has a close button, the car's closes on an owned or free car.
   void watchRewardedAdvert() {
-    act("click Buy");
-    frames(2);
-    if (!act("click \"Watch an advert: +$10000\"")) return;
+    toggle("Cars");
+    for (const Carousel* c : {&kGuns, &kCars}) {
+      switchView(*c);
+      bool opened = false;
+      for (int entry = 1; entry < kCarouselEntries && !opened; ++entry) {
+        stepTo(*c, entry);
+        if (price(textAt(c->price)) <= cash()) continue;
+        act("click Buy");
+        frames(2);
+        opened = uiShowsText(world_, kWatchAdvert);
+      }
+      if (opened) watchFromCashPanel();
+      if (c->kind == PurchaseKind::Guns && opened) act("click Close");
+      stepTo(*c, 0);
+      switchView(*c);
+      if (opened) break;
+    }
+    toggle("Cars");
+  }
+
+  // The advert loads a moment after the menu comes up: the player taps again
+  // until it shows, then watches it to its end, which pays.
+  void watchFromCashPanel() {
+    for (int tries = 0; tries < 10 && !world_.findWithTag("Advert"); ++tries) {
+      act(std::string("click \"") + kWatchAdvert + "\"");
+      frames(30);
+    }
     for (int i = 0; i < 60 * 10 && world_.findWithTag("Advert"); ++i) frames(1);
     frames(2);
   }

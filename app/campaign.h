@@ -8,9 +8,15 @@
 //   upgrade      holds Fire, lets go while the gun is too hot, and between
 //                levels spends its cash on the next damage, heat and range
 //                steps, then guns, then cars
-//   upgrade-ads  the same, and watches the rewarded advert when short of cash
+//   upgrade-ads  the same, and at each visit to the shop watches the rewarded
+//                advert first when the next thing it wants costs more than
+//                it has
+//
+// A shopping campaign can leave kinds of purchase out (--without), to show
+// what each kind is worth.
 #pragma once
 
+#include <array>
 #include <iosfwd>
 #include <string>
 #include <vector>
@@ -25,8 +31,16 @@ enum class CampaignPolicy { Idle, Hold, Upgrade, UpgradeAds };
 // Throws std::invalid_argument naming the policy when it is none of the four.
 CampaignPolicy campaignPolicy(const std::string& name);
 
+// What the shop sells, as --without names it: damage, heat, range, guns, cars.
+enum class PurchaseKind { Damage, Heat, Range, Guns, Cars };
+inline constexpr int kPurchaseKinds = 5;
+
+// Throws std::invalid_argument naming the kind when it is none of the five.
+PurchaseKind purchaseKind(const std::string& name);
+
 struct CampaignOptions {
   CampaignPolicy policy = CampaignPolicy::Hold;
+  std::array<bool, kPurchaseKinds> without{};  // by PurchaseKind: never bought
   int firstLevel = 1, lastLevel = 20;
   float levelTimeLimit = 300;  // game seconds before a level counts as lost
 };

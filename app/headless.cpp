@@ -47,6 +47,7 @@ int runHeadless(const AppOptions& options) {
       campaign.policy = campaignPolicy(options.campaign);
       campaign.firstLevel = options.firstLevel;
       campaign.lastLevel = options.lastLevel;
+      for (const auto& kind : options.campaignWithout) campaign.without[static_cast<size_t>(purchaseKind(kind))] = true;
       playCampaign(world, runner, campaign, std::cout);
       const bool saved = host->finishStore();
       if (!options.state.empty() && !host->writeState(options.state, settings.state)) return 1;

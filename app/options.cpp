@@ -1,6 +1,9 @@
 #include "app/options.h"
 
 #include <charconv>
+#include <stdexcept>
+
+#include "app/campaign.h"
 
 namespace ovr {
 namespace {
@@ -61,6 +64,23 @@ void parseLevelRange(const std::string& text, int& first, int& last) {
   if (first > 20 || last > 20 || first > last) throw UsageError("--levels takes A-B with 1 <= A <= B <= 20, not '" + text + "'");
 }
 
+// "guns", or a comma list "damage,cars"; each a kind of purchase.
+void parseWithout(const std::string& text, std::vector<std::string>& kinds) {
+  size_t start = 0;
+  for (;;) {
+    size_t comma = text.find(',', start);
+    std::string kind = text.substr(start, comma == std::string::npos ? std::string::npos : comma - start);
+    try {
+      purchaseKind(kind);
+    } catch (const std::invalid_argument& e) {
+      throw UsageError(std::string("--without: ") + e.what());
+    }
+    kinds.push_back(kind);
+    if (comma == std::string::npos) break;
+    start = comma + 1;
+  }
+}
+
 }  // namespace
 
 const char* usageText() {
@@ -72,7 +92,8 @@ const char* usageText() {
          "               [--ads-delay S] [--ads-length S] [--input-config FILE] [--debug-draw]\n"
          "               [--shadows off|low|high] [--camera-shake on|off]\n"
          "               [--safe-area L,T,R,B] [--dpi N]\n"
-         "               [--campaign idle|hold|upgrade|upgrade-ads [--levels A-B]]\n"
+         "               [--campaign idle|hold|upgrade|upgrade-ads [--levels A-B]\n"
+         "                [--without damage|heat|range|guns|cars]...]\n"
          "               [--log FILE|-]\n";
 }
 
@@ -121,6 +142,7 @@ AppOptions parseOptions(const std::vector<std::string>& args) {
       o.cameraShake = v == "on";
     }
     else if (a == "--campaign") o.campaign = value();
+    else if (a == "--without") parseWithout(value(), o.campaignWithout);
     else if (a == "--levels") parseLevelRange(value(), o.firstLevel, o.lastLevel);
     else if (a == "--log") o.log = value();
     else if (a == "--state-objects") {
@@ -132,6 +154,10 @@ AppOptions parseOptions(const std::vector<std::string>& args) {
     } else if (a == "--help" || a == "-h") throw UsageError("");
     else throw UsageError("unknown option '" + a + "'");
   }
+  // Only a player who shops can go without a kind of purchase.
+  if (!o.campaignWithout.empty() && o.campaign != "upgrade" && o.campaign != "upgrade-ads")
+    throw UsageError("--without goes with --campaign upgrade or upgrade-ads, not " +
+                     (o.campaign.empty() ? std::string("without a campaign") : "--campaign " + o.campaign));
   return o;
 }
 

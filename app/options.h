@@ -43,11 +43,12 @@ struct AppOptions {
   // --log FILE: the debug log's file (default: $XDG_STATE_HOME/overrun/overrun.log);
   // "-": the default file and standard error as well.
   std::string log;
-  bool debugDraw = false;
+  bool debugDraw = false;       // colliders, the frame's rays and the navigation mesh as lines (F4 in the window)
   std::string shadows = "low";  // --shadows off|low|high: the sun's shadow maps
   bool cameraShake = true;      // --camera-shake on|off
   std::string campaign;         // headless: play the levels in order as this kind of player
-  int firstLevel = 1, lastLevel = 20;  // --levels A-B of the campaign       // colliders, the frame's rays and the navigation mesh as lines (F4 in the window)
+  int firstLevel = 1, lastLevel = 20;  // --levels A-B of the campaign
+  std::vector<std::string> campaignWithout;  // --without: kinds of purchase the campaign never makes
 };
 
 class UsageError : public std::runtime_error {

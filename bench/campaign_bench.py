@@ -12,28 +12,46 @@ aims for:
   upgrade       takes between 40 s and 4 min of game time for each level
   level 20      is the hardest level (upgrade loses the most health there)
 
-With --reasons it also replays levels 10 and 20 from the upgrade player's
-store with each kind of purchase taken away, and prints the time to win.
+With --reasons it also plays the whole campaign of upgrade and of upgrade-ads
+once more per kind of purchase, never buying that kind (--without), and prints
+for levels 10 and 20 how each did beside what the full campaign had bought of
+that kind by then. Every run starts on its own fresh store with the same seed;
+at most --jobs of them run at once.
 
-    python3 bench/campaign_bench.py [--overrun build/app/overrun] [--reasons]
+    python3 bench/campaign_bench.py [--overrun build/app/overrun] [--reasons] [--seed N] [--jobs N]
 """
 import argparse
 import os
 import re
 import shutil
-import sqlite3
 import subprocess
 import sys
 import tempfile
+from concurrent.futures import ThreadPoolExecutor
 
 LINE = re.compile(r"level (\d+): (won|lost) in ([0-9.]+) s, health ([0-9.-]+)/([0-9.-]+), kills (\d+)/(\d+), "
                   r"cash ([0-9.-]+) -> ([0-9.-]+)(?:, bought before: ([^\n(]*))?")
 POLICIES = ["idle", "hold", "upgrade", "upgrade-ads"]
+SHOPPERS = ["upgrade", "upgrade-ads"]
+# The kinds --without takes, and how the bought list names each.
+KINDS = {"damage": "Damage", "heat": "HeatRate", "range": "Range", "guns": "gun", "cars": "car"}
+STEPS = 10
 
 
-def start(overrun, policy, store, levels="1-20", seed=1):
-    return subprocess.Popen([overrun, "--headless", "--store", store, "--seed", str(seed), "--campaign", policy,
-                             "--levels", levels], stdout=subprocess.PIPE, stderr=subprocess.DEVNULL, text=True)
+def play(overrun, work, seed, policy, without=None):
+    """One whole campaign on a fresh store; its per-level rows."""
+    name = policy + (f"-without-{without}" if without else "")
+    args = [overrun, "--headless", "--store", os.path.join(work, name + ".db"), "--seed", str(seed),
+            "--campaign", policy] + (["--without", without] if without else [])
+    out = subprocess.run(args, stdout=subprocess.PIPE, stderr=subprocess.DEVNULL, text=True).stdout
+    return parse(out)
+
+
+def play_all(overrun, work, seed, jobs, runs):
+    """The campaigns of `runs` ((policy, kind or None) each), side by side."""
+    with ThreadPoolExecutor(max_workers=jobs) as pool:
+        futures = {run: pool.submit(play, overrun, work, seed, *run) for run in runs}
+        return {run: f.result() for run, f in futures.items()}
 
 
 def parse(out):
@@ -98,47 +116,35 @@ def checks(results):
     return all(ok for _, ok in outcome)
 
 
-def copy_store(src, dst):
-    with sqlite3.connect(src) as a, sqlite3.connect(dst) as b:
-        a.backup(b)
+def bought_by(rows, level, kind):
+    """What of `kind` the campaign had bought before playing `level`."""
+    items = [b.strip() for r in rows if r["level"] <= level for b in r["bought"].split(";") if b.strip()]
+    mine = [b.rsplit(" $", 1)[0] for b in items if b.split(" ")[0] == KINDS[kind]]
+    if kind in ("guns", "cars"):
+        return ", ".join(mine) or f"no {kind[:-1]}"
+    return f"{len(mine)} of {STEPS} steps"
 
 
-def drop_keys(store, prefixes):
-    with sqlite3.connect(store) as db:
-        for p in prefixes:
-            db.execute("DELETE FROM settings WHERE key LIKE ?", (p + "%",))
+def outcome(rows, level):
+    row = next((r for r in rows if r["level"] == level), None)
+    if row is None:
+        return "no result"
+    return (f"{'won' if row['won'] else 'lost'}, {row['seconds']:.1f} s, {row['health']:.0f}/{row['start']:.0f}, "
+            f"{row['kills']}/{row['target']}")
 
 
-PURCHASES = {
-    "damage": ["BuyBullet", "Bulletfier211"],
-    "heat": ["BuyHotFier", "Hotafier211"],
-    "range": ["BuyTarget", "Targetfier"],
-    "guns": ["SellGun"],
-    "cars": ["SellCar"],
-}
-
-
-def reasons(overrun, work):
-    print("\nreasons to buy: time to win (health left) with and without each kind of purchase")
-    for level in (10, 20):
-        base = os.path.join(work, f"before{level}.db")
-        p = start(overrun, "upgrade", base, f"1-{level - 1}")
-        p.communicate()
-        runs = {}
-        for name, prefixes in [("everything", [])] + list(PURCHASES.items()):
-            store = os.path.join(work, f"l{level}_{name}.db")
-            copy_store(base, store)
-            drop_keys(store, prefixes)
-            runs[name] = start(overrun, "upgrade", store, str(level))
-        print(f"level {level}:")
-        for name, proc in runs.items():
-            rows = parse(proc.communicate()[0])
-            r = rows[0] if rows else None
-            label = "with everything" if name == "everything" else f"without {name}"
-            if r:
-                print(f"  {label:18} {'won' if r['won'] else 'lost'} in {r['seconds']:.1f} s, health {r['health']:.0f}")
-            else:
-                print(f"  {label:18} no result")
+def reasons(results):
+    levels = (10, 20)
+    for policy in SHOPPERS:
+        full = results[(policy, None)]
+        print(f"\nreasons to buy ({policy}): the whole campaign again, one kind of purchase never bought")
+        print("| left out | " + " | ".join(f"level {n}: result, game s, health left, kills" for n in levels) + " | "
+              + " | ".join(f"bought by level {n}" for n in levels) + " |")
+        print("|---" * (1 + 2 * len(levels)) + "|")
+        for kind in [None] + list(KINDS):
+            cells = [outcome(results[(policy, kind)], n) for n in levels]
+            cells += [bought_by(full, n, kind) if kind else "" for n in levels]
+            print(f"| {kind or 'nothing'} | " + " | ".join(cells) + " |")
 
 
 def main():
@@ -146,16 +152,19 @@ def main():
     ap.add_argument("--overrun", default=os.path.join(os.path.dirname(__file__), "..", "build", "app", "overrun"))
     ap.add_argument("--reasons", action="store_true")
     ap.add_argument("--seed", type=int, default=1)
+    ap.add_argument("--jobs", type=int, default=6, help="campaigns played at once (one core each)")
     args = ap.parse_args()
+    runs = [(p, None) for p in POLICIES]
+    if args.reasons:
+        runs += [(p, kind) for p in SHOPPERS for kind in KINDS]
     work = tempfile.mkdtemp()
     try:
-        procs = {p: start(args.overrun, p, os.path.join(work, p + ".db"), seed=args.seed) for p in POLICIES}
-        results = {p: parse(proc.communicate()[0]) for p, proc in procs.items()}
+        results = play_all(args.overrun, work, args.seed, max(1, args.jobs), runs)
         for p in POLICIES:
-            table(p, results[p])
-        ok = checks(results)
+            table(p, results[(p, None)])
+        ok = checks({p: results[(p, None)] for p in POLICIES})
         if args.reasons:
-            reasons(args.overrun, work)
+            reasons(results)
         return 0 if ok else 1
     finally:
         shutil.rmtree(work, ignore_errors=True)
