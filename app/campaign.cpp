@@ -108,9 +108,10 @@ class CampaignPlayer {
     }
   }
   float cash() const { return global("Cash.CashF"); }
-  float heat() const {
-    return std::max(global("FierGan.ma_floatSliderGunFier"), global("FierOneGun.ma_floatSliderGunFier"));
-  }
+  // What the car's heat gauge shows. The single barrel's own heat is not on the
+  // gauge, and its global keeps the last value of the last such gun: read after
+  // a gun without one was bought, it held the trigger released for good.
+  float heat() const { return global("FierGan.ma_floatSliderGunFier"); }
 
   void waitForScene(const std::string& name) {
     for (int i = 0; i < kSceneWaitFrames && !runner_.finished(); ++i) {
