@@ -74,6 +74,14 @@ def arrangement(slot):
 # keep up. Later groups bring tougher kinds and come from the flanks; from the
 # wall behind only the boss group comes. Level 20 replays the boss group at 600
 # a zombie: the crowd there is the campaign's last and hardest fight.
+#
+# Group 8 is the reinforcement. It stands active in the scene: levels 1 to 10
+# hide every group but their own, while levels 11 to 20 show theirs and leave
+# the others as the scene has them, so group 8 joins each of those fights. Its
+# spawner shares the level's count with the level's own, so a level ends no
+# later; it only comes on harder and with a second soldier. Level 9 plays it
+# alone at the teaching health.
+REINFORCEMENT = 8
 FAR, FLANKS, BEHIND = "far", "flanks", "behind"
 GROUPS = [
     # (seconds between spawned zombies, kinds spawned, zombies placed, sides)
@@ -85,12 +93,12 @@ GROUPS = [
     (0.36, ["zombie", "zombie_runner", "zombie_brute"], ["zombie", "zombie_runner", "zombie_brute"], [FAR, FLANKS]),
     (0.36, ["zombie", "zombie_runner", "zombie_brute"], ["zombie_runner", "zombie_runner", "zombie"], [FAR, FLANKS]),
     (0.34, ["zombie", "zombie_runner", "zombie_brute"], ["zombie_brute", "zombie_brute", "zombie"], [FAR, FLANKS]),
-    (0.8, ["zombie_runner", "zombie_brute"], ["zombie_runner", "zombie_brute", "zombie_runner"], [FAR, FLANKS]),
-    (0.5, ["zombie", "zombie_runner", "zombie_brute"], ["zombie_boss", "zombie_brute", "zombie_brute"],
+    (1.0, ["zombie_runner", "zombie_brute"], ["zombie_runner", "zombie_brute", "zombie_runner"], [FAR, FLANKS]),
+    (1.6, ["zombie", "zombie_runner", "zombie_brute"], ["zombie_boss", "zombie_brute", "zombie_brute"],
      [FAR, FLANKS, BEHIND]),
 ]
 # Seconds of spawning in each group's level: the kill target is what spawns in that time plus the placed zombies.
-SPAWN_SECONDS = [40, 42, 42, 43, 44, 45, 46, 47, 48, 50]
+SPAWN_SECONDS = [40, 42, 42, 43, 44, 45, 46, 47, 48, 85]
 
 
 def kill_target(slot):
@@ -114,9 +122,10 @@ def spawn_points(sides):
 
 # The x of each armed soldier of a group. They stand ten metres ahead of the
 # player and open fire from the first frame, so every level from 2 on costs a
-# little health; the boss group's pair costs more, since a dying soldier's gun
-# keeps firing on the pair's common switch until he is gone.
-SOLDIERS = [[], [0], [0], [0], [0], [0], [0], [0], [0], [-3, 3]]
+# little health; two at once cost more, since a dying soldier's gun keeps
+# firing on the soldiers' common switch while another holds it on. The
+# reinforcement's stands aside from the level's own, which it joins.
+SOLDIERS = [[], [0], [0], [0], [0], [0], [0], [0], [6], [-3, 3]]
 SOLDIER_Z = -2
 
 
@@ -131,7 +140,7 @@ def enemy_group(slot):
                for i, kind in enumerate(placed)]
     # From level 2 on, armed soldiers come with the zombies; they pay nothing and count no kills.
     zombies += [placed_soldier(i, (x, 0, SOLDIER_Z), 180) for i, x in enumerate(SOLDIERS[slot])]
-    return {"name": f"Group{slot}", "active": False,
+    return {"name": f"Group{slot}", "active": slot == REINFORCEMENT,
             "components": {"coentEnemy": {"coent": target}, "managerEnemy": {},
                            "Spwn": {"Enemis": [{"template": k} for k in kinds],
                                     "Point": [f"{name}/Points/Spawn{i}" for i in range(len(spots))], "time": pace}},

@@ -36,6 +36,14 @@ std::set<std::string> activePaths(const nlohmann::json& state, const std::string
   return out;
 }
 
+// The enemy groups with enemies shown; the arrangements' enemy cars belong to the road, not to a group.
+std::set<std::string> shownGroups(const nlohmann::json& state) {
+  std::set<std::string> groups;
+  for (const auto& p : activePaths(state, "Enemy"))
+    if (p.starts_with("EnemyGroups/")) groups.insert(p.substr(0, p.rfind('/')));
+  return groups;
+}
+
 bool shows(const nlohmann::json& state, const std::string& path) {
   for (const auto& e : state["ui"])
     if (e["path"] == path) return true;
@@ -124,7 +132,7 @@ struct SetupCase {
   int level;
   std::string script;
   std::set<std::string> arrangements;  // shown after set-up
-  std::string enemyGroup;              // the group whose enemies are shown
+  std::set<std::string> enemyGroups;   // the groups whose enemies are shown
   float health;
 };
 
@@ -138,22 +146,21 @@ TEST_P(LevelSetup, PicksArrangementGroupSpawnAndHealth) {
   ASSERT_EQ(r.status, 0) << r.out;
   auto s = r.state();
   EXPECT_EQ(activePaths(s, "Arrangement"), GetParam().arrangements);
-  std::set<std::string> groups;
-  // The arrangements' enemy cars belong to the road, not to a group.
-  for (const auto& p : activePaths(s, "Enemy"))
-    if (p.starts_with("EnemyGroups/")) groups.insert(p.substr(0, p.rfind('/')));
-  EXPECT_EQ(groups, std::set<std::string>{GetParam().enemyGroup});
+  EXPECT_EQ(shownGroups(s), GetParam().enemyGroups);
   EXPECT_FLOAT_EQ(s["globals"]["haethEnemeyLevel.m_heathEnemy"].get<float>(), GetParam().health);
   EXPECT_EQ(activePaths(s, "Player").size(), 1u) << "one player is spawned";
 }
 
 // Levels 11 to 19 use the slot drawn when the scene loads: the seed fixes it.
+// The reinforcement group stands active in the scene: the first ten levels hide
+// it (but level 9, its own), the later ones leave it as it stands.
 INSTANTIATE_TEST_SUITE_P(
     Index, LevelSetup,
-    ::testing::Values(SetupCase{"FirstLevel", 1, "", {"Arrangements/Slot0"}, "EnemyGroups/Group0", 10},
+    ::testing::Values(SetupCase{"FirstLevel", 1, "", {"Arrangements/Slot0"}, {"EnemyGroups/Group0"}, 10},
                       SetupCase{"ThirdLevel", 3, "store int LevelF2 2\n", {"Arrangements/Slot2"},
-                                "EnemyGroups/Group2", 10},
-                      SetupCase{"LastLevel", 20, "", {"Arrangements/Slot9"}, "EnemyGroups/Group9", 600}),
+                                {"EnemyGroups/Group2"}, 10},
+                      SetupCase{"LastLevel", 20, "", {"Arrangements/Slot9"},
+                                {"EnemyGroups/Group8", "EnemyGroups/Group9"}, 600}),
     [](const auto& p) { return std::string(p.param.name); });
 
 TEST(LevelSetup, KeyMissingSwitchesNothingButStillSpawnsThePlayer) {
@@ -162,9 +169,14 @@ TEST(LevelSetup, KeyMissingSwitchesNothingButStillSpawnsThePlayer) {
   ASSERT_EQ(r.status, 0) << r.out;
   auto s = r.state();
   EXPECT_TRUE(activePaths(s, "Arrangement").empty());
-  EXPECT_TRUE(activePaths(s, "Enemy").empty());
-  ASSERT_EQ(s["objects"].size(), 1u);
-  EXPECT_NEAR(s["objects"][0]["position"][0].get<float>(), (3 - 4.5f) * 0.8f, 1e-4) << "spawned at point 3";
+  EXPECT_EQ(shownGroups(s), std::set<std::string>{"EnemyGroups/Group8"}) << "only the group the scene itself shows";
+  int players = 0;
+  for (const auto& o : s["objects"]) {
+    if (o["tag"] != "Player") continue;
+    ++players;
+    EXPECT_NEAR(o["position"][0].get<float>(), (3 - 4.5f) * 0.8f, 1e-4) << "spawned at point 3";
+  }
+  EXPECT_EQ(players, 1);
 }
 
 TEST(LevelSetup, LateLevelsShareTheRandomSlotForAllThreeColumns) {
@@ -175,6 +187,7 @@ TEST(LevelSetup, LateLevelsShareTheRandomSlotForAllThreeColumns) {
   ASSERT_GE(slot, 1);
   ASSERT_LE(slot, 7);
   EXPECT_EQ(activePaths(s, "Arrangement"), std::set<std::string>{"Arrangements/Slot" + std::to_string(slot)});
+  EXPECT_EQ(shownGroups(s), (std::set<std::string>{"EnemyGroups/Group" + std::to_string(slot), "EnemyGroups/Group8"}));
   EXPECT_FLOAT_EQ(s["globals"]["haethEnemeyLevel.m_heathEnemy"].get<float>(), 78);
   int players = 0;
   for (const auto& o : s["objects"]) {
