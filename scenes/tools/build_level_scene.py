@@ -67,7 +67,7 @@ def arrangement(slot):
 
 # Per group: seconds between spawned zombies, the kinds spawned, the zombies
 # standing in the level from the start, and the sides the spawned ones come
-# from. A level lasts about its spawning seconds (SPAWN_SECONDS), forty to fifty.
+# from. A level lasts about its spawning seconds (SPAWN_SECONDS).
 # Groups 1 to 7 are crowds: levels 2 to 8 meet them at health `heathEnemy`
 # (low), where every kill is quick, and levels 11 to 19 replay them at the
 # health table's 52 to 99, where a gun without bought damage and range cannot
@@ -94,11 +94,14 @@ GROUPS = [
     (0.36, ["zombie", "zombie_runner", "zombie_brute"], ["zombie_runner", "zombie_runner", "zombie"], [FAR, FLANKS]),
     (0.34, ["zombie", "zombie_runner", "zombie_brute"], ["zombie_brute", "zombie_brute", "zombie"], [FAR, FLANKS]),
     (1.0, ["zombie_runner", "zombie_brute"], ["zombie_runner", "zombie_brute", "zombie_runner"], [FAR, FLANKS]),
-    (1.6, ["zombie", "zombie_runner", "zombie_brute"], ["zombie_boss", "zombie_brute", "zombie_brute"],
+    (2.0, ["zombie", "zombie_runner", "zombie_brute"], ["zombie_boss", "zombie_brute", "zombie_brute"],
      [FAR, FLANKS, BEHIND]),
 ]
 # Seconds of spawning in each group's level: the kill target is what spawns in that time plus the placed zombies.
-SPAWN_SECONDS = [40, 42, 42, 43, 44, 45, 46, 47, 48, 85]
+# Groups 1 to 7 spawn for over fifty seconds alone, since beside the reinforcement
+# (levels 11 to 19) they reach their count in about forty; the boss group's
+# long count is what level 20's two spawners share.
+SPAWN_SECONDS = [40, 57, 55, 54, 53, 52, 52, 51, 48, 110]
 
 
 def kill_target(slot):
