@@ -231,14 +231,13 @@ class CampaignPlayer {
   void spend(std::vector<std::string>& bought) {
     toggle("Upgrades");
     for (;;) {
-      int best = cheapestStep();
-      float p = best < 0 ? 0 : stepPrice(best);
-      if (best < 0 || p > cash()) break;
+      const Step best = cheapestStep();
+      if (best.panel < 0 || best.price > cash()) break;
       float before = cash();
-      act(std::string("click \"") + kUpgradePanels[best][1] + "\"");
+      act(std::string("click \"") + kUpgradePanels[best.panel][1] + "\"");
       frames(2);
       if (cash() >= before) break;
-      bought.push_back(std::string(kUpgradePanels[best][0]) + " $" + std::to_string(static_cast<int>(p)));
+      bought.push_back(std::string(kUpgradePanels[best.panel][0]) + " $" + std::to_string(static_cast<int>(best.price)));
     }
     toggle("Upgrades");
     toggle("Cars");
@@ -256,12 +255,16 @@ class CampaignPlayer {
   float stepPrice(int panel) const {
     return price(textAt(std::string("Canvas/Shop/UpgradePanels/") + kUpgradePanels[panel][0] + "/Price"));
   }
-  // The panel of the cheapest next step it wants, or -1.
-  int cheapestStep() const {
-    int best = -1;
+  // The cheapest next step it wants: its panel (-1 when there is none) and price.
+  struct Step {
+    int panel = -1;
+    float price = 0;
+  };
+  Step cheapestStep() const {
+    Step best;
     for (int i = 0; i < 3; ++i) {
-      float p = stepPrice(i);
-      if (p > 0 && wants(static_cast<PurchaseKind>(i)) && (best < 0 || p < stepPrice(best))) best = i;
+      const float p = stepPrice(i);
+      if (p > 0 && wants(static_cast<PurchaseKind>(i)) && (best.panel < 0 || p < best.price)) best = {i, p};
     }
     return best;
   }
@@ -270,8 +273,7 @@ class CampaignPlayer {
   // those are full the first unowned gun or car it wants; 0 when nothing is left.
   float nextWantedPrice() {
     toggle("Upgrades");
-    const int step = cheapestStep();
-    const float stepCost = step < 0 ? 0 : stepPrice(step);
+    const float stepCost = cheapestStep().price;
     toggle("Upgrades");
     if (stepCost > 0) return stepCost;
     float p = 0;

@@ -8,9 +8,9 @@
 //   upgrade      holds Fire, lets go while the gun is too hot, and between
 //                levels spends its cash on the next damage, heat and range
 //                steps, then guns, then cars
-//   upgrade-ads  the same, and at each visit to the shop watches the rewarded
-//                advert first when the next thing it wants costs more than
-//                it has
+//   upgrade-ads  the same; when what it wants next then costs more than it
+//                has, it watches the rewarded advert (once a visit to the
+//                shop) and spends again
 //
 // A shopping campaign can leave kinds of purchase out (--without), to show
 // what each kind is worth.

@@ -128,6 +128,12 @@ def car_hud(p, health):
     return h
 
 
+# Height of the gun's barrels over the roof's turning aim.
+GUN_HEIGHT = 0.55
+# Height above an enemy's feet that the gun's line of fire meets: the chest of a walker.
+AIM_HEIGHT = 1.2
+
+
 def gun_turret(p, roof_y, mount_extras):
     """The level's gun mount on the roof; the target-seeking range turns the aim it sits on."""
     aim = f"{p}/Roof/Aim"
@@ -143,12 +149,6 @@ def gun_turret(p, roof_y, mount_extras):
                            "components": {"ParticleEffect": {"preset": "smoke", "playOnAlive": True}}}] + mount_extras}
     return {"name": "Roof", "transform": {"position": [0, roof_y, -0.15]},
             "children": [{"name": "Aim", "children": [mount]}]}
-
-
-# Height of the gun's barrels over the roof's turning aim.
-GUN_HEIGHT = 0.55
-# Height above an enemy's feet that the gun's line of fire meets: the chest of a walker.
-AIM_HEIGHT = 1.2
 
 
 def aim_from(p, roof_y, turn_speed):

@@ -4,6 +4,7 @@
 
 #include <set>
 #include <string>
+#include <vector>
 
 #include "tests/support/overrun_run.h"
 
@@ -42,6 +43,14 @@ std::set<std::string> shownGroups(const nlohmann::json& state) {
   for (const auto& p : activePaths(state, "Enemy"))
     if (p.starts_with("EnemyGroups/")) groups.insert(p.substr(0, p.rfind('/')));
   return groups;
+}
+
+// The x of each object tagged "Player", in the state's order.
+std::vector<float> playerXs(const nlohmann::json& state) {
+  std::vector<float> xs;
+  for (const auto& o : state["objects"])
+    if (o["tag"] == "Player") xs.push_back(o["position"][0].get<float>());
+  return xs;
 }
 
 bool shows(const nlohmann::json& state, const std::string& path) {
@@ -170,13 +179,9 @@ TEST(LevelSetup, KeyMissingSwitchesNothingButStillSpawnsThePlayer) {
   auto s = r.state();
   EXPECT_TRUE(activePaths(s, "Arrangement").empty());
   EXPECT_EQ(shownGroups(s), std::set<std::string>{"EnemyGroups/Group8"}) << "only the group the scene itself shows";
-  int players = 0;
-  for (const auto& o : s["objects"]) {
-    if (o["tag"] != "Player") continue;
-    ++players;
-    EXPECT_NEAR(o["position"][0].get<float>(), (3 - 4.5f) * 0.8f, 1e-4) << "spawned at point 3";
-  }
-  EXPECT_EQ(players, 1);
+  auto players = playerXs(s);
+  ASSERT_EQ(players.size(), 1u);
+  EXPECT_NEAR(players[0], (3 - 4.5f) * 0.8f, 1e-4) << "spawned at point 3";
 }
 
 TEST(LevelSetup, LateLevelsShareTheRandomSlotForAllThreeColumns) {
@@ -189,14 +194,9 @@ TEST(LevelSetup, LateLevelsShareTheRandomSlotForAllThreeColumns) {
   EXPECT_EQ(activePaths(s, "Arrangement"), std::set<std::string>{"Arrangements/Slot" + std::to_string(slot)});
   EXPECT_EQ(shownGroups(s), (std::set<std::string>{"EnemyGroups/Group" + std::to_string(slot), "EnemyGroups/Group8"}));
   EXPECT_FLOAT_EQ(s["globals"]["haethEnemeyLevel.m_heathEnemy"].get<float>(), 78);
-  int players = 0;
-  for (const auto& o : s["objects"]) {
-    if (o["tag"] != "Player") continue;
-    ++players;
-    EXPECT_NEAR(o["position"][0].get<float>(), (slot - 4.5f) * 0.8f, 1e-4)
-          << "the spawner came alive after the slot was drawn";
-  }
-  EXPECT_EQ(players, 1);
+  auto players = playerXs(s);
+  ASSERT_EQ(players.size(), 1u);
+  EXPECT_NEAR(players[0], (slot - 4.5f) * 0.8f, 1e-4) << "the spawner came alive after the slot was drawn";
 }
 
 struct CompletionCase {
