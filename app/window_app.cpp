@@ -325,7 +325,10 @@ struct WindowSession {
   // kNoDisplay, an exit status, or 0 when the session is ready to play.
   int start() {
     std::string error;
-    window = render::WindowContext::create({}, error);
+    render::WindowOptions shape;
+    shape.width = options.width;
+    shape.height = options.height;
+    window = render::WindowContext::create(shape, error);
     if (!window) {
       std::cerr << "overrun: " << error << "\n";
       return kNoDisplay;

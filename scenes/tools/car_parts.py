@@ -125,6 +125,9 @@ def car_hud(p, health):
     health = next(c for c in h["children"] if c["name"] == "Health")
     health["components"]["poweCar"] = {"slider": f"{p}/Hud/Health#Slider"}
     h["children"] += speed_gauge()
+    # At rest the gauge is an empty frame: it shows from 1 km/h on.
+    h["components"]["GaugeWhileValue"] = {"Gauge": f"{p}/Hud/Speed#Slider",
+                                          "Parts": [f"{p}/Hud/Speed", f"{p}/Hud/SpeedTint"], "Threshold": 1}
     return h
 
 

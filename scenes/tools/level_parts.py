@@ -178,6 +178,8 @@ def hud(p, max_health=PLAYER_HEALTH):
                               on_click=[f"{h}/DefeatPanel#ManegerMin.Repear"]),
                        button("MainMenu", "Main menu", (95, -50), (170, TAP),
                               on_click=[f"{h}/DefeatPanel#ManegerMin.quet"])])
+    # The pause stays shut over a result panel.
+    defeat["tag"] = "ResultPanel"
     # A cross at the middle of the screen for a moment after each hit.
     bar = {"Image": {"color": [1, 1, 1, 0.9], "raycastTarget": False}}
     marker = {"name": "HitMarker", "components": {**rect((0, 0), (30, 30)), "HitMarker": {"Marker": f"{h}/HitMarker/Cross"}},

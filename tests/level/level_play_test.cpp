@@ -103,3 +103,24 @@ TEST(LevelHud, ExplainsItself) {
 
 }  // namespace
 }  // namespace ovr::test
+
+namespace ovr::test {
+namespace {
+
+// The car's speed gauge is an empty frame at rest: it shows once the car moves and
+// goes again when it stands.
+TEST(LevelPlay, TheSpeedGaugeShowsOnlyWhileTheCarMoves) {
+  const std::string rest = testFile("_rest.json"), moving = testFile("_moving.json");
+  RunResult r = runOverrun({GAME_CONTENT_DIR, "--scene Scene3 --state -"},
+                           "wait 10\nstate " + rest + "\npress Gas\nwait-seconds 1\nstate " + moving +
+                               "\nrelease Gas\npress Brake\nwait-seconds 6\n");
+  ASSERT_EQ(r.status, 0) << r.out;
+  for (const char* part : {"Player0/Hud/Speed", "Player0/Hud/SpeedTint"}) {
+    EXPECT_FALSE(shows(readState(rest), part)) << part << " at rest";
+    EXPECT_TRUE(shows(readState(moving), part)) << part << " moving";
+    EXPECT_FALSE(shows(r.state(), part)) << part << " braked to a stand";
+  }
+}
+
+}  // namespace
+}  // namespace ovr::test
