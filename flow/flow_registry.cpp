@@ -4,6 +4,7 @@
 #include "flow/KillCounter.h"
 #include "flow/LayoutEditor.h"
 #include "flow/LevelSummary.h"
+#include "flow/ClosePanel.h"
 #include "flow/GaugeWhileValue.h"
 #include "flow/PauseMenu.h"
 #include "flow/SettingsScreen.h"
@@ -62,6 +63,7 @@ void registerFlow(Registry& r) {
   r.add<manegerComvrs>("manegerComvrs").field("InScene", &manegerComvrs::InScene);
   r.add<PUES>("PUES").field("Puse", &PUES::Puse).field("Stop", &PUES::Stop);
   r.add<LevelManeger>("LevelManeger").field("level", &LevelManeger::level);
+  r.add<ClosePanel>("ClosePanel").field("Panel", &ClosePanel::Panel).op("Close", &ClosePanel::Close);
   r.add<GaugeWhileValue>("GaugeWhileValue")
       .field("Gauge", &GaugeWhileValue::Gauge)
       .field("Parts", &GaugeWhileValue::Parts)
