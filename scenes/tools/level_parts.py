@@ -81,7 +81,7 @@ def zombie(name, kind, attack_tag, size, speed, max_health, skin, shirt, strike_
     # Placed at the head's screen point from the screen's corner, and under every panel of the screen.
     bar = {"name": "BarCanvas", "components": {"Canvas": {"referenceResolution": [1280, 720], "respectSafeArea": False,
                                                           "sortOrder": -1}}, "children": [
-        {"name": "Bar", "components": {**rect((-100, -100), (64, 9), anchor=(0, 0)),
+        {"name": "Bar", "components": {**rect((-100, -100), (44, 6), anchor=(0, 0)),
                                        "Image": {"color": [0.1, 0.1, 0.1, 0.8], "raycastTarget": False}},
          "children": [{"name": "Fill", "components": {
              "UiRect": {"anchorMin": [0, 0], "anchorMax": [1, 1], "position": [0, 0], "size": [0, 0]},
@@ -96,7 +96,7 @@ def zombie(name, kind, attack_tag, size, speed, max_health, skin, shirt, strike_
                               "time": 0.15, "sourrce": f"{p}#AudioSource", "collider": f"{p}#CapsuleCollider"},
             "HealthEnemy": {"Effect": f"{p}/Wound", "Black": [[0.12, 0.12, 0.1, 1]],
                             "healthEnemeid": f"{p}#HealthEnemeis"},
-            "HeadBar": {"Head": f"{p}/HeadPoint", "Bar": f"{p}/BarCanvas/Bar#UiRect"},
+            "HeadBar": {"Head": f"{p}/HeadPoint", "Bar": f"{p}/BarCanvas/Bar#UiRect", "Fill": f"{p}/BarCanvas/Bar/Fill#Image"},
             "MoveZombei": {"Bady": f"{p}/Hips/Spine", "Bad2y": f"{p}/Hips/Spine/Head", "Effect": f"{p}/DeathEffect",
                            "EffectAttack": f"{p}/AttackEffect", "collider": f"{p}/AttackVolume#BoxCollider"},
             "NavAgent": {"speed": speed, "acceleration": 10, "angularSpeed": 540, "stoppingDistance": 0,
