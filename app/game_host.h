@@ -82,6 +82,7 @@ class GameHost {
   const DeveloperSettings& developerSettings() const { return developer_; }
   PlayerSettings& playerSettings() { return player_; }
   const ContentFolder& content() const { return content_; }
+  const AppOptions& options() const { return options_; }
   // The labels' font: fonts/DejaVuSans.ttf of the content when it has one, else the system's.
   std::string fontPath() const;
 

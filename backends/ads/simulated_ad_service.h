@@ -76,6 +76,8 @@ class SimulatedAdService final : public AdService {
   // A handler that throws is reported here and the delivery goes on.
   void setFaultReport(std::function<void(std::exception_ptr)> report) { faultReport_ = std::move(report); }
   void setFailure(std::optional<std::string> message) { settings_.failure = std::move(message); }
+  // New identifiers for the adverts made from now on (the settings file read again).
+  void setConfig(AdConfig config) { config_ = std::move(config); }
   const SimulatedAdSettings& settings() const { return settings_; }
   bool initialized() const { return initialized_; }
   size_t advertCount() const { return adverts_.size(); }

@@ -1,0 +1,116 @@
+#include "app/hot_reload.h"
+
+#include <algorithm>
+
+#include "app/game_host.h"
+#include "backends/ads/ad_config.h"
+#include "engine/input_config.h"
+
+namespace ovr {
+namespace {
+
+bool sameFile(const std::filesystem::path& a, const std::filesystem::path& b) {
+  std::error_code ec;
+  return !a.empty() && !b.empty() && (a == b || std::filesystem::equivalent(a, b, ec));
+}
+
+}  // namespace
+
+HotReload::HotReload(GameHost& host)
+    : host_(host), scenes_(host.content().scenes().scenes), templates_(scenes_ / "templates"), meshes_(scenes_ / "meshes") {
+  const AppOptions& o = host.options();
+  inputFile_ = o.inputConfig.empty() ? host.content().file("config/input.json") : std::filesystem::path(o.inputConfig);
+  adsFile_ = o.adsConfig.empty() ? host.content().file("config/ads.json") : std::filesystem::path(o.adsConfig);
+  std::vector<std::filesystem::path> folders{scenes_, templates_, meshes_, inputFile_.parent_path(), adsFile_.parent_path()};
+  std::vector<std::filesystem::path> watched;
+  for (const auto& f : folders) {
+    std::error_code ec;
+    const auto folder = std::filesystem::weakly_canonical(f, ec);
+    if (std::find(watched.begin(), watched.end(), folder) != watched.end()) continue;
+    watched.push_back(folder);
+    std::string error;
+    if (!watcher_.watch(folder, error)) host.log().line("reload: " + error);
+  }
+  host.log().line("reload: watching " + scenes_.string());
+}
+
+bool HotReload::poll() {
+  bool scene = false, models = false, input = false, ads = false;
+  const auto currentScene = host_.world().catalog().scenePath(host_.world().activeSceneName());
+  for (const std::filesystem::path& file : watcher_.changed()) {
+    const auto folder = file.parent_path();
+    if (sameFile(file, inputFile_)) input = true;
+    else if (sameFile(file, adsFile_)) ads = true;
+    else if (file.extension() == ".mesh" && sameFile(folder, meshes_)) models = true;
+    else if (file.extension() == ".json" && sameFile(folder, templates_)) scene = true;
+    else if (currentScene && sameFile(file, *currentScene)) scene = true;
+  }
+  if (input) reloadInput();
+  if (ads) reloadAds();
+  if (models) reloadModels();
+  // Models are read when the scene's objects are drawn: a new model shows with the scene as loaded again.
+  if (scene || models) reloadScene();
+  return scene || models || input || ads;
+}
+
+void HotReload::refused(const std::string& fault) {
+  fault_ = fault;
+  host_.log().line("reload: refused: " + fault);
+}
+
+void HotReload::reloadScene() {
+  World& world = host_.world();
+  // The camera stays where the developer had it, whatever the scene file says.
+  Object* camera = world.findWithTag("MainCamera");
+  const std::string cameraPath = camera ? camera->path() : std::string();
+  const Vec3 position = camera ? camera->transform().position() : Vec3{};
+  const Quat rotation = camera ? camera->transform().rotation() : Quat{};
+  try {
+    world.reloadScene();
+  } catch (const std::exception& e) {
+    refused(e.what());
+    return;
+  }
+  if (!cameraPath.empty())
+    if (Object* again = world.find(cameraPath)) {
+      again->transform().setPosition(position);
+      again->transform().setRotation(rotation);
+    }
+  fault_.clear();
+  ++reloads_;
+  host_.log().line("reload: " + world.activeSceneName());
+}
+
+void HotReload::reloadModels() {
+  RenderSystem& rendering = host_.rendering();
+  rendering.models().open(meshes_);
+  // The renderer takes the models again from the library as it opens now.
+  if (render::Renderer* r = rendering.renderer()) rendering.setRenderer(r);
+  host_.log().line("reload: models");
+}
+
+void HotReload::reloadInput() {
+  try {
+    host_.world().inputState().configure(inputConfigForRun(inputFile_.string(), host_.log()));
+  } catch (const std::exception& e) {
+    refused(e.what());
+    return;
+  }
+  fault_.clear();
+  ++reloads_;
+  host_.log().line("reload: input settings");
+}
+
+void HotReload::reloadAds() {
+  try {
+    host_.ads().setConfig(loadAdConfig(adsFile_.string()));
+  } catch (const std::exception& e) {
+    refused(e.what());
+    return;
+  }
+  fault_.clear();
+  ++reloads_;
+  host_.log().line("reload: advert settings");
+}
+
+}  // namespace ovr

@@ -1,0 +1,46 @@
+// --watch: the running game takes in what changed on disk. The loaded scene's
+// file, any template, any model, the input settings and the advert settings
+// are watched (Linux inotify); a change to the scene, a template or a model
+// loads the scene again with its templates afresh, keeping the store, the
+// globals (the level, the wallet) and the camera where it was. A file that
+// fails to load leaves the running scene as it was: the fault (file, object,
+// field) goes to the log and to the inspector, and the game plays on. A reload
+// never ends the run.
+#pragma once
+
+#include <filesystem>
+#include <string>
+
+#include "engine/hot_reload/file_watcher.h"
+
+namespace ovr {
+
+class GameHost;
+
+class HotReload {
+ public:
+  // Watches the content of `host`'s run; a folder that cannot be watched is one log line.
+  explicit HotReload(GameHost& host);
+
+  // Takes in the files that changed since the last call; call between frames.
+  // True when anything was reloaded or refused.
+  bool poll();
+  // Why the last reload was refused; empty after one that succeeded.
+  const std::string& fault() const { return fault_; }
+  int reloads() const { return reloads_; }
+
+ private:
+  void reloadScene();
+  void reloadModels();
+  void reloadInput();
+  void reloadAds();
+  void refused(const std::string& fault);
+
+  GameHost& host_;
+  FileWatcher watcher_;
+  std::filesystem::path scenes_, templates_, meshes_, inputFile_, adsFile_;
+  std::string fault_;
+  int reloads_ = 0;
+};
+
+}  // namespace ovr
