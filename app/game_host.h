@@ -73,6 +73,8 @@ class GameHost {
   SimulatedAdService& ads() { return *ads_; }
   LabelList& labels() { return labels_; }
   DebugDraw& debugDraw() { return debugDraw_; }
+  const PhysicsSystem& physics() const { return physics_; }
+  const NavigationSystem& navigation() const { return navigation_; }
 
   // The state as the runner writes it, to `file` ("-": standard output); false with a
   // line on standard error when it cannot be written.
