@@ -4,14 +4,14 @@
 #include <cerrno>
 #include <cstring>
 
-#ifdef __linux__
+#if defined(__linux__) && !defined(__EMSCRIPTEN__)
 #include <sys/inotify.h>
 #include <unistd.h>
 #endif
 
 namespace ovr {
 
-#ifdef __linux__
+#if defined(__linux__) && !defined(__EMSCRIPTEN__)
 
 FileWatcher::FileWatcher() : fd_(inotify_init1(IN_NONBLOCK | IN_CLOEXEC)) {}
 
