@@ -1,6 +1,8 @@
 #include "app/hot_reload.h"
 
 #include <algorithm>
+#include <chrono>
+#include <utility>
 
 #include "app/game_host.h"
 #include "backends/ads/ad_config.h"
@@ -16,8 +18,8 @@ bool sameFile(const std::filesystem::path& a, const std::filesystem::path& b) {
 
 }  // namespace
 
-HotReload::HotReload(GameHost& host)
-    : host_(host), scenes_(host.content().scenes().scenes), templates_(scenes_ / "templates"), meshes_(scenes_ / "meshes") {
+HotReload::HotReload(GameHost& host, double quietSeconds, std::function<double()> clock)
+    : host_(host), quietSeconds_(quietSeconds), clock_(std::move(clock)), scenes_(host.content().scenes().scenes), templates_(scenes_ / "templates"), meshes_(scenes_ / "meshes") {
   const AppOptions& o = host.options();
   inputFile_ = o.inputConfig.empty() ? host.content().file("config/input.json") : std::filesystem::path(o.inputConfig);
   adsFile_ = o.adsConfig.empty() ? host.content().file("config/ads.json") : std::filesystem::path(o.adsConfig);
@@ -31,26 +33,36 @@ HotReload::HotReload(GameHost& host)
     std::string error;
     if (!watcher_.watch(folder, error)) host.log().line("reload: " + error);
   }
+  if (!clock_)
+    clock_ = [] { return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count(); };
   host.log().line("reload: watching " + scenes_.string());
 }
 
 bool HotReload::poll() {
-  bool scene = false, models = false, input = false, ads = false;
   const auto currentScene = host_.world().catalog().scenePath(host_.world().activeSceneName());
+  bool any = false;
   for (const std::filesystem::path& file : watcher_.changed()) {
     const auto folder = file.parent_path();
-    if (sameFile(file, inputFile_)) input = true;
-    else if (sameFile(file, adsFile_)) ads = true;
-    else if (file.extension() == ".mesh" && sameFile(folder, meshes_)) models = true;
-    else if (file.extension() == ".json" && sameFile(folder, templates_)) scene = true;
-    else if (currentScene && sameFile(file, *currentScene)) scene = true;
+    bool* wants = nullptr;
+    if (sameFile(file, inputFile_)) wants = &input_;
+    else if (sameFile(file, adsFile_)) wants = &ads_;
+    else if (file.extension() == ".mesh" && sameFile(folder, meshes_)) wants = &models_;
+    else if (file.extension() == ".json" && sameFile(folder, templates_)) wants = &scene_;
+    else if (currentScene && sameFile(file, *currentScene)) wants = &scene_;
+    if (!wants) continue;
+    *wants = true;
+    any = true;
   }
-  if (input) reloadInput();
-  if (ads) reloadAds();
+  const double now = clock_();
+  if (any) lastChange_ = now;
+  if (!(scene_ || models_ || input_ || ads_) || now - lastChange_ < quietSeconds_) return false;
+  if (std::exchange(input_, false)) reloadInput();
+  if (std::exchange(ads_, false)) reloadAds();
+  const bool models = std::exchange(models_, false);
   if (models) reloadModels();
   // Models are read when the scene's objects are drawn: a new model shows with the scene as loaded again.
-  if (scene || models) reloadScene();
-  return scene || models || input || ads;
+  if (std::exchange(scene_, false) || models) reloadScene();
+  return true;
 }
 
 void HotReload::refused(const std::string& fault) {

@@ -9,6 +9,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <string>
 
 #include "engine/hot_reload/file_watcher.h"
@@ -19,10 +20,15 @@ class GameHost;
 
 class HotReload {
  public:
-  // Watches the content of `host`'s run; a folder that cannot be watched is one log line.
-  explicit HotReload(GameHost& host);
+  // A tool writes many files one after another, each emptied first: the reload waits
+  // until the files have been quiet this long (wall time), so it reads them whole.
+  static constexpr double kQuietSeconds = 0.25;
 
-  // Takes in the files that changed since the last call; call between frames.
+  // Watches the content of `host`'s run; a folder that cannot be watched is one log
+  // line. `clock` gives wall seconds (steady); tests give their own with no wait.
+  explicit HotReload(GameHost& host, double quietSeconds = kQuietSeconds, std::function<double()> clock = {});
+
+  // Takes in the files that changed, once they have been quiet; call between frames.
   // True when anything was reloaded or refused.
   bool poll();
   // Why the last reload was refused; empty after one that succeeded.
@@ -37,7 +43,12 @@ class HotReload {
   void refused(const std::string& fault);
 
   GameHost& host_;
+  double quietSeconds_;
+  std::function<double()> clock_;
   FileWatcher watcher_;
+  // What the files changed so far ask for, and when the last of them changed.
+  bool scene_ = false, models_ = false, input_ = false, ads_ = false;
+  double lastChange_ = 0;
   std::filesystem::path scenes_, templates_, meshes_, inputFile_, adsFile_;
   std::string fault_;
   int reloads_ = 0;

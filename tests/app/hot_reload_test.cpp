@@ -25,8 +25,9 @@ struct WatchedRun {
   AppOptions options;
   std::unique_ptr<GameHost> host;
   std::unique_ptr<HotReload> reload;
+  double clock = 0;
 
-  WatchedRun() : folder(testFile("_content")) {
+  explicit WatchedRun(double quietSeconds = 0) : folder(testFile("_content")) {
     fs::remove_all(folder);
     fs::copy(DEV_CONTENT_DIR, folder, fs::copy_options::recursive);
     fs::create_directories(folder / "config");
@@ -40,7 +41,8 @@ struct WatchedRun {
     host = std::make_unique<GameHost>(options);
     host->log().setEcho(false);
     host->loadFirstScene();
-    reload = std::make_unique<HotReload>(*host);
+    // By default no quiet time to wait for: each write is whole when the next frame polls.
+    reload = std::make_unique<HotReload>(*host, quietSeconds, [this] { return clock; });
   }
   World& world() { return host->world(); }
   // Frames as the runner plays them: the frame, the store's commit, then the files that changed.
@@ -149,6 +151,26 @@ TEST(HotReload, TheSceneFileItselfAndTheInputSettingsReload) {
   EXPECT_EQ(run.reload->fault(), "");
   EXPECT_EQ(run.reload->reloads(), reloads + 1);
   EXPECT_TRUE(run.logged("reload: input settings"));
+}
+
+TEST(HotReload, ABurstOfWritesReloadsOnceWhenTheFilesHaveBeenQuiet) {
+  WatchedRun run(0.1);
+  run.frames(2);
+  // A tool empties a file before it writes it: that moment must not be read.
+  run.write("templates/crate.json", "");
+  run.frames(1);
+  run.clock = 0.05;
+  run.write("templates/crate.json", R"({"name": "crate", "components": {"Dmon": {"Dwon": 2}}})");
+  run.frames(1);
+  run.clock = 0.14;
+  run.frames(1);
+  EXPECT_EQ(run.reload->reloads(), 0) << "0.09 s after the last write";
+  EXPECT_FLOAT_EQ(run.object("Yard/Crate").getComponent<Dmon>()->Dwon, 1);
+  run.clock = 0.16;
+  run.frames(3);
+  EXPECT_EQ(run.reload->reloads(), 1);
+  EXPECT_EQ(run.reload->fault(), "") << "the empty moment was never read";
+  EXPECT_FLOAT_EQ(run.object("Yard/Crate").getComponent<Dmon>()->Dwon, 2);
 }
 
 TEST(HotReload, FilesOutsideWhatTheRunLoadedAreLeftAlone) {
