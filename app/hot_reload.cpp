@@ -77,20 +77,11 @@ void HotReload::reloadScene() {
   const std::string cameraPath = camera ? camera->path() : std::string();
   const Vec3 position = camera ? camera->transform().position() : Vec3{};
   const Quat rotation = camera ? camera->transform().rotation() : Quat{};
-  try {
-    world.reloadScene();
-  } catch (const std::exception& e) {
-    refused(e.what());
-    return;
+  if (!settled(world.activeSceneName(), [&] { world.reloadScene(); }) || cameraPath.empty()) return;
+  if (Object* again = world.find(cameraPath)) {
+    again->transform().setPosition(position);
+    again->transform().setRotation(rotation);
   }
-  if (!cameraPath.empty())
-    if (Object* again = world.find(cameraPath)) {
-      again->transform().setPosition(position);
-      again->transform().setRotation(rotation);
-    }
-  fault_.clear();
-  ++reloads_;
-  host_.log().line("reload: " + world.activeSceneName());
 }
 
 void HotReload::reloadModels() {
@@ -101,28 +92,27 @@ void HotReload::reloadModels() {
   host_.log().line("reload: models");
 }
 
-void HotReload::reloadInput() {
+bool HotReload::settled(const std::string& what, const std::function<void()>& read) {
   try {
-    host_.world().inputState().configure(inputConfigForRun(inputFile_.string(), host_.log()));
+    read();
   } catch (const std::exception& e) {
     refused(e.what());
-    return;
+    return false;
   }
   fault_.clear();
   ++reloads_;
-  host_.log().line("reload: input settings");
+  host_.log().line("reload: " + what);
+  return true;
+}
+
+void HotReload::reloadInput() {
+  settled("input settings", [&] {
+    host_.world().inputState().configure(inputConfigForRun(inputFile_.string(), host_.log()));
+  });
 }
 
 void HotReload::reloadAds() {
-  try {
-    host_.ads().setConfig(loadAdConfig(adsFile_.string()));
-  } catch (const std::exception& e) {
-    refused(e.what());
-    return;
-  }
-  fault_.clear();
-  ++reloads_;
-  host_.log().line("reload: advert settings");
+  settled("advert settings", [&] { host_.ads().setConfig(loadAdConfig(adsFile_.string())); });
 }
 
 }  // namespace ovr

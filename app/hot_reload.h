@@ -41,6 +41,8 @@ class HotReload {
   void reloadInput();
   void reloadAds();
   void refused(const std::string& fault);
+  // Runs `read`; on success counts a reload and logs "reload: <what>", on a fault refuses it.
+  bool settled(const std::string& what, const std::function<void()>& read);
 
   GameHost& host_;
   double quietSeconds_;

@@ -23,7 +23,7 @@ class FileWatcher {
   std::vector<std::filesystem::path> changed();
 
  private:
-  int fd_ = -1;
+  [[maybe_unused]] int fd_ = -1;  // unused where files cannot be watched
   std::vector<std::pair<int, std::filesystem::path>> folders_;  // watch descriptor -> folder
 };
 

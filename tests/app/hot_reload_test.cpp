@@ -184,5 +184,19 @@ TEST(HotReload, FilesOutsideWhatTheRunLoadedAreLeftAlone) {
   EXPECT_TRUE(crate);
 }
 
+TEST(HotReload, TheRunnerTakesWatchAndPlaysItsScriptToTheEnd) {
+  // The watching run's own content folder, so nothing else writes to what it watches.
+  const fs::path folder = testFile("_runner_content");
+  fs::remove_all(folder);
+  fs::copy(DEV_CONTENT_DIR, folder, fs::copy_options::recursive);
+  test::RunResult r = test::runOverrun({folder.string(), "--watch --state -"}, "wait 20\n");
+  ASSERT_EQ(r.status, 0) << r.out;
+  const nlohmann::json state = r.state();
+  EXPECT_EQ(state["frame"], 20);
+  bool watching = false;
+  for (const auto& line : state["log"]) watching = watching || line.get<std::string>().rfind("reload: watching ", 0) == 0;
+  EXPECT_TRUE(watching) << state["log"].dump();
+}
+
 }  // namespace
 }  // namespace ovr
