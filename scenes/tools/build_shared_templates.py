@@ -1,40 +1,10 @@
-"""Templates the scenes share that no set piece builds: the automatic turret, the
-burning barrel and the player's bullet. Written as they are; run it (or
-scripts/content) after changing one:
+"""Templates the scenes share that no set piece builds: the burning barrel and
+the player's bullet. Written as they are; run it (or scripts/content) after
+changing one:
 
     python3 scenes/tools/build_shared_templates.py
 """
 from scene_parts import write_template
-
-# A turret that turns on the nearest enemy in range and fires at it (the level's set pieces place it).
-AUTO_TURRET = {'name': 'AutoTurret',
- 'components': {'SphereCollider': {'radius': 8, 'isTrigger': True},
-                'Rigidbody': {'isKinematic': True, 'useGravity': False},
-                'AudioSource': {'clip': 'shot', 'playOnAwake': False, 'spatialBlend': 1},
-                'AnimatorPose': {},
-                'TurretController': {'aim': 'AutoTurret/Aim',
-                                     'head': 'AutoTurret/Head',
-                                     'range': 10,
-                                     'muzzelPos': ['AutoTurret/Head/Muzzle0', 'AutoTurret/Head/Muzzle1'],
-                                     'muzzleFlash': 'AutoTurret/Head/Flash',
-                                     'fireSound': 'shot'}},
- 'children': [{'name': 'Base',
-               'transform': {'position': [0, 0.4, 0], 'scale': [0.8, 0.4, 0.8]},
-               'components': {'MeshRenderer': {'mesh': 'cylinder', 'color': [0.25, 0.28, 0.3, 1]}}},
-              {'name': 'Aim', 'transform': {'position': [0, 1.1, 0]}},
-              {'name': 'Head',
-               'transform': {'position': [0, 1.1, 0]},
-               'children': [{'name': 'Housing',
-                             'transform': {'scale': [0.6, 0.4, 0.8]},
-                             'components': {'MeshRenderer': {'mesh': 'box', 'color': [0.3, 0.35, 0.3, 1]}}},
-                            {'name': 'Muzzle0', 'transform': {'position': [-0.15, 0, 0.6]}},
-                            {'name': 'Muzzle1', 'transform': {'position': [0.15, 0, 0.6]}},
-                            {'name': 'Flash',
-                             'transform': {'position': [0, 0, 0.8]},
-                             'components': {'ParticleEffect': {'preset': 'muzzle', 'playOnAlive': True},
-                                            'Light': {'color': [1, 0.8, 0.4, 1],
-                                                      'intensity': 2,
-                                                      'range': 4}}}]}]}
 
 # An explosive drum: it burns and goes up once its health is shot away.
 BARREL = {'name': 'Barrel',
@@ -82,6 +52,5 @@ BULLET = {'name': 'Bullet',
 
 
 if __name__ == "__main__":
-    write_template("auto_turret", AUTO_TURRET)
     write_template("barrel", BARREL)
     write_template("bullet", BULLET)
