@@ -1,5 +1,6 @@
 #include "flight/StrikeMission.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "flight/Airplane.h"
@@ -56,7 +57,9 @@ void StrikeMission::onContactBegin(const Contact& contact) {
   // A store let go this moment is no ground.
   if (contact.otherObject && contact.otherObject->getComponent<Weapon>()) return;
   const Rigidbody* body = getComponent<Rigidbody>();
-  const float sink = body ? -body->velocity().y : 0;
+  // The solver may already have stopped the body by the time the touch is told: the speed
+  // the two met at counts too.
+  const float sink = std::max(body ? -body->velocity().y : 0.0f, std::fabs(contact.relativeVelocity.y));
   // Banked or pitched: how far the wings stand from level.
   const float bank = angleBetween(transform().up(), Vec3::up());
   if (sink <= MaxSinkRate && bank <= MaxBank) return;

@@ -8,6 +8,7 @@
 #include "flight/HeadsUpDisplay.h"
 #include "flight/LookAt.h"
 #include "flight/Shooter.h"
+#include "flight/StoresMagazine.h"
 #include "flight/StrikeMission.h"
 #include "flight/SimpleWing.h"
 #include "flight/Weapon.h"
@@ -69,6 +70,14 @@ void registerFlight(Registry& r) {
       .field("launchOnStart", &Shooter::launchOnStart)
       .op("Launch", static_cast<void (Shooter::*)()>(&Shooter::Launch))
       .op("Launch", static_cast<void (Shooter::*)(float)>(&Shooter::Launch));
+  r.add<StoresMagazine>("StoresMagazine")
+      .field("stations", &StoresMagazine::stations)
+      .field("Loads", &StoresMagazine::Loads)
+      .field("Status", &StoresMagazine::Status)
+      .field("RunwayX", &StoresMagazine::RunwayX)
+      .field("RunwayZ", &StoresMagazine::RunwayZ)
+      .field("RearmSpeed", &StoresMagazine::RearmSpeed)
+      .output("left", &StoresMagazine::left);
   using SM = StrikeMission;
   r.add<SM>("StrikeMission")
       .field("plane", &SM::plane)

@@ -82,6 +82,9 @@ def aircraft():
         "AudioSource": {"clip": "explosion", "playOnAwake": True, "spatialBlend": 1}}})
     return {"name": body, "tag": "Aircraft", "transform": {"position": [0, 1.25, RUNWAY_START_Z]},
             "components": {
+                "StoresMagazine": {"stations": [f"{body}/StationLeft#WeaponDropper", f"{body}/StationRight#WeaponDropper"],
+                                   "Loads": 3, "Status": "Canvas/Mission/Stores#Text", "RunwayX": [-15, 15],
+                                   "RunwayZ": [RUNWAY_START_Z - 20, RUNWAY_START_Z + 680], "RearmSpeed": 3},
                 "StrikeMission": {
                     "plane": f"{body}#Airplane", "Counter": "Canvas/Mission/Counter#Text",
                     "Objective": "Canvas/Mission/Objective#Text",
@@ -189,10 +192,12 @@ def markers():
 
 def mission_hud():
     counter = label("Counter", "Targets 0/8", (0, -30), (300, 44), anchor=(0.5, 1), font=30,
-                    portrait=((0, -110), (300, 44), (0.5, 1)))
+                    portrait=((0, -180), (300, 44), (0.5, 1)))
+    # In portrait under the aircraft's read-outs, which stand at the top left.
     objective = label("Objective", "", (0, -66), (420, 28), anchor=(0.5, 1), font=17,
-                      portrait=((0, -146), (420, 28), (0.5, 1)))
-    return {"name": "Mission", "components": fill(), "children": [counter, objective]}
+                      portrait=((0, -216), (420, 28), (0.5, 1)))
+    stores = label("Stores", "", (0, -96), (420, 26), anchor=(0.5, 1), font=16, portrait=((0, -246), (420, 26), (0.5, 1)))
+    return {"name": "Mission", "components": fill(), "children": [counter, objective, stores]}
 
 
 def end_panels():

@@ -83,7 +83,9 @@ TEST(FlightScene, TheScriptedFlightTakesOffClimbsAndHitsAGroundTarget) {
   RunResult r = fly(script, "--state-objects Aircraft");
   ASSERT_EQ(r.status, 0) << r.out;
   const auto s = r.state();
-  EXPECT_EQ(s["tags"]["GroundTarget"], 7) << "one of the eight targets is destroyed";
+  // The bomb's tumble follows from its object's identifier, so the scene's make-up decides it:
+  // this one takes two of the column.
+  EXPECT_EQ(s["tags"]["GroundTarget"], 6) << "two of the eight targets are destroyed";
   const auto& plane = s["objects"][0];
   ASSERT_EQ(plane["tag"], "Aircraft");
   EXPECT_GT(plane["position"][1].get<float>(), 200) << "it ends its climb above 200 m";
@@ -96,13 +98,14 @@ bool showsText(const nlohmann::json& state, const std::string& text) {
   return false;
 }
 
-TEST(FlightScene, TheCounterCountsTheTargetTheScriptedFlightDestroys) {
+TEST(FlightScene, TheCounterCountsTheTargetsTheScriptedFlightDestroysAndTheStoresLeft) {
   std::ifstream file(std::string(PROJECT_DIR) + "/scripts/demo_flight.txt");
   const std::string script((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
   RunResult r = fly(script, "--state-components StrikeMission");
   ASSERT_EQ(r.status, 0) << r.out;
   const auto s = r.state();
-  EXPECT_TRUE(showsText(s, "Targets 1/8"));
+  EXPECT_TRUE(showsText(s, "Targets 2/8"));
+  EXPECT_TRUE(showsText(s, "Stores: 2 loads left")) << "one of three loads let go";
   EXPECT_TRUE(showsText(s, "Bomb & rocket")) << "the release button says what it drops";
   const auto& mission = s["components"]["StrikeMission"][0]["fields"];
   EXPECT_EQ(mission["wrecked"], false);
