@@ -468,7 +468,7 @@ def modes():
 
 
 def town_scene():
-    setup = {"name": "TownSetup", "components": {"haethEnemeyLevel": {"heathEnemy": 30}}}
+    setup = {"name": "TownSetup", "components": {"haethEnemeyLevel": {"heathEnemy": 45}}}
     scope_cam = {"name": "ScopeCamera", "tag": "MainCamera", "active": False,
                  "components": {"Camera": {"fieldOfView": 30, "clearColor": [0.5, 0.65, 0.85, 1]}}}
     yard_cam = {"name": "YardCamera", "tag": "MainCamera", "active": False,

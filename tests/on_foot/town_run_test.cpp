@@ -156,7 +156,7 @@ TEST(Town, TheNestAndTheRifleClearBothWavesThePanelShowsTimeAndCashPaidAndTheBes
   std::string script = readFile(std::string(ON_FOOT_CONTENT_DIR) + "/town_win.txt");
   script = "wait 5\nstate " + early + "\n" + script + "state " + won + "\n";
   RunResult r = runOverrun({GAME_CONTENT_DIR, "--scene Town --store " + store +
-                                                  " --state-objects Enemy --state-components TownMission"},
+                                                  " --state-objects Enemy --state-components TownMission TownRifle"},
                            script);
   ASSERT_EQ(r.status, 0) << r.out;
   EXPECT_EQ(readState(early)["objects"].size(), 3u) << "the first squad alone";
@@ -165,6 +165,9 @@ TEST(Town, TheNestAndTheRifleClearBothWavesThePanelShowsTimeAndCashPaidAndTheBes
   const auto& mission = s["components"]["TownMission"][0]["fields"];
   ASSERT_EQ(mission["won"], true) << mission;
   EXPECT_EQ(mission["wave"], 2);
+  // The gunner's 45 of health took nine rounds of 5 at least.
+  for (const auto& rifle : s["components"]["TownRifle"])
+    if (rifle["path"] == "Soldier") EXPECT_GE(rifle["fields"]["Hits"].get<int>(), 9) << rifle;
   const float t = mission["elapsed"];
   // 200 for each of the five and 5 for every whole second under four minutes.
   const float earned = 5 * 200 + std::floor(240 - t) * 5;
@@ -185,6 +188,29 @@ TEST(Town, TheNestAndTheRifleClearBothWavesThePanelShowsTimeAndCashPaidAndTheBes
   RunResult menu = runOverrun({GAME_CONTENT_DIR, "--store " + store + " --state -"},
                               "wait 5\nclick Play\nwait 60\nexpect-text \"Town best " + std::string(clock) + "\"\n");
   ASSERT_EQ(menu.status, 0) << menu.out;
+}
+
+}  // namespace
+}  // namespace ovr::test
+
+namespace ovr::test {
+namespace {
+
+std::string firstSquadAt(int seed) {
+  RunResult r = runOverrun({GAME_CONTENT_DIR, "--scene Town --seed " + std::to_string(seed) + " --state-objects Enemy --state -"},
+                           "wait 3\n");
+  EXPECT_EQ(r.status, 0) << r.out;
+  std::string at;
+  const auto s = r.state();
+  for (const auto& o : s["objects"]) at += o["path"].get<std::string>() + o["position"].dump() + " ";
+  EXPECT_FALSE(at.empty()) << r.out.substr(0, 400);
+  return at;
+}
+
+TEST(Town, TheFirstSquadStandsWhereTheSeedSaysSoASecondRunMeetsItElsewhere) {
+  const std::string one = firstSquadAt(1), again = firstSquadAt(1), two = firstSquadAt(2);
+  EXPECT_EQ(one, again);
+  EXPECT_NE(one, two);
 }
 
 }  // namespace
