@@ -226,13 +226,15 @@ def tower():
     legs = [solid(f"Leg{i}", (x, 3, z), (0.3, 6, 0.3), "box", WOOD) for i, (x, z) in
             enumerate([(-1.2, -1.2), (1.2, -1.2), (-1.2, 1.2), (1.2, 1.2)])]
     top = solid("Deck", (0, 6.1, 0), (3, 0.2, 3), "box", WOOD)
-    gun = {"name": "TowerGun", "transform": {"position": [0, 6.75, 0]}, "children": [
-        {"name": "Barrel", "transform": {"position": [0, 0, 0.6], "scale": [0.12, 0.12, 1.4]},
+    # The gun half a unit under the scope's lens: its barrel runs out into the foot of the view,
+    # its stock stays under the lens, out of sight.
+    gun = {"name": "TowerGun", "transform": {"position": [0, 7.0, 0]}, "children": [
+        {"name": "Barrel", "transform": {"position": [0, 0, 0.6], "scale": [0.07, 0.07, 1.4]},
          "components": {"MeshRenderer": {"mesh": "box", "color": [0.1, 0.1, 0.1, 1]}}},
-        {"name": "Stock", "transform": {"position": [0, -0.05, -0.2], "scale": [0.2, 0.25, 0.5]},
+        {"name": "Stock", "transform": {"position": [0, -0.05, -1.4], "scale": [0.2, 0.25, 0.5]},
          "components": {"MeshRenderer": {"mesh": "box", "color": [0.35, 0.25, 0.15, 1]}}}]}
-    # The camera sits 2.3 over this point and 1.5 behind it, at the gun's stock, looking along the barrel.
-    scope = {"name": "ScopePoint", "transform": {"position": [0, 4.7, 0]},
+    # The camera sits 2.3 over this point and 1.5 behind it, 1.3 over the deck, looking along the barrel.
+    scope = {"name": "ScopePoint", "transform": {"position": [0, 5.2, 0]},
              "components": {"snuper": {"ZoomSnuper": "Canvas/ScopeControls/Zoom#Slider", "CameraSnper": "ScopeCamera#Camera",
                                        "TouchField": "Canvas/ScopeControls/TouchField#FixedTouchField",
                                        "CameraAngleY": 180, "CameraPosY": 2.3, "CameraPosZ": 1.5,
@@ -253,7 +255,8 @@ def scope_hud():
     return {"name": "ScopeControls", "active": False, "components": full_screen(),
             "children": [image("TouchField", (0, 40), (1280, 600), (1, 1, 1, 0.01), extra={"FixedTouchField": {}})] + cross +
                         [zoom, hold_button("Shoot", "Shoot", (-50, 130), color=(0.7, 0.2, 0.15, 0.85)),
-                         label("Hint", "Shoot fires where the cross is", (0, 200), (420, 30), font=16, anchor=(0.5, 0)),
+                         label("Hint", "Shoot fires where the cross is", (0, -96), (420, 30), font=16, anchor=(0.5, 1),
+                               portrait=((0, -230), (420, 30), (0.5, 1))),
                          mode_button("Leave", "Leave scope", MODE_SLOTS[0], "Soldier")]}
 
 
@@ -460,7 +463,7 @@ def modes():
     def mode(name, objects, components, start=False):
         return {"name": name, "components": {"ControlSet": {"objects": objects, "components": components, "shownAtStart": start}}}
     return {"name": "Modes", "children": [
-        mode("Soldier", ["Main Camera", "Canvas/SoldierControls", "Nest/Hud"], ["Soldier#OwnThirdPersonController"],
+        mode("Soldier", ["Main Camera", "Canvas/SoldierControls", "Nest/Hud"], ["Soldier#OwnThirdPersonController", "Soldier#TownRifle"],
              start=True),
         mode("Walker", ["Main Camera", "Canvas/WalkerControls"], ["Walker#ThridPersonInput", "Walker#ThirdPersonUserControl"]),
         mode("Scope", ["ScopeCamera", "Canvas/ScopeControls"], ["Tower/ScopePoint#snuper", "Tower/ScopePoint#TownRifle"]),

@@ -66,7 +66,20 @@ TEST(Town, TheSoldierWalksToTheParkedCarBoardsItDrivesAndGetsOut) {
     if (rig["path"] == "Soldier") {
       EXPECT_EQ(rig["fields"]["bodyVisible"], false) << "hidden in the car";
     }
+  auto onScreen = [](const nlohmann::json& state, const std::string& path) {
+    for (const auto& e : state["ui"])
+      if (e["path"] == path) return true;
+    return false;
+  };
+  // In the car only the stick and the car button act: the rest are hidden.
+  for (const char* c : {"Shoot", "Jump", "Crouch", "ToScope"})
+    EXPECT_FALSE(onScreen(inCar, std::string("Canvas/SoldierControls/") + c)) << c;
+  EXPECT_FALSE(onScreen(inCar, "Nest/Hud/Controls/Fire"));
+  EXPECT_TRUE(onScreen(inCar, "Canvas/SoldierControls/Car"));
+  EXPECT_TRUE(onScreen(inCar, "Canvas/SoldierControls/Stick"));
   const auto outside = readState(out);
+  EXPECT_TRUE(onScreen(outside, "Canvas/SoldierControls/Shoot")) << "back on foot";
+  EXPECT_TRUE(onScreen(outside, "Nest/Hud/Controls/Fire"));
   const auto left = at(outside);
   EXPECT_GT(horizontalDistance(left, drove), 1.0f) << "out beside the car's door";
   EXPECT_TRUE(outside["components"]["OwnThirdPersonController"][0]["fields"]["carController"].is_null());
@@ -211,6 +224,29 @@ TEST(Town, TheFirstSquadStandsWhereTheSeedSaysSoASecondRunMeetsItElsewhere) {
   const std::string one = firstSquadAt(1), again = firstSquadAt(1), two = firstSquadAt(2);
   EXPECT_EQ(one, again);
   EXPECT_NE(one, two);
+}
+
+}  // namespace
+}  // namespace ovr::test
+
+namespace ovr::test {
+namespace {
+
+// The scope's own trigger: a round every 0.8 s while held, from the scope's camera.
+TEST(Town, TheScopeFiresFromItsOwnCameraWhileItsShootIsHeld) {
+  RunResult r = runOverrun({GAME_CONTENT_DIR, "--scene Town --state-components TownRifle --state -"},
+                           "wait 10\nclick Scope\nwait 5\npress Shoot\nwait-seconds 2\nrelease Shoot\nwait 5\n");
+  ASSERT_EQ(r.status, 0) << r.out;
+  const auto s = r.state();
+  for (const auto& rifle : s["components"]["TownRifle"]) {
+    if (rifle["path"] == "Tower/ScopePoint") {
+      EXPECT_EQ(rifle["fields"]["Sight"], "ScopeCamera");
+      EXPECT_EQ(rifle["fields"]["Rounds"], 3) << "at 0, 0.8 and 1.6 s";
+    }
+  }
+  bool scope = false;
+  for (const auto& rifle : s["components"]["TownRifle"]) scope = scope || rifle["path"] == "Tower/ScopePoint";
+  EXPECT_TRUE(scope) << "the scope's rifle is live while the scope is chosen";
 }
 
 }  // namespace
