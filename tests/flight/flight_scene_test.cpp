@@ -61,13 +61,14 @@ TEST(FlightScene, ItLandsOnItsWheelsWithLittleThrottleAndTheStickALittleBack) {
   RunResult r = fly("wait-seconds 8\nkey down S\nwait-seconds 1\nkey up S\nwait-seconds 9\nkey down S\n"
                     "wait-seconds 0.5\nkey up S\nwait-seconds 11.5\nkey down LeftAlt\nwait-seconds 0.8\nkey up LeftAlt\n"
                     "axis Vertical -0.2\nwait-seconds 62\naxis Vertical 0\nwait-seconds 10\n",
-                    "--state-objects Aircraft --state-components WheelCollider");
+                    "--state-objects Aircraft --state-components WheelCollider StrikeMission");
   ASSERT_EQ(r.status, 0) << r.out;
   const auto s = r.state();
   const auto& plane = s["objects"][0];
   // Resting on its gear, not on its belly (0.1 m) nor in the air.
   EXPECT_NEAR(plane["position"][1].get<float>(), 1.1f, 0.3f) << plane.dump();
   for (const auto& wheel : s["components"]["WheelCollider"]) EXPECT_TRUE(wheel["fields"]["isGrounded"].get<bool>()) << wheel.dump();
+  EXPECT_EQ(s["components"]["StrikeMission"][0]["fields"]["wrecked"], false) << "a gentle touch is no wreck";
 }
 
 TEST(FlightScene, TheRunnerLaunchesTheDroneAgainWithOrWithoutASpeed) {
@@ -131,13 +132,6 @@ TEST(FlightScene, DivingIntoTheGroundWrecksTheAircraftPaysNothingAndTryAgainLoad
   const auto again = r.state();
   EXPECT_EQ(again["scene"], "Flight");
   EXPECT_EQ(again["components"]["StrikeMission"][0]["fields"]["wrecked"], false);
-}
-
-// The gentle landing of the scene's glide: no wreck.
-TEST(FlightScene, AGentleTouchOnTheWheelsIsNoWreck) {
-  RunResult r = fly("wait-seconds 30\n", "--state-components StrikeMission");
-  ASSERT_EQ(r.status, 0) << r.out;
-  EXPECT_EQ(r.state()["components"]["StrikeMission"][0]["fields"]["wrecked"], false);
 }
 
 struct SlipCase {
