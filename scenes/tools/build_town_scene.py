@@ -321,7 +321,8 @@ def spots():
 
 def gate_nest():
     """Sandbags at the gate and the second squad's gunner in them, who holds his place."""
-    g = soldier("Gunner", gun="GunSwa", shirt=(0.2, 0.2, 0.2, 1), reach=200, range_=40, speed=0, path="GateNest/Gunner")
+    g = soldier("Gunner", gun="GunSwa", shirt=(0.2, 0.2, 0.2, 1), reach=200, range_=40, speed=0, hit_counter=True,
+                path="GateNest/Gunner")
     g["transform"] = {"position": [0, 0, 0], "rotation": [0, 180, 0]}
     bags = [solid(f"Bag{i}", (1.6 * math.sin(a), 0.45, 1.6 * math.cos(a)), (1.2, 0.9, 0.5), "box", (0.55, 0.5, 0.35, 1),
                   yaw=math.degrees(a)) for i, a in enumerate(math.radians(d) for d in range(90, 271, 45))]
