@@ -8,6 +8,7 @@
 #include "flight/hud_placement.h"
 #include "flow/Cash.h"
 #include "flow/mode_records.h"
+#include "flow/spot_draw.h"
 #include "platform/engine.h"
 #include "platform/physics.h"
 
@@ -23,6 +24,7 @@ void setActive(Ref<Object>& o, bool on) {
 }  // namespace
 
 void StrikeMission::onFirstFrame() {
+  placeAtSpots(engine(), Scattered, ScatterSpots);
   engine().forEachWithTag("GroundTarget", [this](Object& o) {
     targets_.emplace_back(&o);
     return true;

@@ -28,6 +28,8 @@ class StrikeMission : public Component {
   Ref<Text> Counter;
   Ref<Text> Objective;
   List<Ref<Image>> Markers;  // one per target, placed over it on the screen
+  List<Ref<Object>> Scattered;     // targets set down at a spot drawn for each run
+  List<Ref<Object>> ScatterSpots;  // where they may stand
   Ref<Object> Wreck;         // the aircraft's blast, set off where it hits
   Ref<Object> DefeatPanel;
   Ref<Object> ResultPanel;

@@ -84,6 +84,8 @@ void registerFlight(Registry& r) {
       .field("Counter", &SM::Counter)
       .field("Objective", &SM::Objective)
       .field("Markers", &SM::Markers)
+      .field("Scattered", &SM::Scattered)
+      .field("ScatterSpots", &SM::ScatterSpots)
       .field("Wreck", &SM::Wreck)
       .field("DefeatPanel", &SM::DefeatPanel)
       .field("ResultPanel", &SM::ResultPanel)

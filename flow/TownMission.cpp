@@ -3,15 +3,14 @@
 #include <algorithm>
 #include <cmath>
 #include <initializer_list>
-#include <vector>
 
 #include "enemies/GunSwa.h"
 #include "enemies/HealthEnemeis.h"
 #include "enemies/Herth.h"
 #include "flow/Cash.h"
 #include "flow/mode_records.h"
+#include "flow/spot_draw.h"
 #include "platform/engine.h"
-#include "platform/navigation.h"
 
 namespace ovr {
 namespace {
@@ -30,7 +29,7 @@ bool isDown(const Ref<Object>& soldier) {
 
 void TownMission::onFirstFrame() {
   total = static_cast<int>(FirstSquad.size() + SecondSquad.size() + NestGunners.size());
-  place(FirstSquad, FirstSpots);
+  placeAtSpots(engine(), FirstSquad, FirstSpots);
   for (List<Ref<Object>>* squad : {&SecondSquad, &NestGunners})
     for (Ref<Object>& s : *squad)
       if (Object* o = s.get()) o->setActive(false);
@@ -63,24 +62,6 @@ int TownMission::countDown(const List<Ref<Object>>& squad) const {
   return n;
 }
 
-// Each soldier takes a spot of its own, drawn from those still free.
-void TownMission::place(List<Ref<Object>>& squad, List<Ref<Object>>& spots) {
-  std::vector<Object*> free;
-  for (Ref<Object>& s : spots)
-    if (Object* o = s.get()) free.push_back(o);
-  Random& random = engine().random();
-  for (Ref<Object>& s : squad) {
-    Object* soldier = s.get();
-    if (!soldier || free.empty()) continue;
-    const int pick = random.range(0, static_cast<int>(free.size()));
-    const Transform& spot = free[static_cast<size_t>(pick)]->transform();
-    free.erase(free.begin() + pick);
-    soldier->transform().setPosition(spot.position());
-    soldier->transform().setRotation(spot.rotation());
-    if (NavAgent* agent = soldier->getComponent<NavAgent>()) agent->warp(spot.position());
-  }
-}
-
 void TownMission::soundAlarm() {
   wave = 2;
   for (List<Ref<Object>>* squad : {&SecondSquad, &NestGunners})
@@ -89,7 +70,7 @@ void TownMission::soundAlarm() {
         o->setActive(true);
         if (GunSwa* gun = o->getComponent<GunSwa>()) gun->FierGunOn();
       }
-  place(SecondSquad, SecondSpots);
+  placeAtSpots(engine(), SecondSquad, SecondSpots);
 }
 
 void TownMission::win() {

@@ -54,7 +54,6 @@ class TownMission : public Component {
 
  private:
   int countDown(const List<Ref<Object>>& squad) const;
-  void place(List<Ref<Object>>& squad, List<Ref<Object>>& spots);
   void soundAlarm();
   void win();
   void show();

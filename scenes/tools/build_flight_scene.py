@@ -89,6 +89,8 @@ def aircraft():
                     "plane": f"{body}#Airplane", "Counter": "Canvas/Mission/Counter#Text",
                     "Objective": "Canvas/Mission/Objective#Text",
                     "Markers": [f"Canvas/Hud/Marker{i}#Image" for i in range(TARGET_COUNT)],
+                    "Scattered": ["Targets/Target6", "Targets/Target7"],
+                    "ScatterSpots": [f"Targets/ParkedSpots/Spot{i}" for i in range(len(PARKED_SPOTS))],
                     "Wreck": f"{body}/Wreck", "DefeatPanel": "Canvas/DefeatPanel", "ResultPanel": "Canvas/ResultPanel",
                     "ResultTime": "Canvas/ResultPanel/Time#Text", "ResultCash": "Canvas/ResultPanel/Cash#Text",
                     "ResultBest": "Canvas/ResultPanel/Best#Text",
@@ -148,10 +150,17 @@ def ground_target(i, x, z):
                              "AudioSource": {"clip": "explosion", "playOnAwake": True, "spatialBlend": 1}}}]}
 
 
+# Where the two vehicles parked beside the column may stand: the mission draws a spot for each.
+PARKED_SPOTS = [(-40, TARGETS_Z + 30), (36, TARGETS_Z + 70), (-70, TARGETS_Z - 40), (60, TARGETS_Z + 130),
+                (-30, TARGETS_Z + 160), (80, TARGETS_Z + 10)]
+
+
 def targets():
     # A column of heavy vehicles nose to tail on the runway's line, and two parked beside it.
-    spots = [(-2, TARGETS_Z + i * 16) for i in range(6)] + [(-40, TARGETS_Z + 30), (36, TARGETS_Z + 70)]
-    return {"name": "Targets", "children": [ground_target(i, x, z) for i, (x, z) in enumerate(spots)]}
+    spots = [(-2, TARGETS_Z + i * 16) for i in range(6)] + PARKED_SPOTS[:2]
+    parked = {"name": "ParkedSpots", "children": [{"name": f"Spot{i}", "transform": {"position": [x, 1.5, z]}}
+                                                  for i, (x, z) in enumerate(PARKED_SPOTS)]}
+    return {"name": "Targets", "children": [ground_target(i, x, z) for i, (x, z) in enumerate(spots)] + [parked]}
 
 
 def catapult():

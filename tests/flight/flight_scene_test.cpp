@@ -85,8 +85,8 @@ TEST(FlightScene, TheScriptedFlightTakesOffClimbsAndHitsAGroundTarget) {
   ASSERT_EQ(r.status, 0) << r.out;
   const auto s = r.state();
   // The bomb's tumble follows from its object's identifier, so the scene's make-up decides it:
-  // this one takes two of the column.
-  EXPECT_EQ(s["tags"]["GroundTarget"], 6) << "two of the eight targets are destroyed";
+  // this one takes one of the column.
+  EXPECT_EQ(s["tags"]["GroundTarget"], 7) << "one of the eight targets is destroyed";
   const auto& plane = s["objects"][0];
   ASSERT_EQ(plane["tag"], "Aircraft");
   EXPECT_GT(plane["position"][1].get<float>(), 200) << "it ends its climb above 200 m";
@@ -105,7 +105,7 @@ TEST(FlightScene, TheCounterCountsTheTargetsTheScriptedFlightDestroysAndTheStore
   RunResult r = fly(script, "--state-components StrikeMission");
   ASSERT_EQ(r.status, 0) << r.out;
   const auto s = r.state();
-  EXPECT_TRUE(showsText(s, "Targets 2/8"));
+  EXPECT_TRUE(showsText(s, "Targets 1/8"));
   EXPECT_TRUE(showsText(s, "Stores: 2 loads left")) << "one of three loads let go";
   EXPECT_TRUE(showsText(s, "Bomb & rocket")) << "the release button says what it drops";
   const auto& mission = s["components"]["StrikeMission"][0]["fields"];
@@ -132,6 +132,22 @@ TEST(FlightScene, DivingIntoTheGroundWrecksTheAircraftPaysNothingAndTryAgainLoad
   const auto again = r.state();
   EXPECT_EQ(again["scene"], "Flight");
   EXPECT_EQ(again["components"]["StrikeMission"][0]["fields"]["wrecked"], false);
+}
+
+std::string parkedTargetsAt(int seed) {
+  RunResult r = fly("wait 3\n", "--seed " + std::to_string(seed) + " --state-objects GroundTarget");
+  EXPECT_EQ(r.status, 0) << r.out;
+  const auto s = r.state();
+  std::string at;
+  for (const auto& o : s["objects"]) at += o["path"].get<std::string>() + o["position"].dump() + " ";
+  EXPECT_FALSE(at.empty());
+  return at;
+}
+
+TEST(FlightScene, TheParkedTargetsStandWhereTheSeedSaysSoASecondRunFindsThemElsewhere) {
+  const std::string one = parkedTargetsAt(1), again = parkedTargetsAt(1), two = parkedTargetsAt(2);
+  EXPECT_EQ(one, again);
+  EXPECT_NE(one, two);
 }
 
 struct SlipCase {
