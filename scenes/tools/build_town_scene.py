@@ -226,9 +226,9 @@ def tower():
     legs = [solid(f"Leg{i}", (x, 3, z), (0.3, 6, 0.3), "box", WOOD) for i, (x, z) in
             enumerate([(-1.2, -1.2), (1.2, -1.2), (-1.2, 1.2), (1.2, 1.2)])]
     top = solid("Deck", (0, 6.1, 0), (3, 0.2, 3), "box", WOOD)
-    # The gun half a unit under the scope's lens: its barrel runs out into the foot of the view,
+    # The gun 0.7 under the scope's lens: its barrel runs out into the foot of the view,
     # its stock stays under the lens, out of sight.
-    gun = {"name": "TowerGun", "transform": {"position": [0, 7.0, 0]}, "children": [
+    gun = {"name": "TowerGun", "transform": {"position": [0, 6.8, 0]}, "children": [
         {"name": "Barrel", "transform": {"position": [0, 0, 0.6], "scale": [0.07, 0.07, 1.4]},
          "components": {"MeshRenderer": {"mesh": "box", "color": [0.1, 0.1, 0.1, 1]}}},
         {"name": "Stock", "transform": {"position": [0, -0.05, -1.4], "scale": [0.2, 0.25, 0.5]},
