@@ -6,7 +6,6 @@
 #include "flight/Airplane.h"
 #include "flight/Weapon.h"
 #include "flight/hud_placement.h"
-#include "flow/Cash.h"
 #include "flow/mode_records.h"
 #include "flow/spot_draw.h"
 #include "platform/engine.h"
@@ -14,8 +13,6 @@
 
 namespace ovr::flight {
 namespace {
-
-constexpr std::string_view kCashKey = "CashF";
 
 void setActive(Ref<Object>& o, bool on) {
   if (Object* obj = o.get()) obj->setActive(on);
@@ -102,9 +99,8 @@ void StrikeMission::placeMarkers() {
 void StrikeMission::finish(bool landed) {
   finished = true;
   earned = total * CashPerTarget + (landed ? LandingBonus : 0);
-  Cash::CashF += earned;
   SettingsStore& store = engine().store();
-  store.setFloat(kCashKey, Cash::CashF);
+  payIntoWallet(store, earned);
   const bool best = landed && keepBestTime(store, kBestKey, elapsed);
   for (Ref<Object>& o : HideAtEnd) setActive(o, false);
   if (Text* t = ResultTime.get()) t->setText("Time " + clockText(elapsed));

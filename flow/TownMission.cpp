@@ -7,15 +7,12 @@
 #include "enemies/GunSwa.h"
 #include "enemies/HealthEnemeis.h"
 #include "enemies/Herth.h"
-#include "flow/Cash.h"
 #include "flow/mode_records.h"
 #include "flow/spot_draw.h"
 #include "platform/engine.h"
 
 namespace ovr {
 namespace {
-
-constexpr std::string_view kCashKey = "CashF";
 
 // Down: gone from the scene, or its health bar empty (what its own behaviour reads as death).
 bool isDown(const Ref<Object>& soldier) {
@@ -76,9 +73,8 @@ void TownMission::soundAlarm() {
 void TownMission::win() {
   won = true;
   earned = pay(total, elapsed);
-  Cash::CashF += earned;
   SettingsStore& store = engine().store();
-  store.setFloat(kCashKey, Cash::CashF);
+  payIntoWallet(store, earned);
   const bool best = keepBestTime(store, kBestKey, elapsed);
   for (Ref<Object>& o : HideOnWin)
     if (Object* obj = o.get()) obj->setActive(false);

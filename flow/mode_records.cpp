@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdio>
 
+#include "flow/Cash.h"
 #include "platform/store.h"
 
 namespace ovr {
@@ -24,6 +25,11 @@ float bestTime(const SettingsStore& store, std::string_view key) {
   if (!store.hasKey(key)) return 0;
   const float kept = store.getFloat(key);
   return usable(kept) ? kept : 0;
+}
+
+void payIntoWallet(SettingsStore& store, float cash) {
+  Cash::CashF += cash;
+  store.setFloat("CashF", Cash::CashF);
 }
 
 std::string clockText(float seconds) {

@@ -17,6 +17,9 @@ bool keepBestTime(SettingsStore& store, std::string_view key, float seconds);
 // The best kept under `key`; 0 when there is none (or the stored value is not a usable time).
 float bestTime(const SettingsStore& store, std::string_view key);
 
+// Pays a mode's reward into the wallet (`Cash.CashF`) and stores it under "CashF" at once.
+void payIntoWallet(SettingsStore& store, float cash);
+
 // "m:ss", whole seconds rounded down: 134.7 s reads "2:14".
 std::string clockText(float seconds);
 

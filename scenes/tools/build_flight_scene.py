@@ -203,9 +203,9 @@ def mission_hud():
     counter = label("Counter", "Targets 0/8", (0, -30), (300, 44), anchor=(0.5, 1), font=30,
                     portrait=((0, -180), (300, 44), (0.5, 1)))
     # In portrait under the aircraft's read-outs, which stand at the top left.
-    objective = label("Objective", "", (0, -66), (420, 28), anchor=(0.5, 1), font=17,
+    objective = label("Objective", "", (0, -66), (420, 28), anchor=(0.5, 1), font=18,
                       portrait=((0, -216), (420, 28), (0.5, 1)))
-    stores = label("Stores", "", (0, -96), (420, 26), anchor=(0.5, 1), font=16, portrait=((0, -246), (420, 26), (0.5, 1)))
+    stores = label("Stores", "", (0, -96), (420, 26), anchor=(0.5, 1), font=18, portrait=((0, -246), (420, 26), (0.5, 1)))
     return {"name": "Mission", "components": fill(), "children": [counter, objective, stores]}
 
 

@@ -260,7 +260,7 @@ def menu_scene():
     # The best results of the Town and the flight, over the row of buttons that start them.
     def record(name, x, key, caption):
         path = f"Canvas/MainMenu/Records/{name}"
-        return label(name, "", (x, 0), (200, 26), font=15,
+        return label(name, "", (x, 0), (200, 26), font=18,
                      extra={"ModeRecord": {"Line": f"{path}#Text", "Key": key, "Caption": caption}})
     records = {"name": "Records", "components": rect((0, TAP + 26), (420, 26), (0.5, 0),
                                                      portrait=((0, 2 * TAP + 106), (420, 26), (0.5, 0))),

@@ -160,7 +160,7 @@ HINTS = [("Canvas/SoldierControls/Shoot", "Shoot: the rifle fires at the cross")
 
 def hints():
     p = "Canvas/SoldierControls/Hint"
-    return label("Hint", "", (0, 24), (420, 30), font=16, anchor=(0.5, 0), portrait=((0, 320), (420, 30), (0.5, 0)),
+    return label("Hint", "", (0, 24), (420, 30), font=18, anchor=(0.5, 0), portrait=((0, 320), (420, 30), (0.5, 0)),
                  extra={"ControlHints": {"Line": f"{p}#Text", "Controls": [c for c, _ in HINTS],
                                          "Hints": [h for _, h in HINTS]},
                         "DriveControls": {"Controller": "Soldier#OwnThirdPersonController",
@@ -255,7 +255,7 @@ def scope_hud():
     return {"name": "ScopeControls", "active": False, "components": full_screen(),
             "children": [image("TouchField", (0, 40), (1280, 600), (1, 1, 1, 0.01), extra={"FixedTouchField": {}})] + cross +
                         [zoom, hold_button("Shoot", "Shoot", (-50, 130), color=(0.7, 0.2, 0.15, 0.85)),
-                         label("Hint", "Shoot fires where the cross is", (0, -96), (420, 30), font=16, anchor=(0.5, 1),
+                         label("Hint", "Shoot fires where the cross is", (0, -96), (420, 30), font=18, anchor=(0.5, 1),
                                portrait=((0, -230), (420, 30), (0.5, 1))),
                          mode_button("Leave", "Leave scope", MODE_SLOTS[0], "Soldier")]}
 
@@ -437,7 +437,7 @@ def hud():
                   on_click=["Canvas/Menu#ManegerMin.quet"], extra={"ManegerMin": {}})
     title = label("Title", "Soldiers 0/5", (0, -30), (300, 44), anchor=(0.5, 1), font=30,
                   portrait=((0, -160), (300, 44), (0.5, 1)))
-    objective = label("Objective", "", (0, -66), (420, 28), anchor=(0.5, 1), font=17,
+    objective = label("Objective", "", (0, -66), (420, 28), anchor=(0.5, 1), font=18,
                       portrait=((0, -196), (420, 28), (0.5, 1)))
     result = image("ResultPanel", (0, 0), (420, 300), (0.05, 0.12, 0.06, 0.94), active=False, children=[
         label("Title", "Town cleared", (0, 110), (380, 56), font=40, color=(0.5, 1, 0.55, 1)),
