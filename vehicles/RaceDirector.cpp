@@ -252,7 +252,7 @@ void RaceDirector::pointArrow() {
   const size_t due = static_cast<size_t>(race->nextCheckpoint()) % race->checkpoints.size();
   Vec3 to = race->checkpoints[due]->transform().position() - car;
   to.y = 0;
-  arrow->transform().setPositionAndRotation(car + Vec3{0, 2.4f, 0}, to.sqrLength() > 0 ? facing(to) : Quat::identity());
+  arrow->transform().setPositionAndRotation(car + Vec3{0, 2.6f, 0}, to.sqrLength() > 0 ? facing(to) : Quat::identity());
 }
 
 void RaceDirector::finish(bool lostOnTime) {
@@ -270,6 +270,9 @@ void RaceDirector::finish(bool lostOnTime) {
 
   const float prize = won && place - 1 < static_cast<int>(prizes.size()) ? prizes[static_cast<size_t>(place - 1)] : 0;
   if (prize > 0) {
+    // The wallet as stored: this scene shows no wallet to have read it, and a
+    // prize added to a stale amount would overwrite cash already saved.
+    if (engine().store().hasKey("CashF")) Cash::CashF = engine().store().getFloat("CashF");
     Cash::CashF += prize;
     engine().store().setFloat("CashF", Cash::CashF);
   }

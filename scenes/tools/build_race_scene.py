@@ -146,14 +146,16 @@ def rival(i):
 
 
 def arrow():
-    """Floats over the player's car and points at the checkpoint due."""
+    """Floats over the player's car and points at the checkpoint due: a flat chevron on a
+    shaft, tilted toward the chase camera so it reads from behind."""
     colour = [1, 0.85, 0.1, 1]
-    shaft = {"name": "Shaft", "transform": {"position": [0, 0, -0.3], "scale": [0.35, 0.3, 1.4]},
+    shaft = {"name": "Shaft", "transform": {"position": [0, 0, -0.5], "scale": [0.5, 0.1, 1.8]},
              "components": {"MeshRenderer": {"mesh": "box", "color": colour, "unlit": True}}}
-    heads = [{"name": f"Head{s}", "transform": {"position": [s * 0.32, 0, 0.55], "rotation": [0, -s * 40, 0],
-                                                "scale": [0.3, 0.3, 0.9]},
+    heads = [{"name": f"Head{s}", "transform": {"position": [s * 0.42, 0, 0.55], "rotation": [0, -s * 45, 0],
+                                                "scale": [0.4, 0.1, 1.4]},
               "components": {"MeshRenderer": {"mesh": "box", "color": colour, "unlit": True}}} for s in (-1, 1)]
-    return {"name": "Arrow", "children": [shaft] + heads}
+    tilt = {"name": "Tilt", "transform": {"rotation": [-25, 0, 0]}, "children": [shaft] + heads}
+    return {"name": "Arrow", "children": [tilt]}
 
 
 def hud():

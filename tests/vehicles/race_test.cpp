@@ -188,7 +188,8 @@ TEST(Race, TheGridWaitsForTheCountdownThenTheStickDrivesClearOfTheWalls) {
 
 TEST(Race, AWinPaysTheFirstPrizeAndItsRecordsShowNextTime) {
   RunResult r = runOverrun({GAME_CONTENT_DIR, "--scene Race --state - --state-components RaceDirector"},
-                           "wait 5\ncall RacePilot.Engage\nwait-seconds 140\nexpect-text \"You win!\"\n");
+                           "store float CashF 10000\nwait 5\ncall RacePilot.Engage\nwait-seconds 140\n"
+                           "expect-text \"You win!\"\n");
   ASSERT_EQ(r.status, 0) << r.out;
   const json s = r.state();
   const json& d = director(s);
@@ -199,8 +200,9 @@ TEST(Race, AWinPaysTheFirstPrizeAndItsRecordsShowNextTime) {
   EXPECT_EQ(textAt(s, "Canvas/Result/Box/Time"), "Time " + clock(time));
   EXPECT_EQ(textAt(s, "Canvas/Result/Box/Best"), "New best! Best time " + clock(time) + "  Best lap " + clock(bestLap));
   EXPECT_EQ(uiEntry(s, "Canvas/Hud/Clock/Time"), nullptr) << "the read-outs go with the result";
-  EXPECT_FLOAT_EQ(s["globals"]["Cash.CashF"].get<float>(), kStartCash + 3000);
-  EXPECT_FLOAT_EQ(s["store"]["CashF"].get<float>(), kStartCash + 3000);
+  // Paid into the wallet as stored, never onto the amount of a fresh process.
+  EXPECT_FLOAT_EQ(s["globals"]["Cash.CashF"].get<float>(), 10000 + 3000);
+  EXPECT_FLOAT_EQ(s["store"]["CashF"].get<float>(), 10000 + 3000);
   EXPECT_FLOAT_EQ(s["store"]["RaceBestTime"].get<float>(), time);
   EXPECT_FLOAT_EQ(s["store"]["RaceBestLap"].get<float>(), bestLap);
   EXPECT_EQ(s["store"]["RaceBestPlace"], 1);
@@ -270,10 +272,17 @@ TEST(Race, ItsReadOutsAreLargeEnoughAndClearOfTheMenuButtonOnAPhone) {
 TEST(Race, LeftStandingThePlayerFinishesLastLosesAndIsPaidNothing) {
   std::string script = "wait-seconds 179\nexpect-text \"Last place: race lost\"\n";
   for (const auto& [size, name] : kShapes) script += "screen " + size + " 403\nwait 1\nstate " + testFile(name + ".json") + "\n";
+  const std::string result = testFile("-result.json");
+  script += "screen 1280 720\nstate " + result + "\nclick \"Race again\"\nwait 5\n";
   RunResult r = runOverrun({GAME_CONTENT_DIR, "--scene Race --state - --state-components RaceDirector"}, script);
   ASSERT_EQ(r.status, 0) << r.out;
-  const json s = r.state();
+  const json s = readState(result);
   const json& d = director(s);
+  // "Race again" lines the cars up for a new countdown.
+  const json again = r.state();
+  EXPECT_EQ(again["scene"], "Race");
+  EXPECT_FALSE(director(again)["started"].get<bool>());
+  EXPECT_NE(uiEntry(again, "Canvas/Hud/Countdown"), nullptr);
   EXPECT_FALSE(d["won"].get<bool>());
   EXPECT_EQ(textAt(s, "Canvas/Result/Box/Place"), "Place 4th / 4");
   EXPECT_EQ(textAt(s, "Canvas/Result/Box/Time"), "Not finished");
