@@ -12,8 +12,16 @@ void LapBoard::onFrame() {
   shownLaps_ = done;
   shownNext_ = next;
   const int lap = laps > 0 ? std::min(done + 1, laps) : done + 1;
-  text->setText("Lap " + std::to_string(lap) + (laps > 0 ? "/" + std::to_string(laps) : "") + "  Checkpoint " + std::to_string(next + 1) + "/" +
-                std::to_string(race->checkpoints.size()));
+  const std::string lapLine = "Lap " + std::to_string(lap) + (laps > 0 ? "/" + std::to_string(laps) : "");
+  const std::string checkpointLine =
+      "Checkpoint " + std::to_string(next + 1) + "/" + std::to_string(race->checkpoints.size());
+  // Two short lines fit the strings' own room: a checkpoint passed allocates nothing.
+  if (checkpointText) {
+    text->setText(lapLine);
+    checkpointText->setText(checkpointLine);
+  } else {
+    text->setText(lapLine + "  " + checkpointLine);
+  }
 }
 
 }  // namespace ovr

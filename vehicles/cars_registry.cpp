@@ -139,7 +139,8 @@ void registerCars(Registry& r) {
   r.add<LapBoard>("LapBoard")
       .field("race", &LapBoard::race)
       .field("text", &LapBoard::text)
-      .field("laps", &LapBoard::laps);
+      .field("laps", &LapBoard::laps)
+      .field("checkpointText", &LapBoard::checkpointText);
   r.add<RaceDirector>("RaceDirector")
       .field("race", &RaceDirector::race)
       .field("player", &RaceDirector::player)

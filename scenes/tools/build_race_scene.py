@@ -170,14 +170,16 @@ def hud():
                           label("Best", "Best lap -", (0, -98), (240, 28), font=caption, anchor=top)]}
     place = label("Place", "1st / 4", (-126, -44), (220, 56), font=40, anchor=(1, 1),
                   portrait=((-96, -44), (176, 56), (1, 1)))
-    laps = {"name": "Laps", "components": {**rect((-136, -96), (250, 28), anchor=(1, 1), portrait=((0, -262), (300, 28), top)),
-                                           "Text": {"text": f"Lap 1/{LAPS}  Checkpoint 1/5", "fontSize": 18},
+    laps = {"name": "Laps", "components": {**rect((-126, -94), (220, 28), anchor=(1, 1), portrait=((-85, -262), (160, 28), top)),
+                                           "Text": {"text": f"Lap 1/{LAPS}", "fontSize": caption},
                                            "LapBoard": {"race": "Race#RaceCheckpoints", "text": "Canvas/Hud/Laps#Text",
-                                                        "laps": LAPS}}}
+                                                        "checkpointText": "Canvas/Hud/Checkpoint#Text", "laps": LAPS}}}
+    checkpoint = label("Checkpoint", "Checkpoint 1/5", (-126, -124), (220, 28), font=caption, anchor=(1, 1),
+                       portrait=((85, -262), (170, 28), top))
     countdown = label("Countdown", "3", (0, 60), (300, 150), font=110, color=(1, 0.9, 0.2, 1))
     hint = label("Hint", "Stick: up drives, down brakes, sideways steers", (0, 30), (460, 30),
                  font=18, anchor=(0.5, 0), portrait=((0, 300), (440, 30), (0.5, 0)))
-    return {"name": "Hud", "components": fill(), "children": [clock, place, laps, countdown, hint]}
+    return {"name": "Hud", "components": fill(), "children": [clock, place, laps, checkpoint, countdown, hint]}
 
 
 def result_panel():

@@ -173,7 +173,8 @@ TEST(Race, TheGridWaitsForTheCountdownThenTheStickDrivesClearOfTheWalls) {
   const json before = readState(during), after = r.state();
   EXPECT_EQ(textAt(before, "Canvas/Hud/Countdown"), "2");
   EXPECT_FALSE(director(before)["started"].get<bool>());
-  EXPECT_EQ(textAt(before, "Canvas/Hud/Laps"), "Lap 1/3  Checkpoint 1/5");
+  EXPECT_EQ(textAt(before, "Canvas/Hud/Laps"), "Lap 1/3");
+  EXPECT_EQ(textAt(before, "Canvas/Hud/Checkpoint"), "Checkpoint 1/5");
   const float z0 = before["objects"][0]["position"][2];
   // Six seconds of full throttle from "Go!": down the long straight, through the first
   // checkpoint, still by the road (its middle at x = 80, 16 wide; the cars start 3 m
@@ -182,7 +183,8 @@ TEST(Race, TheGridWaitsForTheCountdownThenTheStickDrivesClearOfTheWalls) {
   EXPECT_GT(car[2].get<float>(), z0 + 90) << "the car drove off at the start";
   EXPECT_NEAR(car[0].get<float>(), 80, 10) << "the straight holds a car driven straight";
   EXPECT_EQ(director(after)["resets"], 0) << "a car held straight met no wall";
-  EXPECT_EQ(textAt(after, "Canvas/Hud/Laps"), "Lap 1/3  Checkpoint 2/5");
+  EXPECT_EQ(textAt(after, "Canvas/Hud/Laps"), "Lap 1/3");
+  EXPECT_EQ(textAt(after, "Canvas/Hud/Checkpoint"), "Checkpoint 2/5");
   EXPECT_EQ(uiEntry(after, "Canvas/Hud/Countdown"), nullptr) << "the countdown is gone a second after the start";
 }
 
