@@ -81,7 +81,7 @@ const std::vector<Reach>& reaches() {
       {"Level3", "--scene Scene3 --level 3", level(3),
        {"CameraMatortovu", "DamegeCar", "RotetWopan", "TurretController", "moveGun"}},
       {"Level5", "--scene Scene3 --level 5", level(5), {"spawner"}},
-      {"Level7", "--scene Scene3 --level 7", level(7), {"HealDamege", "NewBehaviourScript"}},
+      {"Level7", "--scene Scene3 --level 7", level(7), {"HealDamege", "NewBehaviourScript", "PulseSwitch"}},
       {"Level8", "--scene Scene3 --level 8", level(8), {"Bonfire"}},
       // What only a player's action brings on.
       {"MenuShopViews", "--scene Scene", "wait 30\ncall Toggle.setIsOn true\nwait 10\nSNAP\ncall Toggle.setIsOn false\nwait 10\nSNAP\n",

@@ -248,12 +248,16 @@ void expectReadable(const json& state, float dpi, const std::vector<std::string>
   }
   for (const json* t : texts) {
     const std::string path = (*t)["path"];
-    for (const json* c : controls)
-      if (path.rfind((*c)["path"].get<std::string>() + "/", 0) != 0)
-        EXPECT_FALSE(overlaps((*t)["room"], (*c)["rect"])) << shape << ": " << path << " under " << (*c)["path"];
-    for (const json* u : texts)
-      if (u != t && u->at("path") != "Canvas/Hud/Countdown" && path != "Canvas/Hud/Countdown")
-        EXPECT_FALSE(overlaps((*t)["room"], (*u)["room"])) << shape << ": " << path << " over " << (*u)["path"];
+    // A button's own label lies on it; every other text stays clear of it.
+    for (const json* c : controls) {
+      if (path.rfind((*c)["path"].get<std::string>() + "/", 0) == 0) continue;
+      EXPECT_FALSE(overlaps((*t)["room"], (*c)["rect"])) << shape << ": " << path << " under " << (*c)["path"];
+    }
+    // The countdown stands over the middle of the screen, where nothing else reads.
+    for (const json* u : texts) {
+      if (u == t || u->at("path") == "Canvas/Hud/Countdown" || path == "Canvas/Hud/Countdown") continue;
+      EXPECT_FALSE(overlaps((*t)["room"], (*u)["room"])) << shape << ": " << path << " over " << (*u)["path"];
+    }
   }
 }
 
