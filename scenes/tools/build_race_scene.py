@@ -121,7 +121,7 @@ def race_car():
     # The chase camera: pulled behind the car and turning with it; a drag on the
     # screen orbits it round the car instead.
     car["children"] += [
-        {"name": "CameraPoint", "transform": {"position": [0, 3.4, -9], "rotation": [12, 0, 0]}},
+        {"name": "CameraPoint", "transform": {"position": [0, 4.4, -8.5], "rotation": [17, 0, 0]}},
         {"name": "Heading"},
         {"name": "CameraRig", "components": {"CameraCantrool": {
             "PointCamera": "RaceCar/CameraPoint", "pointcamiraRotet": "RaceCar/Heading",
