@@ -323,6 +323,18 @@ TEST(Race, EachSeedLinesTheGridUpAfreshAndASeedReplaysItsOwn) {
   EXPECT_EQ(gridOf(3), gridOf(3));
 }
 
+TEST(Race, TheQaPilotDrivesOnlyWithDeveloperSettingsOn) {
+  const std::string start = testFile("-start.json");
+  RunResult r = runOverrun({GAME_CONTENT_DIR, "--scene Race --no-dev-keys --state - --state-objects Player"},
+                           "wait 5\nstate " + start + "\ncall RacePilot.Engage\nwait-seconds 8\n");
+  ASSERT_EQ(r.status, 0) << r.out;
+  const json s = r.state(), before = readState(start);
+  // Five seconds past "Go!", the player's car stands where the grid put it.
+  const float z0 = before["objects"][0]["position"][2], z1 = s["objects"][0]["position"][2];
+  EXPECT_NEAR(z1, z0, 1) << "nothing pushed the player's throttle";
+  for (const auto& line : s["log"]) EXPECT_EQ(line.get<std::string>().find("RACE: the pilot"), std::string::npos);
+}
+
 // --- The race scene in-process ----------------------------------------------------
 
 struct RaceWorld {
