@@ -263,7 +263,7 @@ def menu_scene():
         return label(name, "", (x, 0), (200, 26), font=18,
                      extra={"ModeRecord": {"Line": f"{path}#Text", "Key": key, "Caption": caption}})
     records = {"name": "Records", "components": rect((0, TAP + 26), (420, 26), (0.5, 0),
-                                                     portrait=((0, 2 * TAP + 106), (420, 26), (0.5, 0))),
+                                                     portrait=((0, 2 * TAP + 200), (420, 26), (0.5, 0))),
                "children": [record("Town", -105, "TownBestTime", "Town"), record("Flight", 105, "FlightBestTime", "Flight")]}
     # The main view's own content: hidden while a shop view is open (MainMenuView).
     # The race's best result, under the wallet.
