@@ -114,7 +114,7 @@ def repath(obj, p):
 
 
 def car_hud(p, health):
-    h = repath(hud(p, health), p)
+    h = repath(hud(p, health, player_extras(p)[4]), p)
     controls = next(c for c in h["children"] if c["name"] == "Controls")
     controls["children"] += car_controls(p)
     # The rocket button goes above the heat gauge, clear of the pedals.
@@ -242,8 +242,11 @@ def oval_nodes(cx, half_straight, radius, step=3.0, bend_step=None):
 
 def road_loop(name, cx, half_straight, radius, width=3.5, bend_step=None):
     """An oval road, drawn only (the navigation mesh ignores it), and its waypoints."""
-    colour = (0.16, 0.16, 0.17, 1)
-    nodes = oval_nodes(cx, half_straight, radius, bend_step=bend_step)
+    return road_through(name, oval_nodes(cx, half_straight, radius, bend_step=bend_step), width)
+
+
+def road_through(name, nodes, width, colour=(0.16, 0.16, 0.17, 1)):
+    """A closed road through waypoints (x, z), drawn only, and its route of them."""
     # One strip of tarmac per run of waypoints in a straight line.
     runs = []
     for i, (x, z) in enumerate(nodes):
