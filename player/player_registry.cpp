@@ -11,10 +11,10 @@ namespace ovr {
 
 void registerPlayer(Registry& r) {
   r.add<FixedButton>("FixedButton").field("Pressed", &FixedButton::Pressed);
-  r.add<HitMarker>("HitMarker").field("Marker", &HitMarker::Marker).field("showSeconds", &HitMarker::showSeconds);
+  r.add<HitMarker>("HitMarker").field("Marker", &HitMarker::Marker).field("showSeconds", &HitMarker::showSeconds, ranges::any);
   r.add<FixedTouchField>("FixedTouchField")
-      .field("TouchDist", &FixedTouchField::TouchDist)
-      .field("PointerOld", &FixedTouchField::PointerOld)
+      .field("TouchDist", &FixedTouchField::TouchDist, ranges::any)
+      .field("PointerOld", &FixedTouchField::PointerOld, ranges::any)
       .field("Pressed", &FixedTouchField::Pressed);
   r.add<SwitchWeapon>("SwitchWeapon");
   r.add<Shootable>("Shootable");

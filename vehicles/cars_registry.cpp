@@ -39,9 +39,9 @@ std::string pathSlips(const CarEngine& car) {
 
 void registerCars(Registry& r) {
   r.add<movecar>("movecar")
-      .field("moveUp", &movecar::moveUp)
-      .field("moveDown", &movecar::moveDown)
-      .field("steer", &movecar::steer)
+      .field("moveUp", &movecar::moveUp, ranges::any)
+      .field("moveDown", &movecar::moveDown, ranges::any)
+      .field("steer", &movecar::steer, ranges::any)
       .field("wc", &movecar::wc)
       .field("wct", &movecar::wct)
       .field("speedK", &movecar::speedK)
@@ -52,11 +52,11 @@ void registerCars(Registry& r) {
       .field("Left", &movecar::Left)
       .field("Right", &movecar::Right)
       .field("breakCar", &movecar::breakCar)
-      .field("CameraAngleY", &movecar::CameraAngleY)
-      .field("CameraAngleSpeed", &movecar::CameraAngleSpeed)
-      .field("CameraPosY", &movecar::CameraPosY)
-      .field("CameraPosZ", &movecar::CameraPosZ)
-      .field("CameraPosSpeed", &movecar::CameraPosSpeed)
+      .field("CameraAngleY", &movecar::CameraAngleY, ranges::any)
+      .field("CameraAngleSpeed", &movecar::CameraAngleSpeed, ranges::any)
+      .field("CameraPosY", &movecar::CameraPosY, ranges::any)
+      .field("CameraPosZ", &movecar::CameraPosZ, ranges::any)
+      .field("CameraPosSpeed", &movecar::CameraPosSpeed, ranges::nonNegative)
       .field("TouchField", &movecar::TouchField)
       .field("pointcamiraRotet", &movecar::pointcamiraRotet)
       .op("UpMove", &movecar::UpMove)
@@ -77,34 +77,34 @@ void registerCars(Registry& r) {
   r.add<poweCar>("poweCar").field("slider", &poweCar::slider);
   r.add<CarEngine>("CarEngine")
       .field("path", &CarEngine::path)
-      .field("maxSteerAngle", &CarEngine::maxSteerAngle)
+      .field("maxSteerAngle", &CarEngine::maxSteerAngle, ranges::any)
       .field("wheelFL", &CarEngine::wheelFL)
       .field("wheelFR", &CarEngine::wheelFR)
       .field("wheelRL", &CarEngine::wheelRL)
       .field("wheelRR", &CarEngine::wheelRR)
-      .field("maxMotorTorque", &CarEngine::maxMotorTorque)
-      .field("maxBrakeTorque", &CarEngine::maxBrakeTorque)
-      .field("maxSpeed", &CarEngine::maxSpeed)
-      .output("currentSpeed", &CarEngine::currentSpeed)
-      .field("centerOfMass", &CarEngine::centerOfMass)
+      .field("maxMotorTorque", &CarEngine::maxMotorTorque, ranges::nonNegative)
+      .field("maxBrakeTorque", &CarEngine::maxBrakeTorque, ranges::nonNegative)
+      .field("maxSpeed", &CarEngine::maxSpeed, ranges::nonNegative)
+      .output("currentSpeed", &CarEngine::currentSpeed, ranges::any)
+      .field("centerOfMass", &CarEngine::centerOfMass, ranges::any)
       .field("isBraking", &CarEngine::isBraking)
       .field("textureNormal", &CarEngine::textureNormal)
       .field("textureBraking", &CarEngine::textureBraking)
       .field("carRenderer", &CarEngine::carRenderer)
       .field("nodes", &CarEngine::nodes)
-      .output("currectNode", &CarEngine::currectNode)
+      .output("currectNode", &CarEngine::currectNode, ranges::any)
       .check(&pathSlips);
   r.add<Path>("Path").field("lineColor", &Path::lineColor).field("nodes", &Path::nodes);
   r.add<CarIA>("CarIA")
       .field("EnemyPlayer", &CarIA::EnemyPlayer)
       .field("WCEnemy", &CarIA::WCEnemy)
-      .field("SpeedCar", &CarIA::SpeedCar)
-      .field("maxSteerAngle", &CarIA::maxSteerAngle)
-      .output("Distinstion", &CarIA::Distinstion);
+      .field("SpeedCar", &CarIA::SpeedCar, ranges::nonNegative)
+      .field("maxSteerAngle", &CarIA::maxSteerAngle, ranges::any)
+      .output("Distinstion", &CarIA::Distinstion, ranges::any);
   r.add<CarWheel>("CarWheel").field("targetWheel", &CarWheel::targetWheel);
   r.add<MoveCarAI>("MoveCarAI")
       .field("DistnionPoint", &MoveCarAI::DistnionPoint)
-      .output("Renge", &MoveCarAI::Renge)
+      .output("Renge", &MoveCarAI::Renge, ranges::any)
       .field("agent", &MoveCarAI::agent);
   r.add<CheckPointEvent>("CheckPointEvent").field("cpManager", &CheckPointEvent::cpManager);
   r.add<DamegeCar>("DamegeCar")
@@ -115,8 +115,8 @@ void registerCars(Registry& r) {
       .field("Black", &DamegeCar::Black)
       .field("FierDamege", &DamegeCar::FierDamege)
       .field("AudoiDamege", &DamegeCar::AudoiDamege)
-      .field("time", &DamegeCar::time)
-      .output("tiemEnd", &DamegeCar::tiemEnd);
+      .field("time", &DamegeCar::time, ranges::nonNegative)
+      .output("tiemEnd", &DamegeCar::tiemEnd, ranges::nonNegative);
   r.add<LapBoard>("LapBoard").field("race", &LapBoard::race).field("text", &LapBoard::text);
 }
 
