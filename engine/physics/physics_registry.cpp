@@ -1,5 +1,7 @@
 #include "engine/physics/physics_registry.h"
 
+#include <string>
+
 #include "platform/physics.h"
 #include "platform/registry.h"
 
@@ -35,7 +37,12 @@ void registerPhysicsComponents(Registry& registry) {
       .field("freezeRotationZ", &Rigidbody::freezeRotationZ)
       .output("velocity", &Rigidbody::velocity)
       .output("angularVelocity", &Rigidbody::angularVelocity)
-      .op("wakeUp", &Rigidbody::wakeUp);
+      .op("wakeUp", &Rigidbody::wakeUp)
+      .check(+[](const Rigidbody& body) -> std::string {
+        // A body that moves under forces needs mass; only a kinematic one, moved by the game, goes without.
+        if (body.mass == 0 && !body.isKinematic) return "mass: 0 is out of range for a body that is not kinematic";
+        return {};
+      });
 }
 
 }  // namespace ovr

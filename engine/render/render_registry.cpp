@@ -17,7 +17,8 @@ void registerRenderComponents(Registry& registry) {
       .field("texture", &MeshRenderer::texture)
       .field("textureScale", &MeshRenderer::textureScale, ranges::positive)
       .field("unlit", &MeshRenderer::unlit)
-      .op("setMesh", &MeshRenderer::setMesh);
+      .op("setMesh", &MeshRenderer::setMesh)
+      .check(+[](const MeshRenderer& m) { return m.unknownNames(); });
   registry.add<Light>("Light")
       .field("kind", &Light::kind)
       .field("color", &Light::color)
@@ -49,7 +50,12 @@ void registerRenderComponents(Registry& registry) {
       .field("shake", &ParticleEffect::shake, ranges::nonNegative)
       .output("isPlaying", &ParticleEffect::isPlaying)
       .op("play", &ParticleEffect::play)
-      .op("stop", &ParticleEffect::stop);
+      .op("stop", &ParticleEffect::stop)
+      .check(+[](const ParticleEffect& p) -> std::string {
+        if (ParticleEffect::knownPreset(p.preset)) return {};
+        return "preset: unknown preset '" + p.preset.substr(0, 80) +
+               "' (muzzle, smoke, fire, blood, explosion, debris, casings or dust)";
+      });
   registry.add<AnimatorPose>("AnimatorPose")
       .field("leftLeg", &AnimatorPose::leftLeg)
       .field("rightLeg", &AnimatorPose::rightLeg)
