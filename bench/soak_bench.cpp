@@ -101,6 +101,7 @@ int run() {
   for (int load = 2; load <= kLoads; ++load) {
     frames(framesPerLoad);
     reload();
+    if (load % 5 == 0) std::printf("  load %d: %.2f MB in use, log %zu lines\n", load, residentInUseMb(), host.log().lines().size());
   }
   const double endRawMb = residentMb();
   const double endMb = residentInUseMb();
