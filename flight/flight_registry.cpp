@@ -8,6 +8,8 @@
 #include "flight/HeadsUpDisplay.h"
 #include "flight/LookAt.h"
 #include "flight/Shooter.h"
+#include "flight/StoresMagazine.h"
+#include "flight/StrikeMission.h"
 #include "flight/SimpleWing.h"
 #include "flight/Weapon.h"
 #include "flight/WeaponDropper.h"
@@ -68,6 +70,42 @@ void registerFlight(Registry& r) {
       .field("launchOnStart", &Shooter::launchOnStart)
       .op("Launch", static_cast<void (Shooter::*)()>(&Shooter::Launch))
       .op("Launch", static_cast<void (Shooter::*)(float)>(&Shooter::Launch));
+  r.add<StoresMagazine>("StoresMagazine")
+      .field("stations", &StoresMagazine::stations)
+      .field("Loads", &StoresMagazine::Loads, ranges::nonNegative)
+      .field("Status", &StoresMagazine::Status)
+      .field("RunwayX", &StoresMagazine::RunwayX, ranges::any)
+      .field("RunwayZ", &StoresMagazine::RunwayZ, ranges::any)
+      .field("RearmSpeed", &StoresMagazine::RearmSpeed, ranges::nonNegative)
+      .output("left", &StoresMagazine::left, ranges::nonNegative);
+  using SM = StrikeMission;
+  r.add<SM>("StrikeMission")
+      .field("plane", &SM::plane)
+      .field("Counter", &SM::Counter)
+      .field("Objective", &SM::Objective)
+      .field("Markers", &SM::Markers)
+      .field("Scattered", &SM::Scattered)
+      .field("ScatterSpots", &SM::ScatterSpots)
+      .field("Wreck", &SM::Wreck)
+      .field("DefeatPanel", &SM::DefeatPanel)
+      .field("ResultPanel", &SM::ResultPanel)
+      .field("ResultTime", &SM::ResultTime)
+      .field("ResultCash", &SM::ResultCash)
+      .field("ResultBest", &SM::ResultBest)
+      .field("HideAtEnd", &SM::HideAtEnd)
+      .field("MaxSinkRate", &SM::MaxSinkRate, ranges::nonNegative)
+      .field("MaxBank", &SM::MaxBank, ranges::between(0, 180))
+      .field("RunwayX", &SM::RunwayX, ranges::any)
+      .field("RunwayZ", &SM::RunwayZ, ranges::any)
+      .field("StopSpeed", &SM::StopSpeed, ranges::nonNegative)
+      .field("CashPerTarget", &SM::CashPerTarget, ranges::nonNegative)
+      .field("LandingBonus", &SM::LandingBonus, ranges::nonNegative)
+      .output("destroyed", &SM::destroyed, ranges::nonNegative)
+      .output("total", &SM::total, ranges::nonNegative)
+      .output("wrecked", &SM::wrecked)
+      .output("finished", &SM::finished)
+      .output("elapsed", &SM::elapsed, ranges::nonNegative)
+      .output("earned", &SM::earned, ranges::nonNegative);
   r.add<GroundTarget>("GroundTarget").field("blast", &GroundTarget::blast).field("blastLife", &GroundTarget::blastLife, ranges::any);
 }
 

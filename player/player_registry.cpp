@@ -1,11 +1,15 @@
 #include "player/player_registry.h"
 
 #include "platform/registry.h"
+#include "player/ControlHints.h"
+#include "player/DriveControls.h"
+#include "player/OwnThirdPersonController.h"
 #include "player/FixedButton.h"
 #include "player/FixedTouchField.h"
 #include "player/HitMarker.h"
 #include "player/Shootable.h"
 #include "player/SwitchWeapon.h"
+#include "player/TownRifle.h"
 
 namespace ovr {
 
@@ -18,6 +22,27 @@ void registerPlayer(Registry& r) {
       .field("Pressed", &FixedTouchField::Pressed);
   r.add<SwitchWeapon>("SwitchWeapon");
   r.add<Shootable>("Shootable");
+  r.add<TownRifle>("TownRifle")
+      .field("Trigger", &TownRifle::Trigger)
+      .field("Sight", &TownRifle::Sight)
+      .field("Damage", &TownRifle::Damage, ranges::nonNegative)
+      .field("Interval", &TownRifle::Interval, ranges::nonNegative)
+      .field("Range", &TownRifle::Range, ranges::positive)
+      .field("PushForce", &TownRifle::PushForce, ranges::nonNegative)
+      .field("Layers", &TownRifle::Layers, ranges::any)
+      .output("Rounds", &TownRifle::Rounds, ranges::nonNegative)
+      .output("Hits", &TownRifle::Hits, ranges::nonNegative)
+      .op("fire", &TownRifle::fire);
+  r.add<DriveControls>("DriveControls")
+      .field("Controller", &DriveControls::Controller)
+      .field("OnFoot", &DriveControls::OnFoot)
+      .field("InCar", &DriveControls::InCar)
+      .output("driving", &DriveControls::driving);
+  r.add<ControlHints>("ControlHints")
+      .field("Line", &ControlHints::Line)
+      .field("Controls", &ControlHints::Controls)
+      .field("Hints", &ControlHints::Hints)
+      .field("Spell", &ControlHints::Spell, ranges::positive);
 }
 
 }  // namespace ovr
