@@ -114,7 +114,7 @@ def repath(obj, p):
 
 
 def car_hud(p, health):
-    h = repath(hud(p, health), p)
+    h = repath(hud(p, health, player_extras(p)[4]), p)
     controls = next(c for c in h["children"] if c["name"] == "Controls")
     controls["children"] += car_controls(p)
     # The rocket button goes above the heat gauge, clear of the pedals.

@@ -130,8 +130,9 @@ def placed_zombie(kind, index, pos, yaw=180):
 
 # --- The player --------------------------------------------------------------
 
-def hud(p, max_health=PLAYER_HEALTH):
-    """The player's own screen: health, blood, aim and fire controls, heat, defeat."""
+def hud(p, max_health=PLAYER_HEALTH, extra_controls=()):
+    """The player's own screen: health, blood, aim and fire controls, heat, defeat;
+    `extra_controls` go beside the fire button (the set pieces' rocket button)."""
     h = f"{p}/Hud"
     # The bar's caption sits left of it, not over it.
     health = {"name": "Health", "components": {**rect((150, -74), (150, 18), anchor=(0, 1)),
@@ -148,8 +149,6 @@ def hud(p, max_health=PLAYER_HEALTH):
     fire = button("Fire", "Fire", (-85, 85), (80, 80), anchor=(1, 0), color=(0.7, 0.2, 0.15, 0.85), font=26,
                   extra={"buttenFier": {}, "GunTrigger": {"mount": f"{p}/Rig/GunMount/Mount"}})
     # The press fires every gun and holds the mounted gun's trigger, so it heats and spins up.
-    from set_pieces import player_extras
-    extra_controls = player_extras(p)[4]
     fire["components"]["Button"] = {"onPress": [f"{h}/Controls/Fire#buttenFier.fierStar",
                                                 f"{h}/Controls/Fire#GunTrigger.pull"],
                                     "onRelease": [f"{h}/Controls/Fire#buttenFier.fierStop",
@@ -167,7 +166,7 @@ def hud(p, max_health=PLAYER_HEALTH):
     fire["components"]["UiRect"]["layoutKey"] = "fire"
     heat["components"]["UiRect"]["layoutKey"] = "heat"
     controls = {"name": "Controls", "components": {**fill(), "PadFire": {"Trigger": f"{h}/Controls/Fire#GunTrigger"}},
-                "children": [touch, heat, fire] + extra_controls}
+                "children": [touch, heat, fire] + list(extra_controls)}
     defeat_shade = {"name": "DefeatShade", "components": {**fill(screen=True),
                                                           "Image": {"color": [0.05, 0, 0, 0.6], "raycastTarget": False}}}
     # The panel's sound plays once, as the defeat shows it.
