@@ -97,7 +97,7 @@ void registerFlow(Registry& r) {
   r.add<GaugeWhileValue>("GaugeWhileValue")
       .field("Gauge", &GaugeWhileValue::Gauge)
       .field("Parts", &GaugeWhileValue::Parts)
-      .field("Threshold", &GaugeWhileValue::Threshold);
+      .field("Threshold", &GaugeWhileValue::Threshold, ranges::nonNegative);
   r.add<levelManegerEemey>("levelManegerEemey").field("level", &levelManegerEemey::level);
   r.add<playerLevel>("playerLevel").field("Player", &playerLevel::Player).field("playerPoint", &playerLevel::playerPoint);
   r.add<haethEnemeyLevel>("haethEnemeyLevel").field("heathEnemy", &haethEnemeyLevel::heathEnemy, ranges::nonNegative);
