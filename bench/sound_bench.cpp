@@ -170,7 +170,7 @@ int main(int argc, char** argv) {
     double low = bandEnergyShare(m, 44100, 0, 150);
     double period = repeatSeconds(m);
     std::printf("music %-14s below 150 Hz %5.1f %%  %s   repeats after %s   %s\n", name, 100 * low, check(low <= 0.6),
-                period > 0 ? (std::to_string(period) + " s").c_str() : ("none in " + std::to_string(kSeconds - 5) + " s").c_str(),
+                period > 0 ? (std::to_string(int(std::lround(period))) + " s").c_str() : ("none in " + std::to_string(kSeconds - 5) + " s").c_str(),
                 check(period == 0 || period >= 60));
   }
   for (const char* level : {"level1", "level20"}) {
