@@ -2,6 +2,7 @@
 
 #include "flow/Cash.h"
 #include "flow/KillCounter.h"
+#include "flow/LevelMusic.h"
 #include "flow/LayoutEditor.h"
 #include "flow/LevelSummary.h"
 #include "flow/ClosePanel.h"
@@ -122,6 +123,7 @@ void registerFlow(Registry& r) {
       .op("OpenSettings", &PauseMenu::OpenSettings)
       .op("CloseSettings", &PauseMenu::CloseSettings)
       .op("QuitToMenu", &PauseMenu::QuitToMenu);
+  r.add<LevelMusic>("LevelMusic").field("finalClip", &LevelMusic::finalClip).field("finalLevel", &LevelMusic::finalLevel);
   r.add<KillCounter>("KillCounter")
       .field("text", &KillCounter::text)
       .field("Objective", &KillCounter::Objective)

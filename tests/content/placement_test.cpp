@@ -79,7 +79,7 @@ const std::vector<Reach>& reaches() {
       {"Level1", "--scene Scene3 --level 1", level(1),
        {"Bullet", "BulletPlayer", "CameraCantrol", "CameraGanFollwr", "CarEngine", "EffectBulletDameg", "GaugeWhileValue",
         "HealthEnemy",
-        "HitMarker", "KillCounter", "LauncherTrigger", "LevelManeger", "LevelSummary", "MoveZombei", "PUES", "PadFire",
+        "HitMarker", "KillCounter", "LauncherTrigger", "LevelManeger", "LevelMusic", "LevelSummary", "MoveZombei", "PUES", "PadFire",
         "PauseMenu", "Scoar", "Spwn", "ZombieStrike", "ZombieVoice", "coentEnemy", "levelManegerEemey", "managerEnemy",
         "manegerComvrs", "movecar", "playerLevel", "poweCar"}},
       {"Level2", "--scene Scene3 --level 2", level(2), {"CarIA", "HaethEnemeyBrg"}},
