@@ -123,7 +123,7 @@ void registerFlow(Registry& r) {
       .op("OpenSettings", &PauseMenu::OpenSettings)
       .op("CloseSettings", &PauseMenu::CloseSettings)
       .op("QuitToMenu", &PauseMenu::QuitToMenu);
-  r.add<LevelMusic>("LevelMusic").field("finalClip", &LevelMusic::finalClip).field("finalLevel", &LevelMusic::finalLevel);
+  r.add<LevelMusic>("LevelMusic").field("finalClip", &LevelMusic::finalClip).field("finalLevel", &LevelMusic::finalLevel, ranges::between(1, 20));
   r.add<KillCounter>("KillCounter")
       .field("text", &KillCounter::text)
       .field("Objective", &KillCounter::Objective)
