@@ -88,6 +88,7 @@ uint32_t PhysicsSystem::addRecord(Collider& c) {
   } else {
     slot = static_cast<uint32_t>(records_.size());
     records_.emplace_back();
+    freeSlots_.reserve(records_.capacity());  // freeing a record never allocates
   }
   Record& r = records_[slot];
   r.collider = &c;

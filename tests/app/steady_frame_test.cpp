@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <memory>
 #include <random>
+#include <stdexcept>
 #include <string>
 
 #include "app/game_host.h"
@@ -30,9 +31,11 @@ class SteadyFrame : public ::testing::Test {
     options.scene = "Scene3";
     options.level = 1;
     options.content = GAME_CONTENT_DIR;
-    options.store = ::testing::TempDir() + "/steady_frame_store.db";
-    std::filesystem::remove(options.store);
-    options.log = ::testing::TempDir() + "/steady_frame.log";
+    // A folder of its own, so tests run at once (here or in another checkout) share no store.
+    std::string folder = ::testing::TempDir() + "/steady_frame.XXXXXX";
+    if (!mkdtemp(folder.data())) throw std::runtime_error("cannot make a folder under " + ::testing::TempDir());
+    options.store = folder + "/store.db";
+    options.log = folder + "/game.log";
     host = std::make_unique<GameHost>(options);
     host->loadFirstScene();
   }
@@ -77,6 +80,28 @@ TEST_F(SteadyFrame, FireHeldWithTheBulletsSettledAllocatesNothing) {
   host->world().findAllWithTag("Bullet", bullets);
   ASSERT_GT(bullets.size(), 450u);
   EXPECT_EQ(mostAllocatedInAFrame(30), 0);
+}
+
+// A bullet lives four seconds; past the first volley's settling, every later
+// frame both spawns bullets (reusing retired copies) and removes them, and
+// those reused copies must in turn be kept for reuse, or each second
+// generation is built afresh. Ten lifetimes are counted, with the level's
+// zombies spawning every three seconds and dying under the fire, up to
+// shortly before the fifteenth kill ends the level.
+TEST_F(SteadyFrame, FireHeldOverTwoBulletLifetimesAllocatesNothing) {
+  buttenFier::FireButten = true;
+  frames(270);
+  long long most = 0;
+  int worst = -1;
+  for (int i = 270; i < 2700; ++i) {
+    bench::HeapCount count;
+    frames(1);
+    if (count.allocations() > most) {
+      most = count.allocations();
+      worst = i;
+    }
+  }
+  EXPECT_EQ(most, 0) << "frame " << worst;
 }
 
 TEST_F(SteadyFrame, AThousandZombiesWalkingAllocateNothing) {
