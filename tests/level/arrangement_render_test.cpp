@@ -29,7 +29,12 @@ LevelShot shoot(int level, render::ShadowQuality shadows) {
   o.width = 640;
   o.height = 360;
   o.playFrames = 90;
-  o.store = (std::filesystem::path(testing::TempDir()) / "arrangement_render.db").string();
+  // A folder of its own, made once, so another checkout's run shares no store with this one.
+  static const std::string folder = [] {
+    std::string f = testing::TempDir() + "/arrangement_render.XXXXXX";
+    return mkdtemp(f.data()) ? f : testing::TempDir();
+  }();
+  o.store = folder + "/store.db";
   return shootLevel(o);
 }
 
