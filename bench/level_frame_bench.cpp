@@ -15,6 +15,7 @@
 
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <memory>
 #include <random>
@@ -46,8 +47,11 @@ AppOptions levelOptions() {
   options.headless = true;
   options.scene = "Scene3";
   options.level = 1;
-  options.store = (std::filesystem::temp_directory_path() / "overrun_level_bench.db").string();
-  std::filesystem::remove(options.store);
+  // A folder of its own per run, so two runs at once (a before and an after) share no store.
+  std::string folder = (std::filesystem::temp_directory_path() / "overrun_level_bench.XXXXXX").string();
+  if (!mkdtemp(folder.data())) folder = std::filesystem::temp_directory_path().string();
+  options.store = folder + "/store.db";
+  options.log = folder + "/game.log";
   return options;
 }
 
