@@ -257,10 +257,21 @@ def menu_scene():
         **rect((0, 8), (6 * 116 + 5 * 8, TAP), (0.5, 0), pivot=(0.5, 0), portrait=((0, 76), (3 * 116 + 2 * 8, 2 * TAP + 8), (0.5, 0))),
         **grid((116, TAP), (8, 8))},
         "children": [quit_button, settings, race_button, fly_button, town_button, next_page]}
+    # The best results of the Town and the flight, over the row of buttons that start them.
+    def record(name, x, key, caption):
+        path = f"Canvas/MainMenu/Records/{name}"
+        return label(name, "", (x, 0), (200, 26), font=18,
+                     extra={"ModeRecord": {"Line": f"{path}#Text", "Key": key, "Caption": caption}})
+    records = {"name": "Records", "components": rect((0, TAP + 26), (420, 26), (0.5, 0),
+                                                     portrait=((0, 2 * TAP + 200), (420, 26), (0.5, 0))),
+               "children": [record("Town", -105, "TownBestTime", "Town"), record("Flight", 105, "FlightBestTime", "Flight")]}
     # The main view's own content: hidden while a shop view is open (MainMenuView).
+    # The race's best result, under the wallet.
+    race_best = label("RaceBest", "Race best: none yet", (-140, -62), (270, 28), font=18, anchor=(1, 1),
+                      extra={"RaceRecordLabel": {"text": "Canvas/MainMenu/RaceBest#Text"}})
     main_menu = {"name": "MainMenu", "components": fill(), "children": [
         label("Title", "Choose a level", (0, -32), (340, 48), font=32, anchor=(0.5, 1),
-              portrait=((0, -110), (340, 48), (0.5, 1))), levels, bottom]}
+              portrait=((0, -110), (340, 48), (0.5, 1))), levels, bottom, race_best, records]}
     # The browsing buttons swap before the views decide what is shown at all.
     controls = {"name": "ShopControls", "components": {
         "cantrollButten": {"toggleGun": f"{SHOP}/Browse/Buy/Guns",
