@@ -116,6 +116,21 @@ TEST_F(SteadyFrame, AThousandZombiesWalkingAllocateNothing) {
   EXPECT_EQ(mostAllocatedInAFrame(20), 0);
 }
 
+// Zombies chasing a player who stands off the walkable mesh are refused a
+// destination every frame; the refusal is written into a kept message.
+TEST_F(SteadyFrame, ZombiesChasingAPlayerOffTheMeshAllocateNothing) {
+  Object* player = host->world().findWithTag("Player");
+  ASSERT_NE(player, nullptr);
+  Object* zombie = host->world().templateObject("zombie");
+  ASSERT_NE(zombie, nullptr);
+  for (int i = 0; i < 40; ++i) host->world().spawn(*zombie, {-20.0f + i, 0.1f, 20}, Quat::euler(0, 180, 0));
+  frames(30);
+  // High above the level: no point of the mesh is near.
+  player->transform().setPosition({0, 400, 0});
+  frames(5);
+  EXPECT_EQ(mostAllocatedInAFrame(20), 0);
+}
+
 TEST_F(SteadyFrame, TheLevelsCarsDrivingAllocateNothing) {
   // The player's car pulls away; the road's traffic drives its waypoints.
   int cars = 0;
