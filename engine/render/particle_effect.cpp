@@ -62,6 +62,7 @@ void ParticleEffect::play() {
     alsoPlay->stop();
     alsoPlay->play();
   }
+  askedFor_ = 0;
   if (playing_) return;
   playing_ = true;
   burstDone_ = false;
@@ -108,6 +109,7 @@ void ParticleEffect::onFrame() {
   placed_ = true;
   if (!playing_) return;
   playedFor_ += dt;
+  askedFor_ += dt;
   if (p.burst > 0) {
     if (!burstDone_) {
       emit(p.burst);
