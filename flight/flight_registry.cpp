@@ -3,6 +3,7 @@
 #include "flight/Airplane.h"
 #include "flight/ControlSurface.h"
 #include "flight/Engine.h"
+#include "flight/FlightPilot.h"
 #include "flight/GearVisuals.h"
 #include "flight/GroundTarget.h"
 #include "flight/HeadsUpDisplay.h"
@@ -49,6 +50,8 @@ void registerFlight(Registry& r) {
       .field("rudder", &Airplane::rudder)
       .field("engine", &Airplane::engine)
       .field("weapons", &Airplane::weapons)
+      .field("brakes", &Airplane::brakes)
+      .field("brakeTorque", &Airplane::brakeTorque)
       .field("throttle", &Airplane::throttle)
       .field("yawDefined", &Airplane::yawDefined);
   r.add<HeadsUpDisplay>("HeadsUpDisplay")
@@ -78,6 +81,19 @@ void registerFlight(Registry& r) {
       .field("RunwayZ", &StoresMagazine::RunwayZ)
       .field("RearmSpeed", &StoresMagazine::RearmSpeed)
       .output("left", &StoresMagazine::left);
+  r.add<FlightPilot>("FlightPilot")
+      .field("plane", &FlightPilot::plane)
+      .field("stores", &FlightPilot::stores)
+      .field("mission", &FlightPilot::mission)
+      .field("cruiseHeight", &FlightPilot::cruiseHeight)
+      .field("attackHeight", &FlightPilot::attackHeight)
+      .field("maxBank", &FlightPilot::maxBank)
+      .field("approachSpeed", &FlightPilot::approachSpeed)
+      .field("touchdownZ", &FlightPilot::touchdownZ)
+      .field("glideSlope", &FlightPilot::glideSlope)
+      .field("hillMargin", &FlightPilot::hillMargin)
+      .output("releases", &FlightPilot::releases)
+      .op("Engage", &FlightPilot::Engage);
   using SM = StrikeMission;
   r.add<SM>("StrikeMission")
       .field("plane", &SM::plane)
