@@ -73,5 +73,25 @@ TEST(FlightPilot, FliesNothingWithDeveloperSettingsOff) {
   for (const auto& line : s["log"]) EXPECT_EQ(line.get<std::string>().find("FLIGHT: the pilot"), std::string::npos);
 }
 
+float knots(const json& state) {
+  for (const auto& l : state["labels"]) {
+    const std::string t = l["text"];
+    if (t.rfind("Speed: ", 0) == 0) return std::stof(t.substr(7));
+  }
+  return -1;
+}
+
+TEST(FlightBrakes, TheClosedThrottleStopsTheRollAndOpeningItRollsOnAgain) {
+  // From the start at full throttle, "Fire2" held closes it within a second.
+  const std::string stopped = testFile("-stopped.json");
+  RunResult r = runOverrun({GAME_CONTENT_DIR, "--scene Flight --state -"},
+                           "wait-seconds 1.5\nkey down LeftAlt\nwait-seconds 6\nstate " + stopped +
+                               "\nkey up LeftAlt\nkey down LeftControl\nwait-seconds 3\n");
+  ASSERT_EQ(r.status, 0) << r.out;
+  // Unbraked, the aircraft rolls on from 15 knots for well over a minute.
+  EXPECT_LT(knots(readState(stopped)), 0.5f) << "the brakes hold it";
+  EXPECT_GT(knots(r.state()), 10) << "the throttle open again lets it go";
+}
+
 }  // namespace
 }  // namespace ovr::test
