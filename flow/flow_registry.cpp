@@ -4,6 +4,8 @@
 #include "flow/KillCounter.h"
 #include "flow/LayoutEditor.h"
 #include "flow/LevelSummary.h"
+#include "flow/ClosePanel.h"
+#include "flow/GaugeWhileValue.h"
 #include "flow/PauseMenu.h"
 #include "flow/SettingsScreen.h"
 #include "flow/LEVELNEXT.h"
@@ -91,6 +93,11 @@ void registerFlow(Registry& r) {
   r.add<manegerComvrs>("manegerComvrs").field("InScene", &manegerComvrs::InScene);
   r.add<PUES>("PUES").field("Puse", &PUES::Puse).field("Stop", &PUES::Stop);
   r.add<LevelManeger>("LevelManeger").field("level", &LevelManeger::level);
+  r.add<ClosePanel>("ClosePanel").field("Panel", &ClosePanel::Panel).op("Close", &ClosePanel::Close);
+  r.add<GaugeWhileValue>("GaugeWhileValue")
+      .field("Gauge", &GaugeWhileValue::Gauge)
+      .field("Parts", &GaugeWhileValue::Parts)
+      .field("Threshold", &GaugeWhileValue::Threshold);
   r.add<levelManegerEemey>("levelManegerEemey").field("level", &levelManegerEemey::level);
   r.add<playerLevel>("playerLevel").field("Player", &playerLevel::Player).field("playerPoint", &playerLevel::playerPoint);
   r.add<haethEnemeyLevel>("haethEnemeyLevel").field("heathEnemy", &haethEnemeyLevel::heathEnemy);

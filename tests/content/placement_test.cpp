@@ -60,6 +60,8 @@ const std::vector<Reach>& reaches() {
         "MainMenuView", "ManagerCar", "ManegerLevelMian", "MiniMian", "ModeRecord", "NextWapen", "RaceRecordLabel",
         "Turrets1", "adsManagerRewrd", "banreAD", "cantrollButten", "cmaera", "moveCamer", "nemberManergr"}},
       {"Garage", "--scene Garage", every(4, "wait-seconds 2\nSNAP\n"), {"ADDWheel", "CameraMator", "OpenLeval", "adBanare"}},
+      {"ShopShortOfCash", "--scene Scene", "wait 2\nclick Cars\nwait 2\nclick >\nwait 2\nclick Buy\nwait 2\nSNAP\n",
+       {"ClosePanel", "ShopCard"}},
       {"Race", "--scene Race", every(4, "wait-seconds 2\nSNAP\n"),
        {"CameraCantrool", "CantrollMobeli", "CarWheel", "CheckPointEvent", "FixedTouchField", "LapBoard", "Path",
         "RaceDirector", "RacePilot"}},
@@ -78,7 +80,8 @@ const std::vector<Reach>& reaches() {
       {"TownAlarm", "--scene Town", "wait 10\npress Nest\n" + every(6, "wait-seconds 12\nSNAP\n"), {"GunSwa", "HealthSolder"}},
       // The levels with fire held, each after the one before was won.
       {"Level1", "--scene Scene3 --level 1", level(1),
-       {"Bullet", "BulletPlayer", "CameraCantrol", "CameraGanFollwr", "CarEngine", "EffectBulletDameg", "HealthEnemy",
+       {"Bullet", "BulletPlayer", "CameraCantrol", "CameraGanFollwr", "CarEngine", "EffectBulletDameg", "GaugeWhileValue",
+        "HealthEnemy",
         "HitMarker", "KillCounter", "LauncherTrigger", "LevelManeger", "LevelSummary", "MoveZombei", "PUES", "PadFire",
         "PauseMenu", "Scoar", "Spwn", "ZombieStrike", "ZombieVoice", "coentEnemy", "levelManegerEemey", "managerEnemy",
         "manegerComvrs", "movecar", "playerLevel", "poweCar"}},
