@@ -3,7 +3,11 @@
 #include "flow/Cash.h"
 #include "flow/KillCounter.h"
 #include "flow/LayoutEditor.h"
+#include "flow/LevelBest.h"
+#include "flow/LevelStars.h"
 #include "flow/LevelSummary.h"
+#include "flow/ShopArrival.h"
+#include "flow/ShopOffer.h"
 #include "flow/PauseMenu.h"
 #include "flow/SettingsScreen.h"
 #include "flow/LEVELNEXT.h"
@@ -109,6 +113,17 @@ void registerFlow(Registry& r) {
       .op("Open", &LayoutEditor::Open)
       .op("Done", &LayoutEditor::Done)
       .op("Reset", &LayoutEditor::Reset);
+  r.add<LevelStars>("LevelStars")
+      .field("Panel", &LevelStars::Panel)
+      .field("Stars", &LevelStars::Stars)
+      .field("earned", &LevelStars::earned);
+  r.add<LevelBest>("LevelBest").field("Level", &LevelBest::Level).field("Stars", &LevelBest::Stars);
+  r.add<ShopOffer>("ShopOffer")
+      .field("Offer", &ShopOffer::Offer)
+      .field("Label", &ShopOffer::Label)
+      .field("price", &ShopOffer::price)
+      .op("takeOffer", &ShopOffer::takeOffer);
+  r.add<ShopArrival>("ShopArrival").field("Upgrades", &ShopArrival::Upgrades);
   r.add<LevelSummary>("LevelSummary").field("Kills", &LevelSummary::Kills).field("Earned", &LevelSummary::Earned);
 }
 

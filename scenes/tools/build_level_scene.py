@@ -170,13 +170,15 @@ def level_scene():
     # The button on Repear plays the next level (completing one advances the index), so it says so;
     # the one on NextLevelButten returns to the menu.
     # A shade over the whole screen under the panel takes the presses meant for the level's controls.
-    box = image("Box", (0, 0), (400, 330), (0.05, 0.1, 0.05, 0.94), children=[
-        label("Title", "Level complete", (0, 120), (380, 56), font=36, color=(0.4, 1, 0.4, 1)),
-        label("Kills", "Kills 0", (0, 70), (360, 34), font=24),
-        label("Earned", "Cash earned $0", (0, 36), (360, 34), font=24, color=(1, 0.85, 0.2, 1)),
-        button("Replay", "Next level", (0, -34), (240, TAP), on_click=["Canvas/Menu#ManegerMin.Repear"],
+    # The stars the win earned (from the health left) over the kills and the cash it brought.
+    box = image("Box", (0, 0), (400, 380), (0.05, 0.1, 0.05, 0.94), children=[
+        label("Title", "Level complete", (0, 148), (380, 56), font=36, color=(0.4, 1, 0.4, 1)),
+        label("Stars", "", (0, 98), (300, 52), font=46, color=(1, 0.8, 0.15, 1)),
+        label("Kills", "Kills 0", (0, 56), (360, 34), font=24),
+        label("Earned", "Cash earned $0", (0, 22), (360, 34), font=24, color=(1, 0.85, 0.2, 1)),
+        button("Replay", "Next level", (0, -44), (240, TAP), on_click=["Canvas/Menu#ManegerMin.Repear"],
                color=(0.15, 0.5, 0.2, 1)),
-        button("Next", "Menu", (0, -114), (160, TAP), on_click=["Canvas/FinishPanel/Inside/Box/Next#NextLevel.NextLevelButten"],
+        button("Next", "Menu", (0, -128), (160, TAP), on_click=["Canvas/FinishPanel/Inside/Box/Next#NextLevel.NextLevelButten"],
                extra={"NextLevel": {}})])
     finish = {"name": "FinishPanel", "components": {**fill(screen=True), "Image": {"color": [0, 0, 0, 0.35]}},
               "children": [{"name": "Inside", "components": fill(), "children": [box]}]}
@@ -203,6 +205,7 @@ def level_scene():
                    label("Title", "Paused", (0, 100), (300, 70), font=48), menu_buttons]}]}
     menu = {"name": "Menu", "components": {"ManegerMin": {}, "LevelSummary": {
         "Kills": "Canvas/FinishPanel/Inside/Box/Kills", "Earned": "Canvas/FinishPanel/Inside/Box/Earned"},
+        "LevelStars": {"Panel": "Canvas/FinishPanel", "Stars": "Canvas/FinishPanel/Inside/Box/Stars"},
         "KillCounter": {"text": "Canvas/Kills", "Objective": "Canvas/Objective"},
         "PauseMenu": {"Stop": "Canvas/Pause#Toggle", "Buttons": "Canvas/PauseOverlay/Inside/Buttons",
                       "Settings": "Canvas/Settings", "Menu": "Canvas/Menu#ManegerMin",

@@ -171,12 +171,18 @@ def hud(p, max_health=PLAYER_HEALTH):
     defeat_shade = {"name": "DefeatShade", "components": {**fill(screen=True),
                                                           "Image": {"color": [0.05, 0, 0, 0.6], "raycastTarget": False}}}
     # The panel's sound plays once, as the defeat shows it.
-    defeat = image("DefeatPanel", (0, 0), (400, 260), (0.12, 0.03, 0.03, 0.92), active=False,
-                   extra={"ManegerMin": {}, "AudioSource": {"clip": "death", "playOnAwake": True}}, children=[
-                       label("Title", "Overrun!", (0, 70), (360, 60), font=44, color=(1, 0.35, 0.3, 1)),
-                       button("TryAgain", "Try again", (-95, -50), (170, TAP),
+    # When the wallet can pay for an upgrade step, one tap takes the player to the shop.
+    offer = button("Shop", "Upgrade in the shop", (0, 22), (340, TAP), color=(0.65, 0.5, 0.1, 1), font=22,
+                   on_click=[f"{h}/DefeatPanel#ShopOffer.takeOffer"], active=False)
+    defeat = image("DefeatPanel", (0, 0), (400, 330), (0.12, 0.03, 0.03, 0.92), active=False,
+                   extra={"ManegerMin": {}, "AudioSource": {"clip": "death", "playOnAwake": True},
+                          "ShopOffer": {"Offer": f"{h}/DefeatPanel/Shop", "Label": f"{h}/DefeatPanel/Shop/Label"}},
+                   children=[
+                       label("Title", "Overrun!", (0, 110), (360, 60), font=44, color=(1, 0.35, 0.3, 1)),
+                       offer,
+                       button("TryAgain", "Try again", (-95, -80), (170, TAP),
                               on_click=[f"{h}/DefeatPanel#ManegerMin.Repear"]),
-                       button("MainMenu", "Main menu", (95, -50), (170, TAP),
+                       button("MainMenu", "Main menu", (95, -80), (170, TAP),
                               on_click=[f"{h}/DefeatPanel#ManegerMin.quet"])])
     # A cross at the middle of the screen for a moment after each hit.
     bar = {"Image": {"color": [1, 1, 1, 0.9], "raycastTarget": False}}
