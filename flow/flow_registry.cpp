@@ -4,6 +4,7 @@
 #include "flow/KillCounter.h"
 #include "flow/LayoutEditor.h"
 #include "flow/LevelBest.h"
+#include "flow/LevelDressing.h"
 #include "flow/LevelStars.h"
 #include "flow/LevelSummary.h"
 #include "flow/ShopArrival.h"
@@ -117,6 +118,10 @@ void registerFlow(Registry& r) {
       .field("Panel", &LevelStars::Panel)
       .field("Stars", &LevelStars::Stars)
       .field("earned", &LevelStars::earned);
+  r.add<LevelDressing>("LevelDressing")
+      .field("Level", &LevelDressing::Level)
+      .field("Shown", &LevelDressing::Shown)
+      .field("Hidden", &LevelDressing::Hidden);
   r.add<LevelBest>("LevelBest").field("Level", &LevelBest::Level).field("Stars", &LevelBest::Stars);
   r.add<ShopOffer>("ShopOffer")
       .field("Offer", &ShopOffer::Offer)

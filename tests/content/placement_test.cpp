@@ -18,10 +18,7 @@ namespace fs = std::filesystem;
 using nlohmann::json;
 
 // Classes a player cannot meet in a scene, each with the reason.
-const std::map<std::string, std::string> kNotPlaced = {
-    {"MoveCarAI", "a marker that writes the soldiers' common fire switch every frame: beside soldiers it alone "
-                  "would decide whether they fire, so no scene places it"},
-};
+const std::map<std::string, std::string> kNotPlaced = {};
 
 // The component classes and the templates an object tree names.
 void collect(const json& node, std::set<std::string>& classes, std::set<std::string>& templates) {
