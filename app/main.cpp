@@ -2,7 +2,9 @@
 #include <iostream>
 
 #include "app/content_folder.h"
+#include "app/demo_run.h"
 #include "app/headless.h"
+#include "app/help_text.h"
 #include "app/options.h"
 #include "app/window_app.h"
 #include "backends/physics/bullet_heap.h"
@@ -14,9 +16,13 @@ int main(int argc, char** argv) {
   try {
     options = ovr::parseOptions(std::vector<std::string>(argv + 1, argv + argc));
   } catch (const ovr::UsageError& e) {
-    if (*e.what()) std::cerr << "overrun: " << e.what() << "\n";
-    std::cerr << ovr::usageText();
-    return *e.what() ? 2 : 0;
+    // --help (no message) answers on standard output; a mistake goes to standard error.
+    if (!*e.what()) {
+      std::cout << ovr::usageText() << ovr::helpText();
+      return 0;
+    }
+    std::cerr << "overrun: " << e.what() << "\n" << ovr::usageText();
+    return 2;
   }
   if (options.version) {
     try {
@@ -32,6 +38,8 @@ int main(int argc, char** argv) {
   if (!options.headless) {
     int status = ovr::runWindow(options);
     if (status != ovr::kNoDisplay) return status;
+    // Plain `overrun` on a machine without a display shows the game at work rather than nothing.
+    if (argc == 1) return ovr::playDemoWithoutDisplay(options, std::cout);
     std::cerr << "overrun: no display; running headless\n";
   }
   return ovr::runHeadless(options);

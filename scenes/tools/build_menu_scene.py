@@ -263,9 +263,12 @@ def menu_scene():
         **grid((116, TAP), (8, 8))},
         "children": [quit_button, settings, race_button, fly_button, town_button, next_page]}
     # The main view's own content: hidden while a shop view is open (MainMenuView).
+    # The race's best result, under the wallet.
+    race_best = label("RaceBest", "Race best: none yet", (-140, -62), (270, 28), font=18, anchor=(1, 1),
+                      extra={"RaceRecordLabel": {"text": "Canvas/MainMenu/RaceBest#Text"}})
     main_menu = {"name": "MainMenu", "components": fill(), "children": [
         label("Title", "Choose a level", (0, -32), (340, 48), font=32, anchor=(0.5, 1),
-              portrait=((0, -110), (340, 48), (0.5, 1))), levels, bottom]}
+              portrait=((0, -110), (340, 48), (0.5, 1))), levels, bottom, race_best]}
     # The browsing buttons swap before the views decide what is shown at all.
     controls = {"name": "ShopControls", "components": {
         "cantrollButten": {"toggleGun": f"{SHOP}/Browse/Buy/Guns",

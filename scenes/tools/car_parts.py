@@ -241,8 +241,11 @@ def oval_nodes(cx, half_straight, radius, step=3.0, bend_step=None):
 
 def road_loop(name, cx, half_straight, radius, width=3.5, bend_step=None):
     """An oval road, drawn only (the navigation mesh ignores it), and its waypoints."""
-    colour = (0.16, 0.16, 0.17, 1)
-    nodes = oval_nodes(cx, half_straight, radius, bend_step=bend_step)
+    return road_through(name, oval_nodes(cx, half_straight, radius, bend_step=bend_step), width)
+
+
+def road_through(name, nodes, width, colour=(0.16, 0.16, 0.17, 1)):
+    """A closed road through waypoints (x, z), drawn only, and its route of them."""
     # One strip of tarmac per run of waypoints in a straight line.
     runs = []
     for i, (x, z) in enumerate(nodes):

@@ -25,7 +25,8 @@ class Installed : public ::testing::Test {
     char pattern[] = "/tmp/overrun-install-XXXXXX";
     if (!mkdtemp(pattern)) return;
     root_ = new fs::path(pattern);
-    installed_ = runCommand(std::string(CMAKE_COMMAND) + " --install " + BUILD_DIR + " --prefix " +
+    // As the README installs it: stripped.
+    installed_ = runCommand(std::string(CMAKE_COMMAND) + " --install " + BUILD_DIR + " --strip --prefix " +
                             prefix().string());
   }
   static void TearDownTestSuite() {
@@ -91,6 +92,32 @@ TEST_F(Installed, LaysOutTheDesktopEntryIconsAndMetainfo) {
     RunResult r = runCommand("appstreamcli validate --no-net " + metainfo.string());
     EXPECT_EQ(r.status, 0) << r.out;
   }
+}
+
+TEST_F(Installed, PlainOverrunWithoutADisplayPlaysTheDemoAndLeavesThePlayersStoreAlone) {
+  const fs::path data = *root_ / "player-data";
+  // Neither a display nor the player's own data folder: one of the test's.
+  RunResult run = runCommand("cd " + (*root_).string() + " && env -u DISPLAY -u WAYLAND_DISPLAY -u OVERRUN_CONTENT XDG_DATA_HOME=" +
+                   data.string() + " " + (prefix() / "bin/overrun").string());
+  ASSERT_EQ(run.status, 0) << run.out;
+  EXPECT_NE(run.out.find("overrun: no display; playing level 1 headless"), std::string::npos) << run.out;
+  EXPECT_NE(run.out.find("what happened:\n  scene: \"Scene3\"\n  kill target: 15\n"), std::string::npos) << run.out;
+  EXPECT_NE(run.out.find("\n  stored LevelF1 (level 2 unlocked): 1\n"), std::string::npos) << run.out;
+  EXPECT_FALSE(fs::exists(data / "overrun")) << "the demo wrote into the player's store";
+}
+
+TEST_F(Installed, TheExecutableIsStrippedAndTheManualPageSaysItsOptions) {
+  RunResult sections = runCommand("readelf -S " + (prefix() / "bin/overrun").string());
+  ASSERT_EQ(sections.status, 0) << sections.out;
+  EXPECT_EQ(sections.out.find(".debug_info"), std::string::npos) << "installed with its debugging information";
+  EXPECT_EQ(sections.out.find(".symtab"), std::string::npos) << "installed with its symbol table";
+  const fs::path man = prefix() / "share/man/man6/overrun.6.gz";
+  if (!ovr::test::onPath("help2man")) GTEST_SKIP() << "no help2man (scripts/setup installs it): no manual page";
+  RunResult page = runCommand("gzip -dc " + man.string());
+  ASSERT_EQ(page.status, 0) << page.out;
+  EXPECT_NE(page.out.find(".TH OVERRUN \"6\""), std::string::npos) << page.out;
+  for (const char* option : {"\\-\\-headless", "\\-\\-script", "\\-\\-store", "\\-\\-content"})
+    EXPECT_NE(page.out.find(option), std::string::npos) << option << " is not in the manual page";
 }
 
 TEST_F(Installed, WithoutItsContentStopsWithOneLineNamingTheFoldersTried) {

@@ -2,55 +2,104 @@
 # Compiles the libraries the game rides on with emcc, from the Debian sources that
 # scripts/setup-web fetched, into PREFIX (include/, lib/, lib/pkgconfig/).
 # Usage: build_deps.sh SRC_DIR PREFIX JOBS
+# Each step prints a line when it starts, the build's progress every half minute and
+# its time when it ends; the tools' own output goes to PREFIX/../logs/, shown on a failure.
 set -euo pipefail
 src="$1"; prefix="$2"; jobs="$3"
 work="$prefix/../work"
-mkdir -p "$prefix/include" "$prefix/lib/pkgconfig" "$work"
+logs="$prefix/../logs"
+mkdir -p "$prefix/include" "$prefix/lib/pkgconfig" "$work" "$logs"
 toolchain=/usr/share/emscripten/cmake/Modules/Platform/Emscripten.cmake
-common_cmake=(-G Ninja -DCMAKE_TOOLCHAIN_FILE="$toolchain" -DCMAKE_BUILD_TYPE=Release
+common_cmake=(-G Ninja -Wno-dev -DCMAKE_TOOLCHAIN_FILE="$toolchain" -DCMAKE_BUILD_TYPE=MinSizeRel
   -DCMAKE_INSTALL_PREFIX="$prefix" -DCMAKE_FIND_ROOT_PATH="$prefix")
+
+# Runs a command with its output in LOG; every 30 s prints the build's latest
+# "[n/m]" line, and on a failure the log's end.
+quietly() {
+  local log="$1"; shift
+  "$@" >"$log" 2>&1 &
+  local pid=$! waited=0
+  while kill -0 "$pid" 2>/dev/null; do
+    sleep 1
+    waited=$((waited + 1))
+    if [ $((waited % 30)) -eq 0 ]; then
+      local at
+      at="$(grep -ao '^\[[0-9]*/[0-9]*\]' "$log" | tail -n 1 || true)"
+      echo "build-web:   ... ${waited}s${at:+, $at}"
+    fi
+  done
+  if ! wait "$pid"; then
+    echo "build-web: failed: $*; the end of $log:" >&2
+    tail -n 40 "$log" >&2
+    exit 1
+  fi
+}
+
+step_start=0
+step() { step_start=$SECONDS; echo "build-web: $1"; }
+step_done() { echo "build-web: $1 done in $((SECONDS - step_start)) s"; }
 
 # SQLite: the amalgamation is generated natively (tclsh), then compiled with emcc.
 # The browser's copy runs on one thread, without loadable extensions.
 if [ ! -f "$prefix/lib/libsqlite3.a" ]; then
-  echo "build-web: SQLite"
+  step "SQLite"
   rm -rf "$work/sqlite3" && mkdir -p "$work/sqlite3"
-  (cd "$work/sqlite3" && "$src/sqlite3/configure" --quiet >/dev/null && make -s sqlite3.c >/dev/null)
-  emcc -O2 -fno-strict-aliasing -DSQLITE_THREADSAFE=0 -DSQLITE_OMIT_LOAD_EXTENSION \
+  quietly "$logs/sqlite3.log" sh -c "cd '$work/sqlite3' && '$src/sqlite3/configure' --quiet && make -s sqlite3.c"
+  quietly "$logs/sqlite3-emcc.log" emcc -Oz -fno-strict-aliasing -DSQLITE_THREADSAFE=0 -DSQLITE_OMIT_LOAD_EXTENSION \
     -DSQLITE_ENABLE_JSON1 -DSQLITE_USE_URI=1 -c "$work/sqlite3/sqlite3.c" -o "$work/sqlite3/sqlite3.o"
   emar rcs "$prefix/lib/libsqlite3.a" "$work/sqlite3/sqlite3.o"
   cp "$work/sqlite3/sqlite3.h" "$work/sqlite3/sqlite3ext.h" "$prefix/include/"
+  step_done "SQLite"
 fi
 
 # Bullet: the same single-precision configuration as Debian's build, libraries only.
+# The physics step is hot code: -O2, not the size-first flags of the rest.
 if [ ! -f "$prefix/lib/libBulletDynamics.a" ]; then
-  echo "build-web: Bullet"
-  cmake -S "$src/bullet" -B "$work/bullet" "${common_cmake[@]}" -DBUILD_SHARED_LIBS=OFF \
+  step "Bullet"
+  quietly "$logs/bullet-configure.log" cmake -S "$src/bullet" -B "$work/bullet" "${common_cmake[@]}" \
+    -DCMAKE_BUILD_TYPE=Release -DCMAKE_CXX_FLAGS_RELEASE="-O2 -DNDEBUG" -DBUILD_SHARED_LIBS=OFF \
     -DBUILD_EXTRAS=OFF -DBUILD_BULLET2_DEMOS=OFF -DBUILD_OPENGL3_DEMOS=OFF -DBUILD_CPU_DEMOS=OFF \
     -DBUILD_UNIT_TESTS=OFF -DBUILD_PYBULLET=OFF -DBUILD_BULLET3=OFF -DUSE_DOUBLE_PRECISION=OFF \
-    -DINSTALL_LIBS=ON -DUSE_GLUT=OFF -DUSE_GRAPHICAL_BENCHMARK=OFF >/dev/null
-  cmake --build "$work/bullet" -j "$jobs" >/dev/null
-  cmake --install "$work/bullet" >/dev/null
+    -DINSTALL_LIBS=ON -DUSE_GLUT=OFF -DUSE_GRAPHICAL_BENCHMARK=OFF
+  quietly "$logs/bullet-build.log" cmake --build "$work/bullet" -j "$jobs"
+  quietly "$logs/bullet-install.log" cmake --install "$work/bullet"
+  step_done "Bullet"
 fi
 
-# SDL2: its own emscripten backend (WebGL through emscripten's GL, no threads).
+# SDL2: its own emscripten backend (WebGL through emscripten's GL, no threads), with
+# only the subsystems the game starts: video, events, timers and the game controllers'
+# joysticks. Sound goes through OpenAL, drawing through GL, so SDL's audio and 2D
+# renderer stay out, and so do haptics, HID devices, power, sensors, locale and the rest.
 if [ ! -f "$prefix/lib/libSDL2.a" ]; then
-  echo "build-web: SDL2"
-  cmake -S "$src/libsdl2" -B "$work/sdl2" "${common_cmake[@]}" -DSDL_SHARED=OFF -DSDL_STATIC=ON \
-    -DSDL_TEST=OFF -DSDL_THREADS=OFF -DSDL_PTHREADS=OFF >/dev/null
-  cmake --build "$work/sdl2" -j "$jobs" >/dev/null
-  cmake --install "$work/sdl2" >/dev/null
+  step "SDL2"
+  checks=()
+  sdl_version="$(sed -nE 's/^set\(SDL_(MAJOR|MINOR|MICRO)_VERSION ([0-9]+)\)/\2/p' "$src/libsdl2/CMakeLists.txt" | paste -sd.)"
+  if [ "$sdl_version" = "2.26.5" ] && emcc --version 2>/dev/null | head -n 1 | grep -q ' 3\.1\.6 '; then
+    checks=(-C "$(cd "$(dirname "$0")" && pwd)/sdl2_emscripten_checks.cmake")
+  else
+    echo "build-web:   SDL $sdl_version or this emcc is new to the recorded checks: every check runs (minutes)"
+  fi
+  quietly "$logs/sdl2-configure.log" cmake "${checks[@]}" -S "$src/libsdl2" -B "$work/sdl2" "${common_cmake[@]}" \
+    -DSDL_SHARED=OFF -DSDL_STATIC=ON -DSDL_TEST=OFF -DSDL_THREADS=OFF -DSDL_PTHREADS=OFF \
+    -DSDL_AUDIO=OFF -DSDL_RENDER=OFF -DSDL_HAPTIC=OFF -DSDL_HIDAPI=OFF -DSDL_POWER=OFF \
+    -DSDL_SENSOR=OFF -DSDL_LOCALE=OFF -DSDL_MISC=OFF -DSDL_FILESYSTEM=OFF \
+    -DSDL_DISKAUDIO=OFF -DSDL_DUMMYAUDIO=OFF -DSDL_OFFSCREEN=OFF
+  quietly "$logs/sdl2-build.log" cmake --build "$work/sdl2" -j "$jobs"
+  quietly "$logs/sdl2-install.log" cmake --install "$work/sdl2"
+  step_done "SDL2"
 fi
 
 # Recast/Detour: the libraries the navigation backend links natively (Recast bakes,
 # Detour queries, DetourCrowd moves agents), headers in include/recastnavigation as
 # Debian installs them; no demo, tests or examples.
 if [ ! -f "$prefix/lib/libDetourCrowd.a" ]; then
-  echo "build-web: Recast/Detour"
-  cmake -S "$src/recastnavigation" -B "$work/recast" "${common_cmake[@]}" -DBUILD_SHARED_LIBS=OFF \
-    -DRECASTNAVIGATION_DEMO=OFF -DRECASTNAVIGATION_TESTS=OFF -DRECASTNAVIGATION_EXAMPLES=OFF >/dev/null
-  cmake --build "$work/recast" -j "$jobs" >/dev/null
-  cmake --install "$work/recast" >/dev/null
+  step "Recast/Detour"
+  quietly "$logs/recast-configure.log" cmake -S "$src/recastnavigation" -B "$work/recast" "${common_cmake[@]}" \
+    -DCMAKE_BUILD_TYPE=Release -DBUILD_SHARED_LIBS=OFF \
+    -DRECASTNAVIGATION_DEMO=OFF -DRECASTNAVIGATION_TESTS=OFF -DRECASTNAVIGATION_EXAMPLES=OFF
+  quietly "$logs/recast-build.log" cmake --build "$work/recast" -j "$jobs"
+  quietly "$logs/recast-install.log" cmake --install "$work/recast"
+  step_done "Recast/Detour"
 fi
 
 # The header-only JSON library of the native build, linked alone into the prefix so no

@@ -1,0 +1,16 @@
+# Run by cpack after the install into its staging folder: the package's executable goes to
+# /usr/games, where Debian keeps games (the plain install keeps bin/).
+file(GLOB_RECURSE staged_executables "${CPACK_TEMPORARY_INSTALL_DIRECTORY}/*/bin/overrun")
+if(NOT staged_executables)
+  file(GLOB_RECURSE staged_executables "${CPACK_TEMPORARY_INSTALL_DIRECTORY}/bin/overrun")
+endif()
+foreach(exe IN LISTS staged_executables)
+  get_filename_component(bin_dir "${exe}" DIRECTORY)
+  get_filename_component(usr_dir "${bin_dir}" DIRECTORY)
+  file(MAKE_DIRECTORY "${usr_dir}/games")
+  file(RENAME "${exe}" "${usr_dir}/games/overrun")
+  file(GLOB left "${bin_dir}/*")
+  if(NOT left)
+    file(REMOVE_RECURSE "${bin_dir}")
+  endif()
+endforeach()
