@@ -114,7 +114,7 @@ def repath(obj, p):
 
 
 def car_hud(p, health):
-    h = repath(hud(p, health), p)
+    h = repath(hud(p, health, player_extras(p)[4]), p)
     controls = next(c for c in h["children"] if c["name"] == "Controls")
     controls["children"] += car_controls(p)
     # The rocket button goes above the heat gauge, clear of the pedals.
@@ -127,6 +127,9 @@ def car_hud(p, health):
     # Under the defeat shade and panel, which draw over the whole screen.
     shade = next(i for i, c in enumerate(h["children"]) if c["name"] == "DefeatShade")
     h["children"][shade:shade] = speed_gauge()
+    # At rest the gauge is an empty frame: it shows from 1 km/h on.
+    h["components"]["GaugeWhileValue"] = {"Gauge": f"{p}/Hud/Speed#Slider",
+                                          "Parts": [f"{p}/Hud/Speed", f"{p}/Hud/SpeedTint"], "Threshold": 1}
     return h
 
 
@@ -325,7 +328,7 @@ def enemy_car(name, at, look, pos, yaw, max_health=30):
                       {"name": "Smoke", "transform": {"position": [0, 1, 0]},
                        "components": {"ParticleEffect": {"preset": "smoke", "playOnAlive": True}}}]},
         {"name": "BarCanvas", "components": {"Canvas": {"referenceResolution": [1280, 720]}}, "children": [
-            {"name": "Bar", "components": {**rect((-100, -100), (80, 10), anchor=(0, 0)),
+            {"name": "Bar", "components": {**rect((-100, -100), (56, 7), anchor=(0, 0)),
                                            "Image": {"color": [0.1, 0.1, 0.1, 0.8], "raycastTarget": False}},
              "children": [{"name": "Fill", "components": {
                  "UiRect": {"anchorMin": [0, 0], "anchorMax": [1, 1], "position": [0, 0], "size": [0, 0]},
@@ -335,7 +338,7 @@ def enemy_car(name, at, look, pos, yaw, max_health=30):
         "AudioSource": {"clip": "hit", "playOnAwake": False, "spatialBlend": 1},
         "HealthEnemeis": {"MaxHeath": max_health, "HealthImge": f"{at}/BarCanvas/Bar/Fill#Image", "time": 0.15,
                           "sourrce": f"{at}#AudioSource", "collider": f"{at}#BoxCollider"},
-        "HeadBar": {"Head": f"{at}/BarPoint", "Bar": f"{at}/BarCanvas/Bar#UiRect"},
+        "HeadBar": {"Head": f"{at}/BarPoint", "Bar": f"{at}/BarCanvas/Bar#UiRect", "Fill": f"{at}/BarCanvas/Bar/Fill#Image"},
         "DamegeCar": {"Trir": f"{at}/WheelModels", "Trirest": f"{at}/Light0",
                       "Color": f"{at}/Body#MeshRenderer", "Black": [0.06, 0.05, 0.05, 1],
                       "FierDamege": f"{at}/Fire", "AudoiDamege": f"{at}#AudioSource", "time": 2},
