@@ -39,7 +39,7 @@ ClassBuilder<T>& moverFields(ClassBuilder<T>& b) {
 void registerSoldiers(Registry& r) {
   r.add<AmbushAlarm>("AmbushAlarm")
       .field("Flare", &AmbushAlarm::Flare)
-      .field("seconds", &AmbushAlarm::seconds)
+      .field("seconds", &AmbushAlarm::seconds, ranges::nonNegative)
       .output("sprung", &AmbushAlarm::sprung);
   r.add<FollowTagged>("FollowTagged").field("Tag", &FollowTagged::Tag);
   r.add<AIEnemy>("AIEnemy")

@@ -154,16 +154,16 @@ void registerFlow(Registry& r) {
   r.add<LevelStars>("LevelStars")
       .field("Panel", &LevelStars::Panel)
       .field("Stars", &LevelStars::Stars)
-      .field("earned", &LevelStars::earned);
+      .field("earned", &LevelStars::earned, ranges::between(0, 3));
   r.add<LevelDressing>("LevelDressing")
-      .field("Level", &LevelDressing::Level)
+      .field("Level", &LevelDressing::Level, ranges::between(1, 20))
       .field("Shown", &LevelDressing::Shown)
       .field("Hidden", &LevelDressing::Hidden);
-  r.add<LevelBest>("LevelBest").field("Level", &LevelBest::Level).field("Stars", &LevelBest::Stars);
+  r.add<LevelBest>("LevelBest").field("Level", &LevelBest::Level, ranges::between(1, 20)).field("Stars", &LevelBest::Stars);
   r.add<ShopOffer>("ShopOffer")
       .field("Offer", &ShopOffer::Offer)
       .field("Label", &ShopOffer::Label)
-      .field("price", &ShopOffer::price)
+      .field("price", &ShopOffer::price, ranges::nonNegative)
       .op("takeOffer", &ShopOffer::takeOffer);
   r.add<ShopArrival>("ShopArrival").field("Upgrades", &ShopArrival::Upgrades);
   r.add<LevelSummary>("LevelSummary").field("Kills", &LevelSummary::Kills).field("Earned", &LevelSummary::Earned);
