@@ -39,14 +39,14 @@ def limb(name, pivot, length, width, colour):
 
 # --- Zombies -----------------------------------------------------------------
 
-def zombie(name, kind, attack_tag, size, speed, max_health, skin, shirt, strike_period):
+def zombie(name, kind, attack_tag, size, speed, max_health, skin, shirt, strike_period, model=None):
     """A zombie template: agent, animator body, health bar over its head, the
     damage look, and an attack volume that strikes the player's trigger."""
     s = size
     p = name
     # Arms reach out in front and the head hangs, as the rig's attack clip swings them.
     # The body is the kind's models (see models/humanoids.py): its build and clothes.
-    body = humanoid_body(s, skin, shirt, (0.25, 0.22, 0.2, 1), model=kind) + [
+    body = humanoid_body(s, skin, shirt, (0.25, 0.22, 0.2, 1), model=model or kind) + [
         {"name": "HeadPoint", "transform": {"position": [0, 2.15 * s, 0]}},
     ]
     # Solid, not a trigger: the blow then meets only the player's trigger volume,
@@ -116,12 +116,22 @@ ZOMBIES = {
     "zombie_brute": ("ZombieAttack", 1.25, 2.0, 20, (0.4, 0.5, 0.35, 1), (0.25, 0.25, 0.25, 1), 1.2),
     "zombie_boss": ("ZombieBoos", 2.0, 1.6, 600, (0.5, 0.35, 0.35, 1), (0.15, 0.1, 0.1, 1), 1.6),
 }
+# The bosses of levels 15 and 20 beside level 10's: (the model they wear, then
+# as above). The hulk is a brute grown half again that runs and strikes fast;
+# the warlord, the finale's, is the tallest and slowest, and strikes the hardest.
+BOSSES = {
+    "zombie_hulk": ("zombie_brute", "ZombieAttack", 1.8, 3.4, 100, (0.4, 0.5, 0.35, 1), (0.25, 0.25, 0.25, 1), 0.6),
+    "zombie_warlord": ("zombie_boss", "ZombieBoos", 2.7, 1.2, 600, (0.5, 0.35, 0.35, 1), (0.15, 0.1, 0.1, 1), 2.2),
+}
 
 
 def zombie_templates():
     for file_name, (tag, size, speed, max_health, skin, shirt, period) in ZOMBIES.items():
         name = "".join(w.capitalize() for w in file_name.split("_"))
         write_template(file_name, zombie(name, file_name, tag, size, speed, max_health, skin, shirt, period))
+    for file_name, (model, tag, size, speed, max_health, skin, shirt, period) in BOSSES.items():
+        name = "".join(w.capitalize() for w in file_name.split("_"))
+        write_template(file_name, zombie(name, file_name, tag, size, speed, max_health, skin, shirt, period, model=model))
 
 
 def placed_zombie(kind, index, pos, yaw=180):
@@ -171,12 +181,18 @@ def hud(p, max_health=PLAYER_HEALTH, extra_controls=()):
     defeat_shade = {"name": "DefeatShade", "components": {**fill(screen=True),
                                                           "Image": {"color": [0.05, 0, 0, 0.6], "raycastTarget": False}}}
     # The panel's sound plays once, as the defeat shows it.
-    defeat = image("DefeatPanel", (0, 0), (400, 260), (0.12, 0.03, 0.03, 0.92), active=False,
-                   extra={"ManegerMin": {}, "AudioSource": {"clip": "death", "playOnAwake": True, "volume": 0.4}}, children=[
-                       label("Title", "Overrun!", (0, 70), (360, 60), font=44, color=(1, 0.35, 0.3, 1)),
-                       button("TryAgain", "Try again", (-95, -50), (170, TAP),
+    # When the wallet can pay for an upgrade step, one tap takes the player to the shop.
+    offer = button("Shop", "Upgrade in the shop", (0, 22), (340, TAP), color=(0.65, 0.5, 0.1, 1), font=22,
+                   on_click=[f"{h}/DefeatPanel#ShopOffer.takeOffer"], active=False)
+    defeat = image("DefeatPanel", (0, 0), (400, 330), (0.12, 0.03, 0.03, 0.92), active=False,
+                   extra={"ManegerMin": {}, "AudioSource": {"clip": "death", "playOnAwake": True, "volume": 0.4},
+                          "ShopOffer": {"Offer": f"{h}/DefeatPanel/Shop", "Label": f"{h}/DefeatPanel/Shop/Label"}},
+                   children=[
+                       label("Title", "Overrun!", (0, 110), (360, 60), font=44, color=(1, 0.35, 0.3, 1)),
+                       offer,
+                       button("TryAgain", "Try again", (-95, -80), (170, TAP),
                               on_click=[f"{h}/DefeatPanel#ManegerMin.Repear"]),
-                       button("MainMenu", "Main menu", (95, -50), (170, TAP),
+                       button("MainMenu", "Main menu", (95, -80), (170, TAP),
                               on_click=[f"{h}/DefeatPanel#ManegerMin.quet"])])
     # The pause stays shut over a result panel.
     defeat["tag"] = "ResultPanel"
