@@ -171,7 +171,7 @@ def hud():
     place = label("Place", "1st / 4", (-126, -44), (220, 56), font=40, anchor=(1, 1),
                   portrait=((-96, -44), (176, 56), (1, 1)))
     laps = {"name": "Laps", "components": {**rect((-126, -94), (220, 28), anchor=(1, 1), portrait=((-85, -262), (160, 28), top)),
-                                           "Text": {"text": f"Lap 1/{LAPS}", "fontSize": caption},
+                                           "Text": {"text": f"Lap 1/{LAPS}", "fontSize": 22},
                                            "LapBoard": {"race": "Race#RaceCheckpoints", "text": "Canvas/Hud/Laps#Text",
                                                         "checkpointText": "Canvas/Hud/Checkpoint#Text", "laps": LAPS}}}
     checkpoint = label("Checkpoint", "Checkpoint 1/5", (-126, -124), (220, 28), font=caption, anchor=(1, 1),

@@ -135,11 +135,12 @@ def hud(p, max_health=PLAYER_HEALTH, extra_controls=()):
     `extra_controls` go beside the fire button (the set pieces' rocket button)."""
     h = f"{p}/Hud"
     # The bar's caption sits left of it, not over it.
-    health = {"name": "Health", "components": {**rect((150, -74), (150, 18), anchor=(0, 1)),
+    health = {"name": "Health", "components": {**rect((180, -74), (150, 18), anchor=(0, 1)),
                                                "Image": {"color": [0.15, 0.05, 0.05, 0.8], "raycastTarget": False},
                                                "Slider": {"minValue": 0, "maxValue": max_health,
                                                           "value": max_health, "interactable": False}},
-              "children": [label("Label", "Health", (-42, 0), (70, 24), font=16, anchor=(0, 0.5))]}
+              # 22 reference pixels keep the caption's capitals 2 mm tall on a phone.
+              "children": [label("Label", "Health", (-52, 0), (92, 32), font=22, anchor=(0, 0.5))]}
     shade = {"Image": {"raycastTarget": False, "enabled": False}}
     flash = {"name": "BloodFlash", "components": {**fill(screen=True), "Image": {"color": [0.75, 0, 0, 0.35], **shade["Image"]}}}
     low = {"name": "LowHealth", "components": {**fill(screen=True), "Image": {"color": [0.45, 0, 0, 0.3], **shade["Image"]}}}
