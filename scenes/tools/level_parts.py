@@ -170,13 +170,14 @@ def hud(p, max_health=PLAYER_HEALTH, extra_controls=()):
                 "children": [touch, heat, fire] + list(extra_controls)}
     defeat_shade = {"name": "DefeatShade", "components": {**fill(screen=True),
                                                           "Image": {"color": [0.05, 0, 0, 0.6], "raycastTarget": False}}}
-    # The panel's sound plays once, as the defeat shows it.
-    defeat = image("DefeatPanel", (0, 0), (400, 260), (0.12, 0.03, 0.03, 0.92), active=False,
+    # The panel's sound plays once, as the defeat shows it. It is low enough to leave the kills
+    # and the wallet along the top clear on a small phone held sideways.
+    defeat = image("DefeatPanel", (0, 0), (400, 210), (0.12, 0.03, 0.03, 0.92), active=False,
                    extra={"ManegerMin": {}, "AudioSource": {"clip": "death", "playOnAwake": True}}, children=[
-                       label("Title", "Overrun!", (0, 70), (360, 60), font=44, color=(1, 0.35, 0.3, 1)),
-                       button("TryAgain", "Try again", (-95, -50), (170, TAP),
+                       label("Title", "Overrun!", (0, 52), (360, 60), font=44, color=(1, 0.35, 0.3, 1)),
+                       button("TryAgain", "Try again", (-95, -45), (170, TAP),
                               on_click=[f"{h}/DefeatPanel#ManegerMin.Repear"]),
-                       button("MainMenu", "Main menu", (95, -50), (170, TAP),
+                       button("MainMenu", "Main menu", (95, -45), (170, TAP),
                               on_click=[f"{h}/DefeatPanel#ManegerMin.quet"])])
     # The pause stays shut over a result panel.
     defeat["tag"] = "ResultPanel"

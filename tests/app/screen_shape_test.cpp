@@ -244,7 +244,6 @@ const Exception kExceptions[] = {
     {"", "", "Canvas/Settings/Rows/", "Canvas/Settings/", "the settings' rows reach their title and Done"},
     {"", "", "Canvas/Pause", "Hud/Controls/Rockets", "the set pieces' rocket button sits under Pause in portrait"},
     {"LayoutEditor", "", "Canvas/LayoutEditor", "Canvas/Pause", "the editor's panel is drawn over the Pause switch"},
-    {"Defeat", "", "Player0/Hud/DefeatPanel", "", "the level's counters draw over the defeat panel"},
     {"", "", "Canvas/Stick", "", "the race's stick reaches the Menu button and the clock"},
     {"Race", "", "Canvas/Hud/Countdown", "Canvas/Hud/Clock/", "the countdown is drawn over the lap clock"},
     {"Flight", "", "Canvas/Controls/", "", "the flight's Menu, stick and throttle crowd each other and the mission's lines"},
@@ -252,7 +251,7 @@ const Exception kExceptions[] = {
     {"", "", "Canvas/SoldierControls/", "Canvas/SoldierControls/", "the soldier's buttons crowd the stick and the hint"},
     {"TownWalker", "", "Canvas/WalkerControls/", "", "the walker's Soldier button reaches its stick"},
     {"Town", "", "Canvas/Menu", "Nest/Hud/Controls/", "the town's Menu button meets the gun nest's controls"},
-    {"", "", "Canvas/Title", "Canvas/Health", "the town's soldier count is drawn over the health bar"},
+
 };
 
 bool excepted(const std::string& view, const std::string& shape, const std::string& fault) {
