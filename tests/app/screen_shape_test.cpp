@@ -244,8 +244,6 @@ const Exception kExceptions[] = {
     {"", "", "Canvas/Settings/Rows/", "Canvas/Settings/", "the settings' rows reach their title and Done"},
     {"", "", "Canvas/Pause", "Hud/Controls/Rockets", "the set pieces' rocket button sits under Pause in portrait"},
     {"LayoutEditor", "", "Canvas/LayoutEditor", "Canvas/Pause", "the editor's panel is drawn over the Pause switch"},
-    {"", "", "Canvas/Stick", "", "the race's stick reaches the Menu button and the clock"},
-    {"Race", "", "Canvas/Hud/Countdown", "Canvas/Hud/Clock/", "the countdown is drawn over the lap clock"},
     {"Flight", "", "Canvas/Controls/", "", "the flight's Menu, stick and throttle crowd each other and the mission's lines"},
     {"Flight", "", "label:", "Canvas/Mission/", "the read-outs sit over the mission's lines"},
     {"", "", "Canvas/SoldierControls/", "Canvas/SoldierControls/", "the soldier's buttons crowd the stick and the hint"},
