@@ -235,21 +235,20 @@ struct Exception {
 const Exception kExceptions[] = {
     {"Flight", "", "Canvas/Hud/Marker", "", "a target's marker follows its target in the world, so targets in one line "
                                               "of sight draw their markers over each other and the cross"},
-    {"Opening", "", "Canvas/Title", "Canvas/TitleBand", "the band is the title's backdrop, placed as its sibling"},
     {"", "", "/CashPanel", "", "the short-of-cash panel pops up over the card it answers with no shade of its own"},
     {"", "", "Canvas/MainMenu/", "Canvas/MainMenu/", "the menu's title, records and bottom row crowd the level grid"},
     {"", "", "Canvas/Wallet", "Canvas/MainMenu/Levels", "the wallet crowds the level grid's top row"},
     {"", "", "Canvas/Shop/Column/Garage", "Canvas/MainMenu/", "in portrait the shop's row meets the menu's bottom row"},
     {"ShopUpgrades", "", "Canvas/Shop/UpgradePanels/", "", "the upgrade panels crowd each other and the wallet"},
     {"", "", "Canvas/Settings/Rows/", "Canvas/Settings/", "the settings' rows reach their title and Done"},
-    {"", "", "Canvas/Pause", "Hud/Controls/Rockets", "the set pieces' rocket button sits under Pause in portrait"},
+    {"", "Phone1280x720", "Canvas/Pause", "Hud/Controls/Rockets", "on a short screen held sideways the set pieces' "
+                                                                  "rocket button above the heat gauge meets Pause"},
     {"LayoutEditor", "", "Canvas/LayoutEditor", "Canvas/Pause", "the editor's panel is drawn over the Pause switch"},
     {"Flight", "", "Canvas/Controls/", "", "the flight's Menu, stick and throttle crowd each other and the mission's lines"},
     {"Flight", "", "label:", "Canvas/Mission/", "the read-outs sit over the mission's lines"},
     {"", "", "Canvas/SoldierControls/", "Canvas/SoldierControls/", "the soldier's buttons crowd the stick and the hint"},
     {"TownWalker", "", "Canvas/WalkerControls/", "", "the walker's Soldier button reaches its stick"},
     {"Town", "", "Canvas/Menu", "Nest/Hud/Controls/", "the town's Menu button meets the gun nest's controls"},
-
 };
 
 bool excepted(const std::string& view, const std::string& shape, const std::string& fault) {
@@ -363,6 +362,67 @@ std::vector<std::string> layoutFaults(const json& state, const Shape& shape) {
     }
   }
   return out;
+}
+
+// The rule itself, on a small hand-made screen of 1000x1000 pixels at 403 dpi.
+json text(const std::string& path, const std::string& t, float size, Box room, float alpha = 1) {
+  return {{"path", path}, {"kind", "text"}, {"text", t}, {"size", size}, {"rect", {room.x0, room.y0, room.x1, room.y1}},
+          {"room", {room.x0, room.y0, room.x1, room.y1}}, {"color", {1, 1, 1, alpha}}};
+}
+json picture(const std::string& path, Box r, float alpha = 1) {
+  return {{"path", path}, {"kind", "image"}, {"rect", {r.x0, r.y0, r.x1, r.y1}}, {"color", {0, 0, 0, alpha}}, {"fill", 1}};
+}
+std::vector<std::string> faultsOf(json ui, json labels = json::array()) {
+  return layoutFaults({{"ui", std::move(ui)}, {"labels", std::move(labels)}}, {"Test", 1000, 1000, 403});
+}
+
+TEST(LayoutRule, ATextMayLieOnItsOwnPanelButNotOnAnother) {
+  const Box panel{100, 100, 500, 500};
+  EXPECT_TRUE(faultsOf({picture("Canvas/Panel", panel), text("Canvas/Panel/Title", "Title", 60, panel)}).empty());
+  const auto f = faultsOf({picture("Canvas/Panel", panel), text("Canvas/Other", "Title", 60, panel)});
+  ASSERT_EQ(f.size(), 1u);
+  EXPECT_NE(f[0].find("Canvas/Other 'Title' overlaps Canvas/Panel"), std::string::npos) << f[0];
+}
+
+TEST(LayoutRule, SiblingsMustNotMeetUnlessTheyAreStrokesOfOneMark) {
+  EXPECT_EQ(faultsOf({text("Canvas/A", "Kills", 60, {0, 0, 400, 100}), text("Canvas/B", "Kills", 60, {0, 0, 400, 100})}).size(), 1u);
+  // Two bars of a cross meet by design.
+  EXPECT_TRUE(faultsOf({picture("Canvas/Cross/Upright", {495, 400, 505, 600}),
+                        picture("Canvas/Cross/Across", {400, 495, 600, 505})}).empty());
+  // A panel with a text in it is no stroke (the text, centred at 350, stays clear of A).
+  EXPECT_EQ(faultsOf({picture("Canvas/A", {0, 0, 300, 300}), picture("Canvas/B", {200, 200, 500, 500}),
+                      text("Canvas/B/Label", "B", 60, {200, 200, 500, 500})})
+                .size(),
+            1u);
+  // Apart, and touching along an edge, is fine.
+  EXPECT_TRUE(faultsOf({picture("Canvas/A", {0, 0, 300, 300}), picture("Canvas/B", {300, 0, 600, 300}),
+                        text("Canvas/B/Label", "B", 60, {300, 0, 600, 300})}).empty());
+}
+
+TEST(LayoutRule, AFullScreenShadePutsWhatLiesUnderItOutOfPlayButNotWhatIsDrawnOverIt) {
+  const Box hud{0, 900, 400, 1000};
+  EXPECT_TRUE(faultsOf({text("Canvas/Kills", "Kills", 60, hud), picture("Canvas/Shade", {0, 0, 1000, 1000}, 0.5f),
+                        picture("Canvas/Shade/Panel", {0, 800, 600, 1000})}).empty());
+  EXPECT_EQ(faultsOf({picture("Canvas/Shade", {0, 0, 1000, 1000}, 0.5f), picture("Canvas/Panel", {0, 800, 600, 1000}),
+                      text("Canvas/Kills", "Kills", 60, hud)})
+                .size(),
+            1u);
+  // What is not drawn (no alpha) or lies off the screen is not looked at.
+  EXPECT_TRUE(faultsOf({text("Canvas/Kills", "Kills", 60, hud), text("Canvas/Score", "5/0", 60, hud, 0)}).empty());
+  EXPECT_TRUE(faultsOf({picture("Bar", {-500, -500, -400, -490}), picture("Other", {-500, -500, -400, -490})}).empty());
+}
+
+TEST(LayoutRule, CapHeightsAreMeasuredInMillimetresOnTheFont) {
+  // At 403 dpi 1.5 mm is 23.8 pixels and 2 mm 31.7; a capital is about 0.7 of the size.
+  const Box room{0, 0, 1000, 400};
+  EXPECT_EQ(faultsOf({text("Canvas/Note", "Note", 20, room)}).size(), 1u);
+  EXPECT_TRUE(faultsOf({text("Canvas/Note", "Note", 40, room)}).empty());
+  // The HUD's figures need 2 mm: 40 pixels is 1.8 mm or so, 50 is 2.3.
+  EXPECT_EQ(faultsOf({text("Canvas/Kills", "Kills 3", 40, room)}).size(), 1u);
+  EXPECT_TRUE(faultsOf({text("Canvas/Kills", "Kills 3", 50, room)}).empty());
+  // A label counts at the size it is drawn.
+  const json small = json::array({{{"text", "Speed"}, {"drawnPosition", {10, 10}}, {"drawnSize", 40}, {"color", {1, 1, 1, 1}}}});
+  EXPECT_EQ(faultsOf(json::array(), small).size(), 1u);
 }
 
 class Layouts : public ::testing::TestWithParam<View> {};
