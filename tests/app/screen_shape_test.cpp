@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <cmath>
 #include <memory>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -180,21 +181,33 @@ std::vector<std::string> faults(const json& ui, const Shape& shape) {
 
 class ScreenShapes : public ::testing::TestWithParam<View> {};
 
-TEST_P(ScreenShapes, ControlsAreOnScreenApartAndTextsFit) {
-  const View& view = GetParam();
+// Opens the view once, then lays it out at each shape in turn: the state at each, or none when
+// the run fails.
+std::vector<json> statesAt(const View& view, std::span<const Shape> shapes) {
   std::string script = view.script;
   std::vector<std::string> files;
-  for (const Shape& s : kShapes) {
+  for (const Shape& s : shapes) {
     files.push_back(testFile(std::string("_") + s.name + ".json"));
     script += "screen " + std::to_string(s.width) + " " + std::to_string(s.height) + " " + std::to_string(s.dpi) +
               "\nsafe-area " + std::to_string(s.safe[0]) + " " + std::to_string(s.safe[1]) + " " +
               std::to_string(s.safe[2]) + " " + std::to_string(s.safe[3]) + "\nwait 1\nstate " + files.back() + "\n";
   }
   RunResult r = runOverrun({GAME_CONTENT_DIR, std::string("--scene ") + view.scene}, script);
-  ASSERT_EQ(r.status, 0) << r.out;
-  for (size_t i = 0; i < files.size(); ++i) {
-    const json state = readState(files[i]);
-    ASSERT_TRUE(state.contains("ui")) << files[i];
+  std::vector<json> states;
+  if (r.status != 0) {
+    ADD_FAILURE() << r.out;
+    return states;
+  }
+  for (const std::string& f : files) states.push_back(readState(f));
+  return states;
+}
+
+TEST_P(ScreenShapes, ControlsAreOnScreenApartAndTextsFit) {
+  const View& view = GetParam();
+  const std::vector<json> states = statesAt(view, kShapes);
+  for (size_t i = 0; i < states.size(); ++i) {
+    const json& state = states[i];
+    ASSERT_TRUE(state.contains("ui")) << kShapes[i].name;
     EXPECT_TRUE(isControlPath(state["ui"], view.shows)) << kShapes[i].name << ": the view is not open: no " << view.shows;
     for (const std::string& f : faults(state["ui"], kShapes[i])) ADD_FAILURE() << kShapes[i].name << ": " << f;
   }
@@ -429,18 +442,10 @@ class Layouts : public ::testing::TestWithParam<View> {};
 
 TEST_P(Layouts, NothingOverlapsWhatItIsNotPlacedOnAndTextsAreReadable) {
   const View& view = GetParam();
-  std::string script = view.script;
-  std::vector<std::string> files;
-  for (const Shape& s : kLayoutShapes) {
-    files.push_back(testFile(std::string("_") + s.name + ".json"));
-    script += "screen " + std::to_string(s.width) + " " + std::to_string(s.height) + " " + std::to_string(s.dpi) +
-              "\nwait 1\nstate " + files.back() + "\n";
-  }
-  RunResult r = runOverrun({GAME_CONTENT_DIR, std::string("--scene ") + view.scene}, script);
-  ASSERT_EQ(r.status, 0) << r.out;
-  for (size_t i = 0; i < files.size(); ++i) {
-    const json state = readState(files[i]);
-    ASSERT_TRUE(state.contains("ui")) << files[i];
+  const std::vector<json> states = statesAt(view, kLayoutShapes);
+  for (size_t i = 0; i < states.size(); ++i) {
+    const json& state = states[i];
+    ASSERT_TRUE(state.contains("ui")) << kLayoutShapes[i].name;
     EXPECT_TRUE(isControlPath(state["ui"], view.shows)) << kLayoutShapes[i].name << ": the view is not open";
     for (const std::string& f : layoutFaults(state, kLayoutShapes[i]))
       if (!excepted(view.name, kLayoutShapes[i].name, f)) ADD_FAILURE() << kLayoutShapes[i].name << ": " << f;
