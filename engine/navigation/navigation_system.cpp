@@ -168,6 +168,7 @@ void NavigationSystem::componentAlive(Component& c) {
   } else {
     slot = static_cast<uint32_t>(records_.size());
     records_.emplace_back();
+    freeSlots_.reserve(records_.capacity());  // freeing a record never allocates
   }
   records_[slot] = Record{};
   records_[slot].agent = agent;

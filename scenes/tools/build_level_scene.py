@@ -214,7 +214,10 @@ def level_scene():
                  layout_editor("Canvas/LayoutEditor", "Canvas/Menu#PauseMenu.CloseLayoutEditor", "level")])
     # Over the player's own screen: the pause menu and the panels cover its controls.
     ui["components"]["Canvas"]["sortOrder"] = 1
-    write("Scene3", [setup, camera([0, 6, -20], [15, 0, 0]), sun(), music("music_level"),
+    level_music = music("music_level")
+    # The last level has a track of its own.
+    level_music["components"]["LevelMusic"] = {"finalClip": "music_final", "finalLevel": 20}
+    write("Scene3", [setup, camera([0, 6, -20], [15, 0, 0]), sun(), level_music,
                      {"name": "Arrangements", "children": [arrangement(i) for i in range(10)]},
                      groups, points, player, in_level, marker,
                      ui])

@@ -54,14 +54,14 @@ def zombie(name, kind, attack_tag, size, speed, max_health, skin, shirt, strike_
     attack = {"name": "AttackVolume", "tag": attack_tag, "transform": {"position": [0, 1.2 * s, 0.55 * s]},
               "components": {"BoxCollider": {"size": [0.7 * s, 0.7 * s, 0.7 * s]},
                              "Rigidbody": {"isKinematic": True, "useGravity": False},
-                             "AudioSource": {"clip": "strike", "playOnAwake": False, "spatialBlend": 1, "minDistance": 2},
+                             "AudioSource": {"clip": "strike", "playOnAwake": False, "spatialBlend": 1, "volume": 0.35},
                              "ZombieStrike": {"Anim": f"{p}#HumanoidRig", "Volume": f"{p}/AttackVolume#BoxCollider",
                                               "period": strike_period, "strikeTime": 0.25,
                                               "Sound": f"{p}/AttackVolume#AudioSource"}}}
     # The groans come from the head, placed in the world.
     voice = {"name": "Voice", "transform": {"position": [0, 1.7 * s, 0]},
              "components": {"AudioSource": {"clip": "zombie", "playOnAwake": False, "spatialBlend": 1,
-                                            "minDistance": 3, "volume": 0.7},
+                                            "minDistance": 3, "volume": 0.5},
                             "ZombieVoice": {"Voice": f"{p}/Voice#AudioSource", "minGap": 3, "maxGap": 8}}}
     effects = [
         # The blow's blood; the camera shakes when it lands by the player.
@@ -90,7 +90,8 @@ def zombie(name, kind, attack_tag, size, speed, max_health, skin, shirt, strike_
         "name": name, "tag": "Enemy",
         "components": {
             "HumanoidRig": {"stepsPerSecond": 1.2, "weaponSets": []},
-            "AudioSource": {"clip": "hit", "playOnAwake": False, "spatialBlend": 1},
+            # A crowd takes many hits at once: each stays well under the gun.
+            "AudioSource": {"clip": "hit", "playOnAwake": False, "spatialBlend": 1, "volume": 0.4},
             "CapsuleCollider": {"radius": 0.38 * s, "height": 1.9 * s, "center": [0, 0.95 * s, 0]},
             "HealthEnemeis": {"MaxHeath": max_health, "HealthImge": f"{p}/BarCanvas/Bar/Fill#Image",
                               "time": 0.15, "sourrce": f"{p}#AudioSource", "collider": f"{p}#CapsuleCollider"},
@@ -173,7 +174,7 @@ def hud(p, max_health=PLAYER_HEALTH, extra_controls=()):
     # The panel's sound plays once, as the defeat shows it. It is low enough to leave the kills
     # and the wallet along the top clear on a small phone held sideways.
     defeat = image("DefeatPanel", (0, 0), (400, 210), (0.12, 0.03, 0.03, 0.92), active=False,
-                   extra={"ManegerMin": {}, "AudioSource": {"clip": "death", "playOnAwake": True}}, children=[
+                   extra={"ManegerMin": {}, "AudioSource": {"clip": "death", "playOnAwake": True, "volume": 0.4}}, children=[
                        label("Title", "Overrun!", (0, 52), (360, 60), font=44, color=(1, 0.35, 0.3, 1)),
                        button("TryAgain", "Try again", (-95, -45), (170, TAP),
                               on_click=[f"{h}/DefeatPanel#ManegerMin.Repear"]),

@@ -107,7 +107,8 @@ def player_extras(p):
     a point over the player, and the rocket pod on the gun mount with its hold
     button. Returns (components, children, rig mount children, HUD controls)."""
     components = {
-        "AudioSource": {"clip": "hit", "playOnAwake": False, "volume": 0.9},
+        # Heard at the listener, not placed: kept under the gun so a blow reads, not drowns it.
+        "AudioSource": {"clip": "hit", "playOnAwake": False, "volume": 0.3},
         "EffectBulletDameg": {"sourrce": f"{p}#AudioSource", "time": 0.35},
     }
     sight = {"name": "LaserSight", "transform": {"position": [0, 1.25, 0.45]},

@@ -68,6 +68,9 @@ const std::vector<Reach>& reaches() {
       {"Flight", "--scene Flight", every(4, "wait-seconds 2\nSNAP\n"),
        {"Airplane", "ControlSurface", "Engine", "GearVisuals", "GroundTarget", "HeadsUpDisplay", "LookAt", "Shooter",
         "SimpleWing", "StoresMagazine", "StrikeMission", "Weapon", "WeaponDropper"}},
+      // The QA pilot flying the strike: take-off, the first pass at the column and the turn back.
+      {"FlightPilot", "--scene Flight", "wait 5\ncall FlightPilot.Engage\n" + every(4, "wait-seconds 15\nSNAP\n"),
+       {"FlightPilot"}},
       {"Town", "--scene Town", every(4, "wait-seconds 2\nSNAP\n"),
        {"AIEnemy", "ControlHints", "ControlSet", "Destro", "DriveControls", "FieldOfView2", "FierGan", "FixedButton",
         "GunTrigger", "HeadBar", "HealthEnemeis", "Herth", "ManegerMin", "MoveGen", "OwnThirdPersonController",
@@ -79,7 +82,7 @@ const std::vector<Reach>& reaches() {
       {"Level1", "--scene Scene3 --level 1", level(1),
        {"Bullet", "BulletPlayer", "CameraCantrol", "CameraGanFollwr", "CarEngine", "EffectBulletDameg", "GaugeWhileValue",
         "HealthEnemy",
-        "HitMarker", "KillCounter", "LauncherTrigger", "LevelManeger", "LevelSummary", "MoveZombei", "PUES", "PadFire",
+        "HitMarker", "KillCounter", "LauncherTrigger", "LevelManeger", "LevelMusic", "LevelSummary", "MoveZombei", "PUES", "PadFire",
         "PauseMenu", "Scoar", "Spwn", "ZombieStrike", "ZombieVoice", "coentEnemy", "levelManegerEemey", "managerEnemy",
         "manegerComvrs", "movecar", "playerLevel", "poweCar"}},
       {"Level2", "--scene Scene3 --level 2", level(2), {"CarIA", "HaethEnemeyBrg"}},
