@@ -146,11 +146,12 @@ def hud(p, max_health=PLAYER_HEALTH, extra_controls=()):
     `extra_controls` go beside the fire button (the set pieces' rocket button)."""
     h = f"{p}/Hud"
     # The bar's caption sits left of it, not over it.
-    health = {"name": "Health", "components": {**rect((150, -74), (150, 18), anchor=(0, 1)),
+    health = {"name": "Health", "components": {**rect((180, -74), (150, 18), anchor=(0, 1)),
                                                "Image": {"color": [0.15, 0.05, 0.05, 0.8], "raycastTarget": False},
                                                "Slider": {"minValue": 0, "maxValue": max_health,
                                                           "value": max_health, "interactable": False}},
-              "children": [label("Label", "Health", (-42, 0), (70, 24), font=16, anchor=(0, 0.5))]}
+              # 22 reference pixels keep the caption's capitals 2 mm tall on a phone.
+              "children": [label("Label", "Health", (-52, 0), (92, 32), font=22, anchor=(0, 0.5))]}
     shade = {"Image": {"raycastTarget": False, "enabled": False}}
     flash = {"name": "BloodFlash", "components": {**fill(screen=True), "Image": {"color": [0.75, 0, 0, 0.35], **shade["Image"]}}}
     low = {"name": "LowHealth", "components": {**fill(screen=True), "Image": {"color": [0.45, 0, 0, 0.3], **shade["Image"]}}}
@@ -180,19 +181,20 @@ def hud(p, max_health=PLAYER_HEALTH, extra_controls=()):
                 "children": [touch, heat, fire] + list(extra_controls)}
     defeat_shade = {"name": "DefeatShade", "components": {**fill(screen=True),
                                                           "Image": {"color": [0.05, 0, 0, 0.6], "raycastTarget": False}}}
-    # The panel's sound plays once, as the defeat shows it.
+    # The panel's sound plays once, as the defeat shows it. It is low enough to leave the kills
+    # and the wallet along the top clear on a small phone held sideways.
     # When the wallet can pay for an upgrade step, one tap takes the player to the shop.
-    offer = button("Shop", "Upgrade in the shop", (0, 22), (340, TAP), color=(0.65, 0.5, 0.1, 1), font=22,
+    offer = button("Shop", "Upgrade in the shop", (0, 8), (340, TAP), color=(0.65, 0.5, 0.1, 1), font=22,
                    on_click=[f"{h}/DefeatPanel#ShopOffer.takeOffer"], active=False)
-    defeat = image("DefeatPanel", (0, 0), (400, 330), (0.12, 0.03, 0.03, 0.92), active=False,
+    defeat = image("DefeatPanel", (0, 0), (400, 270), (0.12, 0.03, 0.03, 0.92), active=False,
                    extra={"ManegerMin": {}, "AudioSource": {"clip": "death", "playOnAwake": True, "volume": 0.4},
                           "ShopOffer": {"Offer": f"{h}/DefeatPanel/Shop", "Label": f"{h}/DefeatPanel/Shop/Label"}},
                    children=[
-                       label("Title", "Overrun!", (0, 110), (360, 60), font=44, color=(1, 0.35, 0.3, 1)),
+                       label("Title", "Overrun!", (0, 92), (360, 56), font=44, color=(1, 0.35, 0.3, 1)),
                        offer,
-                       button("TryAgain", "Try again", (-95, -80), (170, TAP),
+                       button("TryAgain", "Try again", (-95, -85), (170, TAP),
                               on_click=[f"{h}/DefeatPanel#ManegerMin.Repear"]),
-                       button("MainMenu", "Main menu", (95, -80), (170, TAP),
+                       button("MainMenu", "Main menu", (95, -85), (170, TAP),
                               on_click=[f"{h}/DefeatPanel#ManegerMin.quet"])])
     # The pause stays shut over a result panel.
     defeat["tag"] = "ResultPanel"
