@@ -184,17 +184,17 @@ def hud(p, max_health=PLAYER_HEALTH, extra_controls=()):
     # The panel's sound plays once, as the defeat shows it. It is low enough to leave the kills
     # and the wallet along the top clear on a small phone held sideways.
     # When the wallet can pay for an upgrade step, one tap takes the player to the shop.
-    offer = button("Shop", "Upgrade in the shop", (0, 8), (340, TAP), color=(0.65, 0.5, 0.1, 1), font=22,
+    offer = button("Shop", "Upgrade in the shop", (0, -68), (360, TAP), color=(0.65, 0.5, 0.1, 1), font=22,
                    on_click=[f"{h}/DefeatPanel#ShopOffer.takeOffer"], active=False)
-    defeat = image("DefeatPanel", (0, 0), (400, 270), (0.12, 0.03, 0.03, 0.92), active=False,
+    defeat = image("DefeatPanel", (0, 0), (400, 210), (0.12, 0.03, 0.03, 0.92), active=False,
                    extra={"ManegerMin": {}, "AudioSource": {"clip": "death", "playOnAwake": True, "volume": 0.4},
                           "ShopOffer": {"Offer": f"{h}/DefeatPanel/Shop", "Label": f"{h}/DefeatPanel/Shop/Label"}},
                    children=[
-                       label("Title", "Overrun!", (0, 92), (360, 56), font=44, color=(1, 0.35, 0.3, 1)),
+                       label("Title", "Overrun!", (0, 70), (360, 56), font=44, color=(1, 0.35, 0.3, 1)),
                        offer,
-                       button("TryAgain", "Try again", (-95, -85), (170, TAP),
+                       button("TryAgain", "Try again", (-95, 2), (170, TAP),
                               on_click=[f"{h}/DefeatPanel#ManegerMin.Repear"]),
-                       button("MainMenu", "Main menu", (95, -85), (170, TAP),
+                       button("MainMenu", "Main menu", (95, 2), (170, TAP),
                               on_click=[f"{h}/DefeatPanel#ManegerMin.quet"])])
     # The pause stays shut over a result panel.
     defeat["tag"] = "ResultPanel"
