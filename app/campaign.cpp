@@ -6,6 +6,7 @@
 #include <sstream>
 #include <stdexcept>
 
+#include "app/heat_trigger.h"
 #include "engine/script_runner.h"
 #include "engine/ui/ui_state.h"
 #include "engine/world.h"
@@ -32,9 +33,6 @@ PurchaseKind purchaseKind(const std::string& name) {
 
 namespace {
 
-// The gun's gauge: let go when it overheats (full, the smoke rises), and take
-// hold again once it has cooled (the smoke is gone at 70).
-constexpr float kTooHot = 100, kCoolAgain = 70;
 constexpr int kSceneWaitFrames = 900;
 
 // The upgrade panels in the order of PurchaseKind: the panel, its buy button.
@@ -177,8 +175,11 @@ class CampaignPlayer {
     while (!runner_.finished()) {
       if (options_.policy != CampaignPolicy::Idle) {
         const bool manageHeat = shops();
-        if (!firing && (!manageHeat || heat() <= kCoolAgain)) firing = act("press Fire");
-        else if (firing && manageHeat && heat() >= kTooHot) firing = !act("release Fire");
+        switch (HeatTrigger::next(firing, manageHeat, heat())) {
+          case HeatTrigger::Move::Press: firing = act("press Fire"); break;
+          case HeatTrigger::Move::Release: firing = !act("release Fire"); break;
+          case HeatTrigger::Move::None: break;
+        }
       }
       frames(1);
       o.kills = static_cast<int>(global("Scoar.m_Score"));

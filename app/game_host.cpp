@@ -26,16 +26,37 @@ ContentFolder findContent(const std::string& option) {
 // Walking agents one level can hold: a thousand zombies and room to spare.
 constexpr int kMaxWalkers = 1024;
 
-std::unique_ptr<SqliteStore> openStore(const std::string& given) {
+std::unique_ptr<SqliteStore> openStore(const std::string& given, StoreOpening& opening) {
   const std::string path = given.empty() ? defaultStorePath() : given;
+  // Without a home there is no folder of the player's to keep progress in, and the
+  // working folder is nobody's: nothing is written, not even a lock.
+  if (path.empty()) {
+    opening.notKept = "STORE: no folder for the store (neither HOME nor XDG_DATA_HOME is set); progress lives "
+                      "in memory for this run";
+    opening.screen = {"Progress will not be kept: there is no folder to save it in"};
+    return SqliteStore::inMemory();
+  }
   std::string error, notice;
   SqliteStore::OpenFailure failure = SqliteStore::OpenFailure::kNone;
   auto store = SqliteStore::open(path, &error, &notice, {}, &failure);
-  // A store that was set aside is worth a line on the console as well as in the log.
-  if (!notice.empty()) std::cerr << notice << "\n";
+  if (!notice.empty()) {
+    opening.setAside = notice;
+    const size_t at = notice.rfind("set aside as ");
+    const std::string copy = at == std::string::npos ? path : notice.substr(at + 13);
+    opening.screen = {"Saved progress was damaged and could not be read: a new one starts", "The old file is kept as " + copy};
+  }
   // Two games on one store would each overwrite what the other saved.
   if (failure == SqliteStore::OpenFailure::kInUse)
     throw HostError("overrun: the store " + path + " is in use by another Overrun", 1);
+  // A folder the game cannot write to costs the player the saving, not the game.
+  if (failure == SqliteStore::OpenFailure::kUnwritable) {
+    opening.notKept = error + "; progress lives in memory for this run";
+    const bool full = error.find("the disk is full") != std::string::npos;
+    opening.screen = {full ? "Progress will not be kept: the disk is full"
+                           : "Progress will not be kept: its folder cannot be written",
+                      path};
+    return SqliteStore::inMemory();
+  }
   if (!store) throw HostError(error, 1);
   return store;
 }
@@ -43,7 +64,7 @@ std::unique_ptr<SqliteStore> openStore(const std::string& given) {
 }  // namespace
 
 GameHost::GameHost(const AppOptions& options, std::uint64_t seedWhenNotGiven)
-    : options_(options), content_(findContent(options.content)), store_(openStore(options.store)), physics_(log_),
+    : options_(options), content_(findContent(options.content)), store_(openStore(options.store, storeOpening_)), physics_(log_),
       navigation_(log_, {}, kMaxWalkers), wheels_(physics_, log_),
       vehicleRelay_{&CantrollMobeli::Up, &CantrollMobeli::Lift}, audio_(log_) {
   registerGame(registry_);
@@ -60,6 +81,14 @@ GameHost::GameHost(const AppOptions& options, std::uint64_t seedWhenNotGiven)
     else
       std::cerr << "overrun: --log: " << logError << "\n";
   }
+  // What the store's opening found is said once in the log, on the console and on screen.
+  for (const std::string* line : {&storeOpening_.setAside, &storeOpening_.notKept})
+    if (!line->empty()) {
+      std::cerr << *line << "\n";
+      log_.line(*line);
+    }
+  for (const std::string& note : store_->rowNotes()) log_.line(note);
+  saver_.tellOnce(storeOpening_.screen);
   if (!options.audioOut.empty() && !audio_.recordTo(options.audioOut))
     throw HostError("overrun: --audio-out: cannot write " + options.audioOut, 1);
   try {

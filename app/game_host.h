@@ -8,6 +8,7 @@
 #include <memory>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 #include "app/content_folder.h"
 #include "app/options.h"
@@ -42,6 +43,13 @@ class HostError : public std::runtime_error {
 
  private:
   int status_;
+};
+
+// What opening the store came to beyond a store that simply opened.
+struct StoreOpening {
+  std::string setAside;             // the damaged file's line, when it was set aside
+  std::string notKept;              // why the run plays on a store in memory
+  std::vector<std::string> screen;  // what the player is told once, on screen
 };
 
 class GameHost {
@@ -89,6 +97,7 @@ class GameHost {
   const AppOptions& options_;
   ContentFolder content_;
   Registry registry_;
+  StoreOpening storeOpening_;
   std::unique_ptr<SqliteStore> store_;
   LogFile logFile_;
   MemoryLog log_;

@@ -6,6 +6,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "backends/store/sqlite_store.h"
 #include "engine/system.h"
@@ -32,11 +33,18 @@ class ProgressSaver final : public EngineSystem {
   // The notice on screen, empty while progress is saved.
   const std::string& notice() const { return notice_; }
 
+  // Lines shown once under the notice, for kToldSeconds of real time: what became of
+  // the store at the start (set aside, or in memory only).
+  void tellOnce(std::vector<std::string> lines) { told_ = std::move(lines); }
+  static constexpr float kToldSeconds = 10;
+
  private:
   SqliteStore& store_;
   DebugLog& log_;
   ImmediateLabels& labels_;
   std::string notice_;
+  std::vector<std::string> told_;
+  float toldFor_ = 0;
 };
 
 }  // namespace ovr

@@ -235,8 +235,8 @@ struct WindowInput {
       case SDL_MOUSEMOTION: {
         if (e.motion.which == SDL_TOUCH_MOUSEID) break;
         Vec2 p = pointerAt(e.motion.x, e.motion.y);
+        // The pointer's move is the mouse's movement: counting xrel as well would give it twice.
         input.setPointer(p);
-        input.moveMouse({static_cast<float>(e.motion.xrel), -static_cast<float>(e.motion.yrel)});
         recorder.pointer(p);
         break;
       }

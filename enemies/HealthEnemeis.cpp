@@ -20,7 +20,7 @@ void HealthEnemeis::onFrame() {
   EffectFier = false;
   // The bar shows the health before this frame's loss inside a "Bullet" volume.
   const float fill = health / MaxHeath;
-  if (DamgeShotFier) health -= AddDamge + kInsideDamagePerFrame;
+  if (DamgeShotFier && !engine().time().stopped()) health -= AddDamge + kInsideDamagePerFrame;
   // A missing bar or sound source skips only its own step.
   if (HealthImge) HealthImge->setFillAmount(fill);
   if (soundDue && sourrce) PlayShot();

@@ -31,7 +31,8 @@ void MoveZombei::onFirstFrame() {
 
 void MoveZombei::onFrame() {
   PlayEnemy = engine().findWithTag(kPlayerTag);
-  time += 1;
+  // The pause before the chase is counted in frames of running game time.
+  if (!engine().time().stopped()) time += 1;
   if (StopDIS == 0 && time > kWaitFrames && Stop == 0 && PlayEnemy) chase();
   if (Stop == kTouching) {
     setActive(EffectAttack, true);

@@ -34,6 +34,7 @@ void InputState::beginFrame() {
   down_.fill(false);
   up_.fill(false);
   mouseDelta_ = {};
+  finger_.down = finger_.up = false;
   // Ended touches leave; the rest stand still until moved.
   touches_.erase(std::remove_if(touches_.begin(), touches_.end(),
                                 [](const Touch& t) { return t.phase == TouchPhase::Ended; }),
@@ -66,13 +67,20 @@ void InputState::removeAxis(std::string_view name) {
 }
 
 void InputState::setPointer(Vec2 position) {
-  mouseDelta_ += position - pointer_;
+  // From where the mouse was, not the finger: a finger's drag is no jump of the mouse.
+  mouseDelta_ += position - mousePointer_;
   pointer_ = position;
+  mousePointer_ = position;
 }
 
 void InputState::touchDown(int id, Vec2 position) {
   controllerInUse_ = false;
   touches_.push_back({id, position, {}, TouchPhase::Began});
+  if (finger_.id >= 0) return;
+  finger_.id = id;
+  finger_.held = finger_.down = true;
+  // The pointer jumps to the finger: a jump is not a drag.
+  pointer_ = position;
 }
 void InputState::touchMove(int id, Vec2 position) {
   for (Touch& t : touches_)
@@ -81,6 +89,7 @@ void InputState::touchMove(int id, Vec2 position) {
       t.position = position;
       if (t.phase != TouchPhase::Began) t.phase = TouchPhase::Moved;
     }
+  if (id == finger_.id) fingerTo(position);
 }
 void InputState::touchUp(int id, Vec2 position) {
   for (Touch& t : touches_)
@@ -89,6 +98,16 @@ void InputState::touchUp(int id, Vec2 position) {
       t.position = position;
       t.phase = TouchPhase::Ended;
     }
+  if (id != finger_.id) return;
+  fingerTo(position);
+  finger_.id = -1;
+  finger_.held = false;
+  finger_.up = true;
+}
+
+void InputState::fingerTo(Vec2 position) {
+  mouseDelta_ += position - pointer_;
+  pointer_ = position;
 }
 
 void InputState::beginControlFrame() {
@@ -131,8 +150,9 @@ float InputState::definedAxis(std::string_view name) const {
     case AxisDefinition::Source::MouseX: v = mouseDelta_.x * d.sensitivity; break;
     case AxisDefinition::Source::MouseY: v = mouseDelta_.y * d.sensitivity; break;
     case AxisDefinition::Source::Keys:
-      if (key(d.positive) || key(d.altPositive)) v += 1;
-      if (key(d.negative) || key(d.altNegative)) v -= 1;
+      // The keys themselves, not a finger's stand-in Mouse0: a thumb on the stick is no "Fire1".
+      if (mouseKey(d.positive) || mouseKey(d.altPositive)) v += 1;
+      if (mouseKey(d.negative) || mouseKey(d.altNegative)) v -= 1;
       v *= d.sensitivity;
       break;
   }
@@ -165,17 +185,17 @@ bool InputState::anyAxisKey(std::string_view name, Test test) const {
 
 bool InputState::button(std::string_view name) const {
   if (auto v = axisValues_.find(name); v != axisValues_.end()) return v->second != 0;
-  return controlFeed(name).value != 0 || anyAxisKey(name, [this](Key k) { return k != Key::None && key(k); });
+  return controlFeed(name).value != 0 || anyAxisKey(name, [this](Key k) { return k != Key::None && mouseKey(k); });
 }
 bool InputState::buttonDown(std::string_view name) const {
   const ControlFeed& f = controlFeed(name);
   if (f.value != 0 && f.previous == 0) return true;
-  return anyAxisKey(name, [this](Key k) { return k != Key::None && keyDown(k); });
+  return anyAxisKey(name, [this](Key k) { return k != Key::None && mouseKeyDown(k); });
 }
 bool InputState::buttonUp(std::string_view name) const {
   const ControlFeed& f = controlFeed(name);
   if (f.value == 0 && f.previous != 0) return true;
-  return anyAxisKey(name, [this](Key k) { return k != Key::None && keyUp(k); });
+  return anyAxisKey(name, [this](Key k) { return k != Key::None && mouseKeyUp(k); });
 }
 
 }  // namespace ovr

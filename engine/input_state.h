@@ -60,6 +60,15 @@ class InputState final : public Input {
   void touchDown(int id, Vec2 position);
   void touchMove(int id, Vec2 position);
   void touchUp(int id, Vec2 position);
+  // The first finger down stands in for the mouse while it stays down: the pointer
+  // follows it, Mouse0 reads held, and its movement feeds the mouse axes, so every
+  // rig that drags, swipes or orbits with the mouse answers a finger the same way.
+  // The user interface reads touches as themselves and the mouse alone from these;
+  // so do the named axes and buttons, whose on-screen controls a finger presses instead.
+  Vec2 mousePointer() const { return mousePointer_; }
+  bool mouseKey(Key key) const { return held_[index(key)]; }
+  bool mouseKeyDown(Key key) const { return down_[index(key)]; }
+  bool mouseKeyUp(Key key) const { return up_[index(key)]; }
   void setScreenSize(Vec2 size) { screen_ = size; }
   void setSafeArea(SafeArea insets) { safeArea_ = insets; }
   // Pixels along the bottom edge that an advert banner covers: the controls keep above them.
@@ -94,9 +103,9 @@ class InputState final : public Input {
       if (def.stick == stick) f(std::string_view(name));
   }
 
-  bool key(Key key) const override { return held_[index(key)]; }
-  bool keyDown(Key key) const override { return down_[index(key)]; }
-  bool keyUp(Key key) const override { return up_[index(key)]; }
+  bool key(Key key) const override { return held_[index(key)] || (key == Key::Mouse0 && finger_.held); }
+  bool keyDown(Key key) const override { return down_[index(key)] || (key == Key::Mouse0 && finger_.down); }
+  bool keyUp(Key key) const override { return up_[index(key)] || (key == Key::Mouse0 && finger_.up); }
   float axis(std::string_view name) const override;
   bool hasAxis(std::string_view name) const override;
   bool button(std::string_view name) const override;
@@ -121,6 +130,7 @@ class InputState final : public Input {
     float value = 0, previous = 0;
   };
   float stickReading(const AxisDefinition& d) const;
+  void fingerTo(Vec2 position);
   float definedAxis(std::string_view name) const;
   // The feed of that name; a silent one when no control has ever fed it.
   const ControlFeed& controlFeed(std::string_view name) const;
@@ -135,6 +145,12 @@ class InputState final : public Input {
   std::array<Key, static_cast<size_t>(ControllerButton::Count)> buttonKeys_{};
   Vec2 pointer_, mouseDelta_, screen_{1280, 720};
   std::vector<Touch> touches_;
+  Vec2 mousePointer_;
+  // The finger standing in for the mouse's left button.
+  struct StandInFinger {
+    int id = -1;  // -1 while no finger stands in
+    bool held = false, down = false, up = false;
+  } finger_;
   SafeArea safeArea_;
   float dpi_ = 0;
   float banner_ = 0;

@@ -4,6 +4,7 @@
 
 #include "platform/component.h"
 #include "platform/ref.h"
+#include "platform/store.h"
 #include "platform/ui.h"
 
 namespace ovr {
@@ -16,6 +17,9 @@ class Cash : public Component {
 
   void onFirstFrame() override;
   void onFrame() override;
+
+  // The amount as a wallet holds it: 0 to StoredNumbers::kLargest.
+  static float inRange(float amount);
 
  private:
   float shown_ = 0;

@@ -13,6 +13,13 @@
 
 namespace ovr {
 
+// The numbers a store holds are the numbers the game can show and spend: a float
+// within +-2^24 (every whole amount in it exact, so a wallet adds and pays to the
+// dollar and its label never reads "Infinity"), an integer within 32 bits.
+struct StoredNumbers {
+  static constexpr float kLargest = 16777216.0f;
+};
+
 class SettingsStore {
  public:
   using Value = std::variant<int, float>;

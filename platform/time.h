@@ -16,6 +16,10 @@ struct GameTime {
   // Game time stands still this frame whatever the time scale: the game's window is in the
   // background or a full-screen advert is open.
   bool held = false;
+
+  // Nothing game time drives acts in a frame that adds none: paused, in the background or
+  // behind an advert. Rules counted in frames ask this, or they would run on while time stands.
+  bool stopped() const { return deltaTime <= 0; }
 };
 
 }  // namespace ovr

@@ -8,7 +8,7 @@ namespace ovr {
 
 void ADDWheel::onFirstFrame() {
   SettingsStore& store = engine().store();
-  if (store.hasKey("CashF")) Cash::CashF = store.getFloat("CashF");
+  if (store.hasKey("CashF")) Cash::CashF = Cash::inRange(store.getFloat("CashF"));
   if (store.hasKey(kWheel1Key)) {
     NextWheel = store.getInt(kWheel1Key);
     Buy = std::to_string(NextWheel);

@@ -24,6 +24,12 @@ void FierGan::onFrame() {
   m_f = m_floatSliderGunFier;
   ma_floatSliderGunFier = floatSliderGunFier;
 
+  // The gun's rate, heat and spin are counted in frames: a held trigger waits with the game.
+  if (e.time().stopped()) {
+    SuondEffcetGun::EffectFier = false;
+    return;
+  }
+
   if (clampHeat(floatSliderGunFier, SmokHotgun)) fiercliack = false;
 
   const Input& in = e.input();

@@ -21,6 +21,12 @@ void FierOneGun::onFrame() {
   m_f = m_floatSliderGunFier;
   ma_floatSliderGunFier = floatSliderGunFier;
 
+  // Bullets, heat and spin go by frames: a held button waits with the game.
+  if (e.time().stopped()) {
+    SuondEffcetGun::EffectFier = false;
+    return;
+  }
+
   if (clampHeat(floatSliderGunFier, SmokHotgun)) fiercliack = false;
 
   // Only the on-screen button fires this gun; the key Q is the main gun's.

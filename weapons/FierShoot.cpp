@@ -5,6 +5,8 @@
 namespace ovr {
 
 void FierShoot::onFrame() {
+  // One shot a frame: none while game time stands.
+  if (engine().time().stopped()) return;
   const Transform& p = point->transform();
   Object* shot = engine().spawn(*Fier, p.position(), p.rotation());
   if (!shot) return;

@@ -14,6 +14,7 @@
 #include "weapons/FierOneGun.h"
 #include "weapons/FierShoot.h"
 #include "weapons/NewBehaviourScript.h"
+#include "weapons/PulseSwitch.h"
 #include "weapons/Rooket.h"
 #include "weapons/RotetWopan.h"
 #include "weapons/SuondEffcetGun.h"
@@ -175,6 +176,10 @@ void registerWeapons(Registry& r) {
       .field("fireSound", &TurretController::fireSound)
       .field("randomMuzzel", &TurretController::randomMuzzel);
   r.add<moveGun>("moveGun").field("Enemy", &moveGun::Enemy);
+  r.add<PulseSwitch>("PulseSwitch")
+      .field("Target", &PulseSwitch::Target)
+      .field("onSeconds", &PulseSwitch::onSeconds)
+      .field("offSeconds", &PulseSwitch::offSeconds);
   r.add<RotetWopan>("RotetWopan").field("Rotet", &RotetWopan::Rotet);
 }
 

@@ -213,7 +213,7 @@ void SimulatedAdService::finishCard(bool watchedToTheEnd, bool leaving) {
   card_ = {};
   if (Advert* a = advert(id)) a->state = State::Idle;
   if (watchedToTheEnd && (kind == AdKind::Rewarded || kind == AdKind::Video))
-    raise(id, Event::Rewarded, settings_.rewardType);
+    for (int i = 0; i < settings_.rewardReports; ++i) raise(id, Event::Rewarded, settings_.rewardType);
   raise(id, Event::Closed);
   if (leaving) raise(id, Event::Leaving);
 }

@@ -33,6 +33,9 @@ struct SimulatedAdSettings {
   std::optional<std::string> failure;  // when set, every load fails with this message
   float rewardAmount = 10.0f;   // what the service reports with a reward
   std::string rewardType = "coins";
+  // How many times a watched advert reports its reward: a real network may
+  // deliver the same reward twice, and the game must pay it once.
+  int rewardReports = 1;
 };
 
 enum class AdKind : uint8_t { Interstitial, Banner, Rewarded, Video };
@@ -76,6 +79,7 @@ class SimulatedAdService final : public AdService {
   // A handler that throws is reported here and the delivery goes on.
   void setFaultReport(std::function<void(std::exception_ptr)> report) { faultReport_ = std::move(report); }
   void setFailure(std::optional<std::string> message) { settings_.failure = std::move(message); }
+  void setRewardReports(int n) { settings_.rewardReports = n; }
   const SimulatedAdSettings& settings() const { return settings_; }
   bool initialized() const { return initialized_; }
   size_t advertCount() const { return adverts_.size(); }

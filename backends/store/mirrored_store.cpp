@@ -1,5 +1,6 @@
 #include "backends/store/mirrored_store.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace ovr {
@@ -19,7 +20,7 @@ float MirroredStore::getFloat(std::string_view key) const {
 void MirroredStore::setInt(std::string_view key, int value) { mirror_.set(key, value); }
 
 void MirroredStore::setFloat(std::string_view key, float value) {
-  mirror_.set(key, std::isnan(value) ? 0.0f : value);
+  mirror_.set(key, std::isnan(value) ? 0.0f : std::clamp(value, -StoredNumbers::kLargest, StoredNumbers::kLargest));
 }
 
 void MirroredStore::deleteKey(std::string_view key) { mirror_.erase(key); }

@@ -15,7 +15,8 @@ class MirroredStore : public SettingsStore {
   float getFloat(std::string_view key) const final;
   void setInt(std::string_view key, int value) final;
   // A NaN has no durable form in SQLite (it reads back as NULL), so every
-  // store keeps a NaN as 0.0f to behave the same before and after a reopen.
+  // store keeps a NaN as 0.0f to behave the same before and after a reopen;
+  // a number past StoredNumbers::kLargest is kept at that limit.
   void setFloat(std::string_view key, float value) final;
   void deleteKey(std::string_view key) final;
   void deleteAll() final;

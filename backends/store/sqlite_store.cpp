@@ -1,5 +1,8 @@
 #include "backends/store/sqlite_store.h"
 
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
 #include <filesystem>
 #include <limits>
 #include <string_view>
@@ -53,7 +56,39 @@ bool configure(sqlite3* db, SqliteStore::Durability durability, std::string* err
   return runSql(db, synchronous, error);
 }
 
+std::uintmax_t fileSystemFreeSpace(const std::string& folder) {
+  std::error_code code;
+  const std::filesystem::space_info space = std::filesystem::space(folder.empty() ? "." : folder, code);
+  return code ? std::numeric_limits<std::uintmax_t>::max() : space.available;
+}
+
+// The folder itself, else the nearest folder above it that exists: where the file would go.
+std::string existingFolder(std::filesystem::path folder) {
+  std::error_code ignored;
+  while (!folder.empty() && !std::filesystem::is_directory(folder, ignored)) folder = folder.parent_path();
+  return folder.string();
+}
+
+std::string shortNumber(double value) {
+  char text[32];
+  std::snprintf(text, sizeof text, "%.9g", value);
+  return text;
+}
+
+const char* typeName(int type) {
+  switch (type) {
+    case SQLITE_TEXT: return "a text";
+    case SQLITE_BLOB: return "bytes";
+    case SQLITE_NULL: return "nothing";
+    default: return "a number of the other kind";
+  }
+}
+
 }  // namespace
+
+std::unique_ptr<SqliteStore> SqliteStore::inMemory() {
+  return std::unique_ptr<SqliteStore>(new SqliteStore({}, nullptr, Options{}));
+}
 
 SqliteStore::SqliteStore(std::string path, SqliteConnection db, const Options& options)
     : MirroredStore(StoreMirror::Tracking::kOn),
@@ -80,7 +115,7 @@ std::unique_ptr<SqliteStore> SqliteStore::open(const std::string& path, std::str
     std::error_code code;
     std::filesystem::create_directories(folder, code);
     if (code) {
-      return fail(OpenFailure::kFailed, "STORE: cannot make the folder " + folder.string() +
+      return fail(OpenFailure::kUnwritable, "STORE: cannot make the folder " + folder.string() +
                                             " for " + path + ": " + code.message());
     }
   }
@@ -90,9 +125,10 @@ std::unique_ptr<SqliteStore> SqliteStore::open(const std::string& path, std::str
   std::string why;
   std::optional<StoreLock> lock = StoreLock::acquire(path, options.lockWaitMs, &lockFailure, &why);
   if (!lock) {
-    return fail(lockFailure == StoreLock::Failure::kInUse ? OpenFailure::kInUse
-                                                          : OpenFailure::kFailed,
-                "STORE: " + why);
+    const OpenFailure kind = lockFailure == StoreLock::Failure::kInUse        ? OpenFailure::kInUse
+                             : lockFailure == StoreLock::Failure::kUnwritable ? OpenFailure::kUnwritable
+                                                                              : OpenFailure::kFailed;
+    return fail(kind, "STORE: " + why);
   }
 
   // Opens the connection and takes the file as it is. A damaged file gives
@@ -156,7 +192,17 @@ std::unique_ptr<SqliteStore> SqliteStore::open(const std::string& path, std::str
     store = attach(&reason, &problem);
     if (!store && !reason.empty()) problem = "STORE: a fresh " + path + " is invalid: " + reason;
   }
-  if (!store) return fail(OpenFailure::kFailed, problem);
+  if (!store) {
+    // SQLite words a full disk as an I/O error when the WAL's shared memory cannot grow:
+    // the disk's free space tells them apart.
+    const std::uintmax_t free = (options.freeSpace ? options.freeSpace : fileSystemFreeSpace)(existingFolder(folder));
+    if (free < kFullDiskBytes || problem.find("database or disk is full") != std::string::npos) {
+      return fail(OpenFailure::kUnwritable, "STORE: the disk is full: " + path + " cannot be opened (" +
+                                                std::to_string(free) + " bytes free)");
+    }
+    if (problem.find(" is read-only") != std::string::npos) return fail(OpenFailure::kUnwritable, problem);
+    return fail(OpenFailure::kFailed, problem);
+  }
   store->lock_ = std::move(lock);
   sqlite3_busy_timeout(store->db_.get(), options.frameBusyTimeoutMs);
   return store;
@@ -184,19 +230,30 @@ bool SqliteStore::loadRows(std::string* reason, std::string* problem) {
                     static_cast<std::size_t>(sqlite3_column_bytes(row, 0)));
     const int kind = sqlite3_column_int(row, 1);
     const int type = sqlite3_column_type(row, 2);
-    if (kind == static_cast<int>(StoredKind::kInt) && type == SQLITE_INTEGER) {
-      const sqlite3_int64 value = sqlite3_column_int64(row, 2);
-      if (value >= std::numeric_limits<int>::min() && value <= std::numeric_limits<int>::max()) {
-        mirror_.load(std::move(key), static_cast<int>(value));
-        continue;
-      }
-    } else if (kind == static_cast<int>(StoredKind::kFloat) &&
-               (type == SQLITE_FLOAT || type == SQLITE_INTEGER)) {
-      mirror_.load(std::move(key), static_cast<float>(sqlite3_column_double(row, 2)));
+    const bool isInt = kind == static_cast<int>(StoredKind::kInt);
+    const std::string shown = "key '" + key.substr(0, 100) + "' in " + path_;
+    // One bad row costs only its own key: the rest of the progress is kept, and the row
+    // is written over at the key's next change.
+    const bool number = type == SQLITE_INTEGER || (!isInt && type == SQLITE_FLOAT);
+    const double value = number ? sqlite3_column_double(row, 2) : 0.0;
+    if (!number || std::isnan(value)) {
+      rowNotes_.push_back("STORE: " + shown + " holds " + (number ? "no number" : typeName(type)) +
+                          ", not " + (isInt ? "an integer" : "a number") + "; it reads as unset");
       continue;
     }
-    *reason = "key '" + key.substr(0, 100) + "' holds no value of its kind";
-    return false;
+    if (isInt) {
+      const sqlite3_int64 i = sqlite3_column_int64(row, 2);
+      const sqlite3_int64 kept = std::clamp<sqlite3_int64>(i, std::numeric_limits<int>::min(), std::numeric_limits<int>::max());
+      if (kept != i)
+        rowNotes_.push_back("STORE: " + shown + " holds " + std::to_string(i) + "; it reads as " + std::to_string(kept));
+      mirror_.load(std::move(key), static_cast<int>(kept));
+    } else {
+      const double kept = std::clamp<double>(value, -StoredNumbers::kLargest, StoredNumbers::kLargest);
+      if (kept != value)
+        rowNotes_.push_back("STORE: " + shown + " holds " + shortNumber(value) + "; it reads as " +
+                            shortNumber(kept));
+      mirror_.load(std::move(key), static_cast<float>(kept));
+    }
   }
   if (rc != SQLITE_DONE) return failed();
   return true;
@@ -220,7 +277,13 @@ bool SqliteStore::prepare(std::string* error) {
 bool SqliteStore::commitFrame() {
   // A store dropped while it was still being opened has no statements and
   // nothing to write.
-  if (!mirror_.hasChanges() || !upsert_) return true;
+  if (!mirror_.hasChanges()) return true;
+  // A store in memory keeps its writes where they are: there is no file to land in.
+  if (!db_) {
+    mirror_.markCommitted();
+    return true;
+  }
+  if (!upsert_) return true;
   if (writeChanges()) {
     mirror_.markCommitted();
     ++commitCount_;

@@ -13,6 +13,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "backends/store/mirrored_store.h"
 #include "backends/store/sqlite_handles.h"
@@ -43,6 +44,9 @@ struct SqliteStoreOptions {
   int frameBusyTimeoutMs = 50;
   // The SQLite VFS to open the file through (nullptr: the default).
   const char* vfs = nullptr;
+  // Bytes free on the disk that holds the folder (nullptr: asks the file system); a
+  // failed open with less than kFullDiskBytes free is a full disk.
+  std::uintmax_t (*freeSpace)(const std::string& folder) = nullptr;
 };
 
 class SqliteStore final : public MirroredStore {
@@ -52,9 +56,23 @@ class SqliteStore final : public MirroredStore {
 
   enum class OpenFailure {
     kNone,
-    kInUse,   // another game process holds the store
-    kFailed,  // anything else; the file, if any, is left as it was
+    kInUse,       // another game process holds the store
+    kUnwritable,  // no folder can be made, the folder or file cannot be written, the disk is full
+    kFailed,      // anything else; the file, if any, is left as it was
   };
+
+  // Below this many free bytes a store that cannot be opened is on a full disk.
+  static constexpr std::uintmax_t kFullDiskBytes = 64 * 1024;
+
+  // A store that keeps nothing past the run: the game plays on it when no file can be
+  // used. Reads and writes behave as on a file; commits write nothing and always land.
+  static std::unique_ptr<SqliteStore> inMemory();
+  bool keptInMemory() const { return !db_; }
+
+  // What open found in rows it could not take as they are: a value of no number
+  // (the key reads as unset until the game writes it again) or a number past what the
+  // game can show (taken at the nearest it can). One line each, "STORE: "-prefixed.
+  const std::vector<std::string>& rowNotes() const { return rowNotes_; }
 
   // Opens the store at path, making the file and its folders when missing.
   // A file that fails an integrity check is renamed aside (never overwritten)
@@ -94,7 +112,9 @@ class SqliteStore final : public MirroredStore {
   SqliteStore(std::string path, SqliteConnection db, const Options& options);
 
   bool prepare(std::string* error);
-  // A damaged row sets *reason; a read that fails for another cause *problem.
+  // A damaged file sets *reason; a read that fails for another cause *problem. A row
+  // whose value is no number of its kind reads as unset; one past the numbers the game
+  // can show is taken at the nearest (StoredNumbers::kLargest); both leave a row note.
   bool loadRows(std::string* reason, std::string* problem);
   bool writeChanges();
 
@@ -112,6 +132,7 @@ class SqliteStore final : public MirroredStore {
   std::string lastError_;
   std::string lastReason_;
   std::uint64_t commitCount_ = 0;
+  std::vector<std::string> rowNotes_;
 };
 
 }  // namespace ovr

@@ -34,8 +34,11 @@ std::optional<StoreLock> StoreLock::acquire(const std::string& storePath, int wa
   const std::string path = storePath + ".lock";
   const int fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
   if (fd < 0) {
-    *failure = Failure::kError;
-    *error = "cannot open " + path + ": " + std::strerror(errno);
+    const int code = errno;
+    const bool unwritable = code == EACCES || code == EPERM || code == EROFS || code == ENOSPC ||
+                            code == EDQUOT || code == ENOTDIR || code == ENOENT;
+    *failure = unwritable ? Failure::kUnwritable : Failure::kError;
+    *error = "cannot open " + path + ": " + std::strerror(code);
     return std::nullopt;
   }
   // Polled rather than blocking, so the wait is bounded.

@@ -10,7 +10,9 @@ namespace ovr {
 
 class StoreLock {
  public:
-  enum class Failure { kNone, kInUse, kError };
+  // kUnwritable: the lock file cannot be made (a read-only folder or medium, no such
+  // folder, a full disk); kError: anything else.
+  enum class Failure { kNone, kInUse, kUnwritable, kError };
 
   // Takes the lock of the store at storePath, waiting up to waitMs for a
   // holder to let go. On failure returns nothing and says why in *failure

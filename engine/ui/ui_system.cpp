@@ -72,8 +72,10 @@ void UiSystem::frameBegin(World& world) {
   world_ = &world;
   laidOut_ = false;
   const Input& input = world.input();
-  const Vec2 pointer = input.pointer();
-  const bool down = input.keyDown(Key::Mouse0), up = input.keyUp(Key::Mouse0), held = input.key(Key::Mouse0);
+  // The mouse alone: a finger's stand-in is not a second pointer, the touches below are read as themselves.
+  const InputState& mouse = world.inputState();
+  const Vec2 pointer = mouse.mousePointer();
+  const bool down = mouse.mouseKeyDown(Key::Mouse0), up = mouse.mouseKeyUp(Key::Mouse0), held = mouse.mouseKey(Key::Mouse0);
   // Both edges in one frame: a tap (down first) or a re-press (up first).
   if (down && up && held) pointerUp(kMousePointer, pointer);
   if (down) pointerDown(kMousePointer, pointer);

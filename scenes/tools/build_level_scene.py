@@ -111,13 +111,14 @@ def kill_target(slot):
 
 def spawn_points(sides):
     """(x, z, yaw) of each spawn point: the far side faces the player across the
-    arena; the flanks stand by the side walls level with the player; behind is
+    arena; the flanks stand halfway to the side walls level with the player; behind is
     the wall at the player's back."""
     points = []
     if FAR in sides:
         points += [((i - 2) * 7, 24 + (i % 2) * 2, 180) for i in range(5)]
     if FLANKS in sides:
-        points += [(x, z, 90 if x < 0 else -90) for x in (-26, 26) for z in (-4, 8)]
+        # Inside the road on the left and clear of the parked and chasing cars on the right.
+        points += [(x, z, 90 if x < 0 else -90) for x in (-15, 15) for z in (-4, 8)]
     if BEHIND in sides:
         points += [(x, -26, 0) for x in (-14, 0, 14)]
     return points

@@ -218,13 +218,13 @@ def player_car_templates(write_template):
 
 # --- Computer cars -----------------------------------------------------------
 
-def oval_nodes(cx, half_straight, radius, step=3.0):
+def oval_nodes(cx, half_straight, radius, step=3.0, bend_step=None):
     """Waypoints round an oval running along z, anticlockwise seen from above:
     up the east straight, over the north bend, down the west straight, round
     the south bend. A car steering at the next one stays on the bends."""
     points = []
     n_straight = max(1, round(2 * half_straight / step))
-    n_bend = max(4, round(math.pi * radius / step))
+    n_bend = max(4, round(math.pi * radius / (bend_step or step)))
     for side, z_from, z_to, x in ((1, -half_straight, half_straight, cx + radius),
                                   (-1, half_straight, -half_straight, cx - radius)):
         for k in range(n_straight):
@@ -237,10 +237,10 @@ def oval_nodes(cx, half_straight, radius, step=3.0):
     return points
 
 
-def road_loop(name, cx, half_straight, radius, width=3.5):
+def road_loop(name, cx, half_straight, radius, width=3.5, bend_step=None):
     """An oval road, drawn only (the navigation mesh ignores it), and its waypoints."""
     colour = (0.16, 0.16, 0.17, 1)
-    nodes = oval_nodes(cx, half_straight, radius)
+    nodes = oval_nodes(cx, half_straight, radius, bend_step=bend_step)
     # One strip of tarmac per run of waypoints in a straight line.
     runs = []
     for i, (x, z) in enumerate(nodes):
@@ -284,7 +284,8 @@ def traffic_car(name, at, route, look, pos, yaw):
                                                                 "scale": [1.5, 0.14, 0.04]},
                             "components": mesh("box", (0.35, 0.05, 0.05, 1), unlit=True)})
     car["components"]["CarEngine"] = {
-        "path": route, "maxMotorTorque": 600, "maxSpeed": 30, "maxBrakeTorque": 900,
+        "path": route, "maxMotorTorque": TRAFFIC_TORQUE, "maxSpeed": TRAFFIC_TOP_SPEED, "maxBrakeTorque": 900,
+        "maxSteerAngle": TRAFFIC_STEER,
         "centerOfMass": [0, 0.4, 0], "carRenderer": f"{at}/TailLights#MeshRenderer",
         "textureNormal": [0.35, 0.05, 0.05, 1], "textureBraking": [1, 0.1, 0.05, 1],
         **{f"wheel{w}": f"{at}/Wheels/{w}#WheelCollider" for w in ("FL", "FR", "RL", "RR")}}
@@ -342,6 +343,21 @@ TRAFFIC_LOOKS = [dict(colour=(0.55, 0.55, 0.58)), dict(colour=(0.85, 0.85, 0.9),
 ENEMY_LOOK = dict(colour=(0.25, 0.28, 0.2), spoiler=True)
 # The oval on the left of the field, clear of the zombies' way to the player.
 LOOP_X, LOOP_HALF, LOOP_RADIUS = -23, 18, 4
+# The rule moves on to the next waypoint only within half a metre of it, so
+# the traffic keeps to what it can steer: waypoints a metre apart round the
+# bends, a top speed of 15 (about 4 m/s) and a 60 degree lock, which take a
+# bend of radius 4 without running wide of the next waypoint.
+LOOP_BEND_STEP = 1.0
+TRAFFIC_TORQUE, TRAFFIC_TOP_SPEED, TRAFFIC_STEER = 600, 15, 60
+
+
+def node_ahead(nodes, pos, yaw):
+    """The index of the nearest waypoint at least two metres ahead of a car at
+    `pos` facing `yaw`: the one it drives to first."""
+    fx, fz = math.sin(math.radians(yaw)), math.cos(math.radians(yaw))
+    ahead = [(math.hypot(x - pos[0], z - pos[2]), i) for i, (x, z) in enumerate(nodes)
+             if (x - pos[0]) * fx + (z - pos[2]) * fz >= 2]
+    return min(ahead)[1]
 
 
 def traffic(slot, at):
@@ -354,15 +370,32 @@ def traffic(slot, at):
     roads = f"{at}/Roads"
     route = f"{roads}/Loop/Route"
     east, west = LOOP_X + LOOP_RADIUS, LOOP_X - LOOP_RADIUS
-    # (position, yaw, the waypoint due first): heading up the east straight or down the west one.
-    starts = [((east, 0, -12), 0, 3), ((west, 0, 8), 180, 20), ((east, 0, 6), 0, 9)][:2 + slot % 2]
+    # (position, yaw): heading up the east straight or down the west one.
+    starts = [((east, 0, -12), 0), ((west, 0, 8), 180), ((east, 0, 6), 0)][:2 + slot % 2]
+    nodes = oval_nodes(LOOP_X, LOOP_HALF, LOOP_RADIUS, bend_step=LOOP_BEND_STEP)
     cars = []
-    for i, (pos, yaw, node) in enumerate(starts):
+    for i, (pos, yaw) in enumerate(starts):
         car = traffic_car(f"Traffic{i}", f"{roads}/Traffic{i}", route, TRAFFIC_LOOKS[i % 4], pos, yaw)
-        car["components"]["CarEngine"]["currectNode"] = node
+        car["components"]["CarEngine"]["currectNode"] = node_ahead(nodes, pos, yaw)
         cars.append(car)
     if slot >= 1:
         cars.append(pursuer("Pursuer0", f"{roads}/Pursuer0", TRAFFIC_LOOKS[3], (26, 0, -6), -90))
     for i, (x, z) in enumerate([(20, 6), (23, 14)][:max(0, slot - 1)]):
         cars.append(enemy_car(f"EnemyCar{i}", f"{roads}/EnemyCar{i}", ENEMY_LOOK, (x, 0, z), 90 + 40 * i))
-    return [{"name": "Roads", "children": [road_loop("Loop", LOOP_X, LOOP_HALF, LOOP_RADIUS)] + cars}]
+    return [{"name": "Roads", "children": [road_loop("Loop", LOOP_X, LOOP_HALF, LOOP_RADIUS, bend_step=LOOP_BEND_STEP)]
+             + road_rails() + cars}]
+
+
+def road_rails():
+    """Rails round the road on the field's side and across its two ends, out to
+    the arena's wall: a car shoved by the crowd stays off the road, and the
+    traffic keeps its way clear."""
+    east = LOOP_X + LOOP_RADIUS + 2.6
+    end_z = LOOP_HALF + LOOP_RADIUS + 2.5
+    wall_x = -29.5
+    colour = (0.75, 0.72, 0.6, 1)
+    pieces = [("RailSide", (east, 0.4, 0), (0.3, 0.8, 2 * end_z + 0.3))]
+    pieces += [(f"RailEnd{i}", ((east + wall_x) / 2, 0.4, z), (east - wall_x, 0.8, 0.3))
+               for i, z in enumerate((-end_z, end_z))]
+    return [{"name": name, "transform": {"position": list(pos), "scale": list(size)},
+             "components": {**mesh("box", colour), "BoxCollider": {"size": [1, 1, 1]}}} for name, pos, size in pieces]

@@ -36,6 +36,54 @@ def grenade():
             "children": [part("Shell", (0, 0, 0), (0.14, 0.14, 0.14), "sphere", (0.25, 0.3, 0.18, 1))]}
 
 
+def turret_round():
+    """An automatic turret's round: a tracer that flies like the player's bullets
+    (a unit a frame) and burns every enemy it passes through, gone when it has
+    flown past the turret's reach. It is a trigger, so it shoves nothing: the
+    cars on the road and the player's own keep their way."""
+    return {"name": "TurretRound", "tag": "Bullet",
+            "components": {"Bullet": {}, "BoxCollider": {"size": [0.2, 0.2, 1.0], "isTrigger": True},
+                           "Rigidbody": {"isKinematic": True, "useGravity": False},
+                           "Destro": {"Damege": 0.2}},
+            "children": [{"name": "Tracer", "transform": {"scale": [0.05, 0.05, 0.9]},
+                          "components": mesh("box", (1, 0.85, 0.3, 1), unlit=True)}]}
+
+
+# Seconds between an automatic turret's shots: a round every shot, so the
+# turret thins a crowd that walks past it without holding it off alone.
+TURRET_RELOAD = 0.1
+
+
+def auto_turret_template():
+    """An automatic turret: a trigger volume that picks up enemies, a head that
+    turns onto them and two muzzles. The flash it shows for a shot's frame
+    carries the launcher that looses the shot's round along the head's aim."""
+    t = "AutoTurret"
+    flash = {"name": "Flash", "transform": {"position": [0, 0, 0.8]},
+             "components": {"ParticleEffect": {"preset": "muzzle", "playOnAlive": True},
+                            "Light": {"color": [1, 0.8, 0.4, 1], "intensity": 2, "range": 4},
+                            "Rooket": {"Roket": {"template": "turret_round"},
+                                       "poitFier": [f"{t}/Head/Flash", f"{t}/Head"]}}}
+    return {"name": t, "components": {
+        "SphereCollider": {"radius": 8, "isTrigger": True},
+        "Rigidbody": {"isKinematic": True, "useGravity": False},
+        "AudioSource": {"clip": "shot", "playOnAwake": False, "spatialBlend": 1},
+        "AnimatorPose": {},
+        "TurretController": {"aim": f"{t}/Aim", "head": f"{t}/Head", "range": 10, "reloadTime": TURRET_RELOAD,
+                             # The head keeps still only a moment after a shot, so it follows a runner.
+                             "firePauseTime": 0.05, "turnSpeed": 10,
+                             "muzzelPos": [f"{t}/Head/Muzzle0", f"{t}/Head/Muzzle1"],
+                             "muzzleFlash": f"{t}/Head/Flash", "fireSound": "shot"}},
+        "children": [part("Base", (0, 0.4, 0), (0.8, 0.4, 0.8), "cylinder", (0.25, 0.28, 0.3, 1)),
+                     {"name": "Aim", "transform": {"position": [0, 1.1, 0]}},
+                     {"name": "Head", "transform": {"position": [0, 1.1, 0]}, "children": [
+                         {"name": "Housing", "transform": {"scale": [0.6, 0.4, 0.8]},
+                          "components": mesh("box", (0.3, 0.35, 0.3, 1))},
+                         {"name": "Muzzle0", "transform": {"position": [-0.15, 0, 0.6]}},
+                         {"name": "Muzzle1", "transform": {"position": [0.15, 0, 0.6]}},
+                         flash]}]}
+
+
 def crate_block():
     """One crate of a stacked barricade, standing on its spawn point; static, so
     the zombies walk round the stack."""
@@ -47,6 +95,8 @@ def write_templates():
     write_template("rocket", rocket())
     write_template("grenade", grenade())
     write_template("crate_block", crate_block())
+    write_template("turret_round", turret_round())
+    write_template("auto_turret", auto_turret_template())
 
 
 # --- The player's extras -------------------------------------------------------
@@ -127,11 +177,26 @@ def searchlight(slot, pos, watch):
                                                         "range": 9}}}]}]}]
 
 
+# The laser tower's reach, and the beat of its burn: on, then off, in seconds.
+LASER_RANGE = 14
+BEAM_ON, BEAM_OFF = 0.15, 0.25
+
+
+def beam_burn(length):
+    """What the laser's beam burns: a narrow volume along the head's aim, as
+    long as the tower's reach, that hurts an enemy standing in it on every frame
+    it is on. The head turns onto the target but keeps close to level, so the
+    volume reaches from the ground to well over a brute's head."""
+    return {"name": "Burn", "tag": "Bullet", "transform": {"position": [0, 0, length / 2]},
+            "components": {"BoxCollider": {"size": [0.8, 4.6, length], "isTrigger": True},
+                           "Rigidbody": {"isKinematic": True, "useGravity": False}}}
+
+
 def laser_tower(slot, pos):
     """A target-seeking laser tower: it turns onto the nearest zombie within range and burns it."""
     t = f"Arrangements/Slot{slot}/LaserTower"
     return {"name": "LaserTower", "transform": {"position": list(pos)},
-            "components": {"NewBehaviourScript": {"range": 14, "useLaser": True, "partToRotate": f"{t}/Head",
+            "components": {"NewBehaviourScript": {"range": LASER_RANGE, "useLaser": True, "partToRotate": f"{t}/Head",
                                                   "firePoint": f"{t}/Head/Lens", "turnSpeed": 6,
                                                   "lineRenderer": f"{t}/Head/Lens#LineRenderer",
                                                   "impactEffect": f"{t}/Impact#ParticleEffect",
@@ -141,7 +206,10 @@ def laser_tower(slot, pos):
                              part("Housing", (0, 0, 0), (0.6, 0.4, 0.9), "box", (0.35, 0.2, 0.2, 1)),
                              {"name": "Lens", "transform": {"position": [0, 0, 0.5]},
                               "components": {"LineRenderer": {"width": 0.06, "color": [1, 0.1, 0.1, 1],
-                                                              "useWorldSpace": True}}}]},
+                                                              "useWorldSpace": True},
+                                             "PulseSwitch": {"Target": f"{t}/Head/Lens/Burn",
+                                                             "onSeconds": BEAM_ON, "offSeconds": BEAM_OFF}},
+                              "children": [beam_burn(LASER_RANGE)]}]},
                          {"name": "Impact", "components": {
                              "ParticleEffect": {"preset": "fire"},
                              "Light": {"kind": "point", "color": [1, 0.3, 0.2, 1], "intensity": 1.5, "range": 4}}}]}
@@ -192,8 +260,12 @@ def set_pieces(slot):
         pieces += [auto_turret("TurretLeft", (-5, 0, -9)), auto_turret("TurretRight", (5, 0, -9))]
     if slot == 2:
         pieces += radar(slot, (-16, 0, -8)) + searchlight(slot, (16, 0, -8), (0, 1, 24))
-    if slot in (3, 6):
+    if slot == 3:
         pieces.append(laser_tower(slot, (8, 0, -5)))
+    if slot == 6:
+        # Behind the player, beyond the beam's reach of the medkits: a beam that
+        # swept over one would take its cross as a touch would.
+        pieces.append(laser_tower(slot, (0, 0, -18)))
     if slot in (4, 7):
         pieces.append(barricade(slot, (0, 0, 0)))
     if slot >= 6:

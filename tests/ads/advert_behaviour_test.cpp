@@ -31,6 +31,16 @@ TEST(RewardedAdvert, WatchedToTheEndPaysOnceAndStoresTheWallet) {
   EXPECT_FALSE(w.ads.card().open);
 }
 
+TEST(RewardedAdvert, AServiceThatReportsTheRewardTwicePaysOnce) {
+  AdWorld w("rewarded");
+  w.ads.setRewardReports(2);
+  w.seconds(kLoadSeconds);
+  w.callAll(&adsManagerRewrd::ShowAdRewrad);
+  w.seconds(kAdvertSeconds);
+  EXPECT_EQ(Cash::CashF, 10500);
+  EXPECT_EQ(w.store.getFloat("CashF"), 10500);
+}
+
 TEST(RewardedAdvert, ClosedEarlyPaysNothing) {
   AdWorld w("rewarded");
   w.store.setFloat("CashF", 500);

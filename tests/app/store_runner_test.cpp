@@ -1,5 +1,6 @@
-// The runner's store: one game process per store, and progress that cannot be
-// saved is shown, logged once and ends the run with a non-zero status.
+// The runner's store: one game process per store; progress that cannot be
+// saved is shown, logged once and ends the run with a non-zero status; a bad
+// row costs only its key; a set-aside file or a store in memory is told on screen.
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sqlite3.h>
@@ -7,6 +8,8 @@
 #include <unistd.h>
 
 #include <cstdio>
+#include <filesystem>
+#include <fstream>
 #include <string>
 
 #include "tests/support/overrun_run.h"
@@ -82,6 +85,98 @@ TEST(RunnerStore, ProgressThatCannotBeSavedIsShownLoggedOnceAndFailsTheRun) {
   RunResult after = ovr::test::runOverrun({TEST_CONTENT_DIR, "--state -", false}, "wait 1\n");
   ASSERT_EQ(after.status, 0) << after.out;
   EXPECT_EQ(after.state()["store"]["Kept"], 1);
+}
+
+}  // namespace
+
+namespace {
+
+// The game's own scenes, with the menu's wallet and the level's labels.
+RunResult playMenu(const std::string& script, bool freshStore) {
+  return ovr::test::runOverrun({GAME_CONTENT_DIR, "--scene Scene --state -", freshStore}, script);
+}
+
+bool labelShows(const nlohmann::json& state, const std::string& text) {
+  for (const auto& label : state["labels"])
+    if (label["text"] == text) return true;
+  return false;
+}
+
+void setRow(const std::string& store, const std::string& sql) {
+  sqlite3* db = nullptr;
+  ASSERT_EQ(sqlite3_open(store.c_str(), &db), SQLITE_OK);
+  EXPECT_EQ(sqlite3_exec(db, sql.c_str(), nullptr, nullptr, nullptr), SQLITE_OK) << sqlite3_errmsg(db);
+  sqlite3_close(db);
+}
+
+TEST(RunnerStore, OneBadRowCostsOnlyItsKeyAndAHugeWalletShowsAsTheLargestAmount) {
+  ASSERT_EQ(playMenu("store float CashF 900\nstore int LevelF1 1\nstore int LevelF2 1\nwait 1\n", true).status, 0);
+  const std::string store = testFile("_store.db");
+  setRow(store, "UPDATE settings SET value = 1e300 WHERE key = 'CashF'");
+  setRow(store, "INSERT INTO settings VALUES('SettingsQuality', 0, 4294967296)");
+  setRow(store, "INSERT INTO settings VALUES('SettingsShadows', 0, 'high')");
+  RunResult r = playMenu("wait 3\nexpect-text $16777216\n", false);
+  ASSERT_EQ(r.status, 0) << r.out;
+  const auto state = r.state();
+  EXPECT_EQ(state["store"]["LevelF1"], 1);
+  EXPECT_EQ(state["store"]["LevelF2"], 1);
+  EXPECT_EQ(state["globals"]["Cash.CashF"], 16777216.0);
+  EXPECT_FALSE(state["store"].contains("SettingsShadows")) << "a text where a number belongs reads as unset";
+  EXPECT_FALSE(std::filesystem::exists(store + ".corrupt-1"));
+  const std::string log = state["log"].dump();
+  EXPECT_NE(log.find("STORE: key 'CashF' in " + store + " holds 1e+300; it reads as 16777216"), std::string::npos) << log;
+  EXPECT_NE(log.find("STORE: key 'SettingsShadows' in " + store + " holds a text"), std::string::npos) << log;
+}
+
+TEST(RunnerStore, ASetAsideStoreIsToldOnScreenOnceWithWhereTheCopyLies) {
+  ASSERT_EQ(playMenu("wait 1\n", true).status, 0);
+  const std::string store = testFile("_store.db");
+  {
+    std::ofstream bytes(store, std::ios::binary | std::ios::trunc);
+    for (int i = 0; i < 4096; ++i) bytes.put(static_cast<char>(i * 37 + 11));
+  }
+  for (const char* extra : {"-wal", "-shm"}) std::remove((store + extra).c_str());
+  const std::string early = testFile("_early.json");
+  // Ten seconds of real time, then the lines go; 700 frames at 60 a second is past that.
+  RunResult r = playMenu("wait 2\nstate " + early + "\nwait 700\n", false);
+  ASSERT_EQ(r.status, 0) << r.out;
+  const auto first = ovr::test::readState(early);
+  EXPECT_TRUE(labelShows(first, "The old file is kept as " + store + ".corrupt-1")) << first["labels"];
+  EXPECT_FALSE(labelShows(r.state(), "The old file is kept as " + store + ".corrupt-1")) << "told once, then gone";
+  EXPECT_TRUE(std::filesystem::exists(store + ".corrupt-1"));
+  std::remove((store + ".corrupt-1").c_str());
+}
+
+struct NoSaving {
+  const char* name;
+  std::string env;    // before the command
+  std::string store;  // the --store option, or none
+  const char* told;
+};
+
+TEST(RunnerStore, WithoutAFolderToWriteTheGamePlaysFromMemoryAndSaysSo) {
+  const std::string dir = testFile("_cwd");
+  std::filesystem::remove_all(dir);
+  std::filesystem::create_directories(dir + "/work");
+  std::ofstream(dir + "/plain-file") << "not a folder";
+  std::ofstream(dir + "/script.txt") << "store int LevelF1 1\nwait 2\nstate " + dir + "/state.json\n";
+  const NoSaving cases[] = {
+      {"no home", "env -u HOME -u XDG_DATA_HOME", "", "Progress will not be kept: there is no folder to save it in"},
+      {"a file where the folder belongs", "", "--store " + dir + "/plain-file/settings.db",
+       "Progress will not be kept: its folder cannot be written"},
+  };
+  for (const NoSaving& c : cases) {
+    SCOPED_TRACE(c.name);
+    RunResult r = ovr::test::runCommand("cd " + dir + "/work && " + c.env + " XDG_STATE_HOME=" + dir + "/state " +
+                                        OVERRUN_EXE + " --headless --content " GAME_CONTENT_DIR
+                                        " --scene Scene --script " + dir + "/script.txt " + c.store);
+    ASSERT_EQ(r.status, 0) << r.out;
+    const auto state = ovr::test::readState(dir + "/state.json");
+    EXPECT_TRUE(labelShows(state, c.told)) << state["labels"];
+    EXPECT_EQ(state["store"]["LevelF1"], 1) << "the run plays on with what it writes";
+    EXPECT_TRUE(std::filesystem::is_empty(dir + "/work")) << "nothing, not even a lock, in the working folder";
+  }
+  std::filesystem::remove_all(dir);
 }
 
 }  // namespace

@@ -79,6 +79,24 @@ TEST(EnemyHealth, BulletInsideTheVolumeTakesOnePlusBonusEveryFrame) {
   }
 }
 
+// A bullet that bounces off the body, rather than sitting in its volume, takes
+// 0.4 and the bonus once; anything not tagged "Bullet" takes nothing.
+TEST(EnemyHealth, ABulletsContactTakesFourTenthsPlusBonusOnce) {
+  struct Case {
+    const char* toucher;
+    float bonus, loss;
+  };
+  for (const Case c : {Case{"Shot", 0, 0.4f}, Case{"Shot", 3.6f, 4.0f}, Case{"Barrel", 3.6f, 0}}) {
+    Yard y;
+    HealthEnemeis::AddDamge = c.bonus;
+    const float before = y.ghost().health;
+    Contact contact;
+    contact.otherObject = &y.w.object(c.toucher);
+    y.ghost().onContactBegin(contact);
+    EXPECT_NEAR(before - y.ghost().health, c.loss, 1e-4f) << c.toucher << ", bonus " << c.bonus;
+  }
+}
+
 TEST(EnemyHealth, HitSoundsCloserThanTheSpacingPlayOnce) {
   Yard y;
   y.w.seconds(1);

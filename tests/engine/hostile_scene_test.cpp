@@ -7,6 +7,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/bounded_json.h"
 #include "engine/scene_loader.h"
 #include "tests/engine/test_components.h"
 
@@ -33,7 +34,7 @@ std::string loadError(TestWorld& t, const std::string& text) {
 struct HostileCase {
   const char* name;
   std::string text;
-  const char* message;  // the start of the error
+  std::string message;  // the start of the error
 };
 
 void PrintTo(const HostileCase& c, std::ostream* os) { *os << c.name; }
@@ -64,13 +65,30 @@ INSTANTIATE_TEST_SUITE_P(
                     "scenes/Hostile.json: A: Linker: offset: 'value' must be [x, y, z], got [1, 1, 1, 1"},
         HostileCase{"MegabyteFieldName",
                     R"({"objects": [{"name": "A", "components": {"Linker": {")" + repeat("x", 1 << 20) + R"(": 1}}}]})",
-                    "scenes/Hostile.json: A: Linker: unknown field 'xxxxxxxx"},
+                    "scenes/Hostile.json: A: Linker: unknown field '" + repeat("x", 80) + "...'"},
         HostileCase{"MegabyteObjectName",
                     R"({"objects": [{"name": ")" + repeat("y", 1 << 20) + R"(", "layer": 40}]})",
-                    "scenes/Hostile.json: yyyyyyyy"},
+                    "scenes/Hostile.json: " + repeat("y", 80) + "..."},
         HostileCase{"NumberBeyondDouble", R"({"objects": [{"name": "A", "components": {"Linker": {"speed": 1e400}}}]})",
                     "scenes/Hostile.json: number overflow parsing '1e400'"}),
     [](const auto& p) { return std::string(p.param.name); });
+
+// The cap is a hundred levels: the hundredth still parses, the hundred-and-first is refused.
+TEST(BoundedJson, NestingOfAHundredParsesAndOfAHundredAndOneIsRefused) {
+  struct Case {
+    int depth;
+    bool parses;
+  };
+  for (const Case c : {Case{99, true}, Case{100, true}, Case{101, false}, Case{102, false}}) {
+    nlohmann::json out;
+    std::string error;
+    const bool parsed = parseBoundedJson(repeat("[", c.depth) + repeat("]", c.depth), &out, &error);
+    EXPECT_EQ(parsed, c.parses) << c.depth << " levels: " << error;
+    if (!c.parses) {
+      EXPECT_EQ(error, "nesting deeper than 100 levels (line 1)");
+    }
+  }
+}
 
 TEST(HostileScene, DeepButBoundedNestingStillLoads) {
   TestWorld t;

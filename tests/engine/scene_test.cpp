@@ -93,9 +93,23 @@ INSTANTIATE_TEST_SUITE_P(
                    TEST_CONTENT_DIR "/templates/cycle_b.json: template 'cycle_a' includes itself (cycle_a -> cycle_b -> cycle_a)"},
         BrokenCase{"TemplateIncludingItself", R"({"objects": [{"name": "X", "children": [{"template": "cycle_self"}]}]})",
                    TEST_CONTENT_DIR "/templates/cycle_self.json: template 'cycle_self' includes itself (cycle_self -> cycle_self)"},
+        // Seventeen templates each inside the next: one past the sixteen a chain may hold.
+        BrokenCase{"TemplatesNestedSeventeenDeep", R"({"objects": [{"template": "deep_01"}]})",
+                   TEST_CONTENT_DIR "/templates/deep_16.json: templates nested deeper than 16 (deep_01 -> deep_02 -> deep_03 -> deep_04 -> deep_05 -> deep_06 -> deep_07 -> deep_08 -> deep_09 -> deep_10 -> deep_11 -> deep_12 -> deep_13 -> deep_14 -> deep_15 -> deep_16 -> deep_17)"},
         BrokenCase{"TemplateCycleThroughAField", R"({"objects": [{"name": "A", "components": {"Linker": {"bullet": {"template": "cycle_field"}}}}]})",
                    TEST_CONTENT_DIR "/templates/cycle_field.json: template 'cycle_field' includes itself (cycle_field -> cycle_field)"}),
     [](const auto& p) { return std::string(p.param.name); });
+
+TEST(SceneFile, SixteenTemplatesEachInsideTheNextLoad) {
+  TestWorld t;
+  const std::vector<Object*> roots = buildSceneObjects(
+      *t.world, parseSceneText(R"({"objects": [{"template": "deep_02"}]})", "scenes/Scene3.json"), "scenes/Scene3.json");
+  ASSERT_EQ(roots.size(), 1u);
+  EXPECT_NE(roots[0]->transform().find("Deep03/Deep04/Deep05/Deep06/Deep07/Deep08/Deep09/Deep10/Deep11/Deep12/Deep13/"
+                                       "Deep14/Deep15/Deep16/Deep17"),
+            nullptr)
+      << "the sixteenth copy sits inside the fifteen others";
+}
 
 TEST(SceneChange, ReplacesTheSceneAndKeepsObjectsMarkedToSurvive) {
   TestWorld t("basic");

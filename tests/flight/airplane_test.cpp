@@ -32,7 +32,7 @@ struct Aircraft {
   }
 };
 
-TEST(AirplaneThrottle, StaysFullWithoutInputAndFire2EmptiesItInOneSecond) {
+TEST(AirplaneThrottle, StaysFullWithoutInputFire2EmptiesItAndFire1FillsItInOneSecond) {
   Aircraft a;
   a.f.w.frames(30);
   EXPECT_FLOAT_EQ(a.plane().throttle, 1);
@@ -43,7 +43,9 @@ TEST(AirplaneThrottle, StaysFullWithoutInputAndFire2EmptiesItInOneSecond) {
   a.hold(Key::LeftAlt, 30);
   EXPECT_EQ(a.plane().throttle, 0);
   EXPECT_EQ(a.f.w.component<flight::Engine>("Plane/Engine").throttle, 0);
-  a.hold(Key::LeftControl, 90);  // "Fire1" fills it again, no further than full
+  a.hold(Key::LeftControl, 30);  // "Fire1" fills it at the same rate: half in half a second
+  EXPECT_NEAR(a.plane().throttle, 0.5f, 1e-4f);
+  a.hold(Key::LeftControl, 60);  // and no further than full
   EXPECT_EQ(a.plane().throttle, 1);
 }
 

@@ -84,7 +84,7 @@ TEST(FlightScene, TheScriptedFlightTakesOffClimbsAndHitsAGroundTarget) {
   EXPECT_EQ(s["tags"]["GroundTarget"], 7) << "one of the eight targets is destroyed";
   const auto& plane = s["objects"][0];
   ASSERT_EQ(plane["tag"], "Aircraft");
-  EXPECT_GT(plane["position"][1].get<float>(), 100);
+  EXPECT_GT(plane["position"][1].get<float>(), 200) << "it ends its climb above 200 m";
   EXPECT_GT(plane["position"][2].get<float>(), 1400) << "down the runway's line";
 }
 

@@ -29,7 +29,11 @@ LevelShot shoot(int level, render::ShadowQuality shadows) {
   o.width = 640;
   o.height = 360;
   o.playFrames = 90;
-  o.store = (std::filesystem::path(testing::TempDir()) / "arrangement_render.db").string();
+  // Beside the test executable, not in the shared temporary folder: two checkouts
+  // running this suite at once must not share (and lock) one store.
+  const auto dir = std::filesystem::read_symlink("/proc/self/exe").parent_path() / "test-files";
+  std::filesystem::create_directories(dir);
+  o.store = (dir / "arrangement_render.db").string();
   return shootLevel(o);
 }
 

@@ -67,7 +67,7 @@ TEST(CarDamage, TheSoundRepeatsAtItsSpacingUntilTheCarGoes15SecondsAfterItsHealt
     y.w.frames(1);
   }
   const float gone = y.w.world->time().time;
-  EXPECT_NEAR(gone - ranOut, DamegeCar::kRemovedAfter, 0.05f);
+  EXPECT_NEAR(gone - ranOut, 15, 0.05f);
   ASSERT_GE(starts.size(), 7u);
   for (size_t i = 1; i < starts.size(); ++i) {
     EXPECT_GT(starts[i] - starts[i - 1], 2.0f) << "start " << i;
@@ -87,7 +87,7 @@ TEST(CarDamage, ThePlayersBulletsWreckTheCarWhichPaysAndCountsNothing) {
   }
   EXPECT_TRUE(y.wrecked());
   EXPECT_LE(y.health->health, 0);
-  y.w.seconds(DamegeCar::kRemovedAfter + 0.5f);
+  y.w.seconds(15.5f);
   EXPECT_FALSE(y.there());
   EXPECT_EQ(Scoar::m_Score, 0);
   EXPECT_EQ(Cash::CashF, cash);

@@ -3,6 +3,8 @@
 // fire switch; the wheel models on their wheels.
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include <ostream>
 #include <string>
 #include <vector>
@@ -78,6 +80,13 @@ TEST(TrafficCar, PullsOnlyBelowTheTopSpeed) {
   bool cut = false, pulled = false;
   for (int i = 0; i < 400; ++i) {
     t.w.frames(2);
+    // The speed is the front wheel's rim: 2 pi r times its turns a minute, in
+    // metres an hour over a thousand. The wheel has moved on by one step since.
+    const WheelCollider& front = *t.car.wheelFL;
+    const float rim = 2 * 3.14159265f * front.radius * front.rpm() * 60 / 1000;
+    if (std::fabs(rim) > 2) {
+      ASSERT_NEAR(t.car.currentSpeed / rim, 1, 0.3f) << "rim speed " << rim;
+    }
     const float expected = t.car.currentSpeed < t.car.maxSpeed ? 900.0f : 0.0f;
     ASSERT_EQ(t.car.wheelFL->motorTorque, expected) << "at speed " << t.car.currentSpeed;
     EXPECT_EQ(t.car.wheelFR->motorTorque, expected);

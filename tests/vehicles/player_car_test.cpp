@@ -26,8 +26,9 @@ struct Yard {
   GameWorld w{kContent, "drive_yard"};
   movecar& car;
   Yard() : car(w.component<movecar>("Player0")) {
-    // The rule's own numbers: 2500 of torque each way.
-    car.moveUp = car.moveDown = 2500;
+    // Gas and reverse get torques of their own, so a mix-up of the two shows.
+    car.moveUp = 2500;
+    car.moveDown = 1800;
     // Two frames of 1/60 s always hold a physics step.
     w.frames(2);
   }
@@ -68,7 +69,7 @@ TEST(PlayerCar, GasReleasedKeepsPullingAtAThirdAndABitUntilTheBrake) {
   y.car.BreakMove();
   y.w.frames(2);
   EXPECT_EQ(y.motor(), 0);
-  EXPECT_EQ(y.brake(), 2500);
+  EXPECT_EQ(y.brake(), 1800) << "the brake takes the reverse torque";
   y.car.StopBreakMove();
   y.w.frames(2);
   EXPECT_EQ(y.brake(), 0);
@@ -81,10 +82,10 @@ TEST(PlayerCar, ReverseStaysAppliedAfterItsButtonIsLetGo) {
   const float z0 = y.z();
   y.car.DownMove();
   y.w.frames(2);
-  EXPECT_EQ(y.motor(), -2500);
+  EXPECT_EQ(y.motor(), -1800);
   y.car.StopDownMove();
   y.w.seconds(1);
-  EXPECT_EQ(y.motor(), -2500);
+  EXPECT_EQ(y.motor(), -1800);
   EXPECT_LT(y.z(), z0 - 0.5f) << "the car backs away";
 }
 
@@ -113,7 +114,8 @@ TEST_P(Held, ButtonsTogether) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, Held,
-                         ::testing::Values(HeldCase{"GasAndReverseReverses", true, true, false, false, -2500, 0},
+                         ::testing::Values(HeldCase{"GasAndReverseReverses", true, true, false, false, -1800, 0},
+                                           HeldCase{"GasAloneTakesTheGasTorque", true, false, false, false, 2500, 0},
                                            HeldCase{"LeftAndRightTurnsRight", false, false, true, true, 0, 1},
                                            HeldCase{"LeftTurnsLeft", false, false, true, false, 0, -1},
                                            HeldCase{"NeitherIsStraight", false, false, false, false, 0, 0}),
@@ -148,10 +150,13 @@ TEST(PlayerCar, GaugeTurnsRedAt60StaysRedAt45AndTurnsYellowAt30) {
   while (y.car.speedK->value() > 30) y.w.frames(2);
   EXPECT_EQ(tint.color(), yellow);
 
-  // The pitch has followed the same speed value all along.
+  // At about 30 the pitch is the speed over 34, inside both clamps; the sound's
+  // speed is the wheel's radius times pi times its turns a minute, over 34000.
   auto& sound = *y.car.audioSource;
-  EXPECT_FLOAT_EQ(sound.pitch, movecar::enginePitch(y.car.speedK->value() / 34));
-  EXPECT_FLOAT_EQ(y.car.SpeedSound(), y.car.speedRotrt() / 34);
+  ASSERT_NEAR(y.car.speedK->value(), 30, 1.5f);
+  EXPECT_NEAR(sound.pitch, y.car.speedK->value() / 34, 1e-4f);
+  const WheelCollider& rear = *y.car.wc[1];
+  EXPECT_NEAR(y.car.SpeedSound(), rear.radius * 3.14159265f * rear.rpm() * 60 / 34000, 1e-4f);
 }
 
 TEST(PlayerCar, DraggingOrbitsTheCameraInAWorldHeadingWithItsHeightClamped) {

@@ -14,6 +14,7 @@
 #include "weapons/SuondEffcetGun.h"
 #include "weapons/Turrets1.h"
 #include "weapons/buttenFier.h"
+#include "weapons/gun_heat.h"
 
 namespace ovr::test {
 namespace {
@@ -172,6 +173,13 @@ TEST(GunHeat, FullHeatClampsToOneHundredAndSpinNeverGoesNegative) {
   m.w.frames(1);
   EXPECT_EQ(gun.floatSliderGunFier, 99.5f);
   EXPECT_EQ(gun.SpeedGanRotet, 0);
+}
+
+TEST(GunHeat, SpinHasItsTopAtAThousandAndItsBottomAtZero) {
+  struct {
+    float in, out;
+  } cases[] = {{1500, 1000}, {1000, 1000}, {999, 999}, {1, 1}, {0, 0}, {-8, 0}};
+  for (const auto& c : cases) EXPECT_EQ(clampSpin(c.in), c.out) << "spin " << c.in;
 }
 
 TEST(KeyTrigger, PressesCloserThanTheSpacingDoNotRaiseTheFlag) {

@@ -38,10 +38,12 @@ TEST(Turret, TakesAnEnemyInItsVolumeAndFiresAtTheReloadRate) {
     if (y.firing()) shots.push_back(y.w.world->time().time);
   }
   ASSERT_GE(shots.size(), 2u);
-  // The first shot waits half a reload; then at most one a second.
-  EXPECT_GE(shots[0], acquired + 0.5f - 0.02f);
-  EXPECT_LE(shots[0], acquired + 0.5f + 0.05f);
-  for (size_t i = 1; i < shots.size(); ++i) EXPECT_GE(shots[i] - shots[i - 1], 1.0f - 1e-4f);
+  // The shipped turret reloads in 0.1 s: the first shot waits half a reload,
+  // then at most one shot every reload.
+  const float reload = 0.1f;
+  EXPECT_GE(shots[0], acquired + 0.5f * reload - 0.02f);
+  EXPECT_LE(shots[0], acquired + 0.5f * reload + 0.05f);
+  for (size_t i = 1; i < shots.size(); ++i) EXPECT_GE(shots[i] - shots[i - 1], reload - 1e-4f);
   EXPECT_TRUE(y.turret().canSee);
 }
 

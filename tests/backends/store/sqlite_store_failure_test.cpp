@@ -73,15 +73,18 @@ class SqliteStoreFailure : public ::testing::Test {
 struct OpenBlocker {
   const char* name;
   std::function<void(const std::string& path)> block;  // undone when the case ends
+  SqliteStore::OpenFailure failure;                    // when open fails
 };
 
 // Open meets a file it cannot read now: it fails with the reason and leaves
 // the file alone instead of taking it for damage.
 TEST_F(SqliteStoreFailure, OpenLeavesAFileItCannotReadNowAsItIs) {
   const OpenBlocker cases[] = {
-      {"reads fail", [](const std::string&) { faults().reads = SQLITE_IOERR_READ; }},
-      {"disk full", [](const std::string&) { faults().writes = SQLITE_FULL; }},
-      {"read-only medium", [](const std::string&) { faults().writes = SQLITE_READONLY; }},
+      {"reads fail", [](const std::string&) { faults().reads = SQLITE_IOERR_READ; }, SqliteStore::OpenFailure::kFailed},
+      // The game plays on from memory when it cannot write; the file stays as it is either way.
+      {"disk full", [](const std::string&) { faults().writes = SQLITE_FULL; }, SqliteStore::OpenFailure::kUnwritable},
+      {"read-only medium", [](const std::string&) { faults().writes = SQLITE_READONLY; },
+       SqliteStore::OpenFailure::kUnwritable},
   };
   for (const OpenBlocker& c : cases) {
     SCOPED_TRACE(c.name);
@@ -95,7 +98,7 @@ TEST_F(SqliteStoreFailure, OpenLeavesAFileItCannotReadNowAsItIs) {
       EXPECT_EQ(store->getFloat("CashF"), 600.0f);
       store.reset();
     } else {
-      EXPECT_EQ(failure, SqliteStore::OpenFailure::kFailed);
+      EXPECT_EQ(failure, c.failure) << error;
       EXPECT_NE(error.find(path_), std::string::npos) << error;
     }
     faults() = {};
