@@ -81,6 +81,8 @@ class GameHost {
   SimulatedAdService& ads() { return *ads_; }
   LabelList& labels() { return labels_; }
   DebugDraw& debugDraw() { return debugDraw_; }
+  const PhysicsSystem& physics() const { return physics_; }
+  const NavigationSystem& navigation() const { return navigation_; }
 
   // The state as the runner writes it, to `file` ("-": standard output); false with a
   // line on standard error when it cannot be written.
@@ -90,6 +92,7 @@ class GameHost {
   const DeveloperSettings& developerSettings() const { return developer_; }
   PlayerSettings& playerSettings() { return player_; }
   const ContentFolder& content() const { return content_; }
+  const AppOptions& options() const { return options_; }
   // The labels' font: fonts/DejaVuSans.ttf of the content when it has one, else the system's.
   std::string fontPath() const;
 

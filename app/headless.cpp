@@ -5,6 +5,7 @@
 
 #include "app/campaign.h"
 #include "app/game_host.h"
+#include "app/hot_reload.h"
 #include "app/screenshot.h"
 #include "engine/script_runner.h"
 
@@ -35,7 +36,13 @@ int runHeadless(const AppOptions& options) {
   settings.fps = options.fps;
   settings.maxFrames = options.frames;
   settings.state = host->stateOptions();
-  ScriptRunner runner(world, host->log(), settings, [&] { host->saver().afterFrame(); });
+  // --watch: between frames the run takes in the files that changed.
+  std::unique_ptr<HotReload> reload;
+  if (options.watch) reload = std::make_unique<HotReload>(*host);
+  ScriptRunner runner(world, host->log(), settings, [&] {
+    host->saver().afterFrame();
+    if (reload) reload->poll();
+  });
   runner.setPointerTargets(&host->ui());
 
   try {

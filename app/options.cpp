@@ -89,7 +89,7 @@ const char* usageText() {
          "               [--screenshot FILE.png] [--size WxH] [--record FILE]\n"
          "               [--state-objects TAG...] [--state-components TYPE...] [--content DIR] [--audio-out FILE]\n"
          "               [--dev-keys|--no-dev-keys] [--ads-config FILE] [--ads-fail MESSAGE]\n"
-         "               [--ads-delay S] [--ads-length S] [--input-config FILE] [--debug-draw]\n"
+         "               [--ads-delay S] [--ads-length S] [--input-config FILE] [--debug-draw] [--watch]\n"
          "               [--shadows off|low|high] [--camera-shake on|off]\n"
          "               [--safe-area L,T,R,B] [--dpi N]\n"
          "               [--campaign idle|hold|upgrade|upgrade-ads [--levels A-B]\n"
@@ -132,6 +132,7 @@ AppOptions parseOptions(const std::vector<std::string>& args) {
     else if (a == "--ads-length") o.adsLength = secondsArg(a, value());
     else if (a == "--input-config") o.inputConfig = value();
     else if (a == "--debug-draw") o.debugDraw = true;
+    else if (a == "--watch") o.watch = true;
     else if (a == "--shadows") {
       o.shadows = value();
       if (o.shadows != "off" && o.shadows != "low" && o.shadows != "high")

@@ -43,6 +43,7 @@ struct AppOptions {
   // --log FILE: the debug log's file (default: $XDG_STATE_HOME/overrun/overrun.log);
   // "-": the default file and standard error as well.
   std::string log;
+  bool watch = false;           // --watch: reload the scene, templates, models and settings when they change
   bool debugDraw = false;       // colliders, the frame's rays and the navigation mesh as lines (F4 in the window)
   std::string shadows = "low";  // --shadows off|low|high: the sun's shadow maps
   bool cameraShake = true;      // --camera-shake on|off

@@ -14,6 +14,7 @@
 
 #include "app/frame_times.h"
 #include "app/game_host.h"
+#include "app/hot_reload.h"
 #include "app/sdl_input_script.h"
 #include "engine/input_config.h"
 #include "backends/render/renderer.h"
@@ -21,6 +22,8 @@
 #include "engine/script_runner.h"
 #ifdef __EMSCRIPTEN__
 #include "web/browser_page.h"
+#else
+#include "app/inspector_panel.h"
 #endif
 
 
@@ -313,6 +316,12 @@ struct WindowSession {
   SessionRecorder recorder;
   std::optional<SdlInputScript> inputScript;
   std::optional<WindowInput> input;
+  // --watch: the files that changed are taken in before each frame.
+  std::unique_ptr<HotReload> reload;
+#ifndef __EMSCRIPTEN__
+  // F1 with --dev-keys.
+  std::unique_ptr<InspectorPanel> inspector;
+#endif
   double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
   bool paced = false;
   bool fixedFrames = false;
@@ -325,7 +334,10 @@ struct WindowSession {
   // kNoDisplay, an exit status, or 0 when the session is ready to play.
   int start() {
     std::string error;
-    window = render::WindowContext::create({}, error);
+    render::WindowOptions shape;
+    shape.width = options.width;
+    shape.height = options.height;
+    window = render::WindowContext::create(shape, error);
     if (!window) {
       std::cerr << "overrun: " << error << "\n";
       return kNoDisplay;
@@ -362,6 +374,10 @@ struct WindowSession {
       return e.status();
     }
     input.emplace(host->world().inputState(), recorder, counter, host->debugDraw());
+    if (options.watch) reload = std::make_unique<HotReload>(*host);
+#ifndef __EMSCRIPTEN__
+    if (host->developerSettings().devKeys) inspector = std::make_unique<InspectorPanel>(window->sdlWindow(), *host, reload.get());
+#endif
     // Without vsync (refused by the display) the loop paces itself to 60 frames a second.
     paced = window->info().note.find("vsync") != std::string::npos;
     // A run of a set length steps game time by whole frames, as the headless runner does,
@@ -401,8 +417,15 @@ struct WindowSession {
     if (inputScript)
       inputScript->pushDue(framesRun, {input->drawable, input->pixelsPerPoint, SDL_GetWindowID(window->sdlWindow())});
     SDL_Event e;
-    while (SDL_PollEvent(&e)) input->handle(e);
+    while (SDL_PollEvent(&e)) {
+#ifndef __EMSCRIPTEN__
+      // What the open inspector takes (its clicks, its typing) the game does not see.
+      if (inspector && inspector->handle(e)) continue;
+#endif
+      input->handle(e);
+    }
     if (input->quit) return false;
+    if (reload) reload->poll();
 
     Uint64 now = SDL_GetPerformanceCounter();
     const double wall = static_cast<double>(now - last) / frequency;
@@ -410,6 +433,9 @@ struct WindowSession {
     last = now;
     // The first frame's time is the start-up's, not a frame's.
     if (framesRun > 0) counter.addFrame(wall);
+#ifndef __EMSCRIPTEN__
+    if (inspector) inspector->frameStarts();
+#endif
     try {
       world->frame(dt);
     } catch (const std::exception& ex) {
@@ -419,7 +445,13 @@ struct WindowSession {
     host->saver().afterFrame();
     ++framesRun;
     recorder.frameDone();
+    const Uint64 drawStart = SDL_GetPerformanceCounter();
     host->rendering().draw(input->drawable);
+#ifndef __EMSCRIPTEN__
+    if (inspector) inspector->draw(static_cast<double>(SDL_GetPerformanceCounter() - drawStart) / frequency * 1000.0);
+#else
+    (void)drawStart;
+#endif
     window->present();
     world->inputState().beginFrame();
     // The player's frame-rate cap; without vsync the loop keeps to 60 itself.
@@ -433,6 +465,9 @@ struct WindowSession {
 
   // Writes what is left and the state; the run's exit status.
   int finish() {
+#ifndef __EMSCRIPTEN__
+    inspector.reset();
+#endif
     recorder.finish();
     const bool saved = host->finishStore();
     host->rendering().setRenderer(nullptr);

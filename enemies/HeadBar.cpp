@@ -20,7 +20,8 @@ void HeadBar::onAfterFrame() {
   const Camera* camera = Camera::main(engine());
   if (!camera || !canvas_) return;
   const Vec3 screen = camera->worldToScreenPoint(Head->transform().position());
-  if (screen.z <= 0) {
+  const bool unhurt = Fill && Fill->fillAmount() >= 1;
+  if (screen.z <= 0 || unhurt) {
     bar.setPosition(kOffScreen);
     return;
   }

@@ -36,7 +36,7 @@ void registerEnemies(Registry& r) {
       .field("Voice", &ZombieVoice::Voice)
       .field("minGap", &ZombieVoice::minGap)
       .field("maxGap", &ZombieVoice::maxGap);
-  r.add<HeadBar>("HeadBar").field("Head", &HeadBar::Head).field("Bar", &HeadBar::Bar);
+  r.add<HeadBar>("HeadBar").field("Head", &HeadBar::Head).field("Bar", &HeadBar::Bar).field("Fill", &HeadBar::Fill);
   r.add<Spwn>("Spwn")
       .field("Enemis", &Spwn::Enemis)
       .field("Point", &Spwn::Point)

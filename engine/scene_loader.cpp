@@ -30,6 +30,11 @@ class Builder {
  public:
   Builder(World& world, std::string file) : world_(world), file_(std::move(file)) {}
 
+  // An edit of a live component: references name objects of the world by their paths.
+  struct LiveEdit {};
+  Builder(World& world, std::string where, LiveEdit) : world_(world), file_(std::move(where)), live_(true) {}
+  void setLiveField(Component& c, const FieldInfo& f, const json& v, const std::string& where) { setField(c, f, v, where); }
+
   std::vector<Object*> buildAll(const json& objects) {
     try {
       if (!objects.is_array()) fail(file_ + ": 'objects' must be a list of objects");
@@ -295,6 +300,7 @@ class Builder {
   }
 
   Object* resolvePath(std::string_view path) const {
+    if (live_) return world_.find(path);
     size_t slash = path.find('/');
     std::string_view rootName = path.substr(0, slash);
     for (Object* r : roots_) {
@@ -379,6 +385,7 @@ class Builder {
   std::vector<Object*> roots_;
   std::vector<PendingFields> pending_;
   std::unordered_set<const Component*> claimed_;  // components that fields of this file already fill
+  bool live_ = false;
 };
 
 }  // namespace
@@ -411,6 +418,27 @@ Object& loadTemplateFile(World& world, const std::filesystem::path& file) {
   Builder b(world, file.string());
   json list = json::array({doc});
   return *b.buildAll(list).front();
+}
+
+std::string setLiveField(World& world, Component& component, const FieldInfo& field, const json& value,
+                         const std::string& where) {
+  const ClassInfo* info = component.classInfo();
+  if (!info) return where + ": the component has no registered class";
+  // The value before the edit, kept in a spare component of the class: a refused edit
+  // puts it back exactly, references to templates included.
+  std::unique_ptr<Component> before = info->create();
+  field.copy(*before, component);
+  try {
+    Builder b(world, "the running scene", Builder::LiveEdit{});
+    b.setLiveField(component, field, value, where + ": " + info->name + ": " + field.name);
+    if (info->check)
+      if (std::string fault = info->check(component); !fault.empty())
+        throw std::runtime_error(where + ": " + info->name + ": " + fault);
+  } catch (const std::exception& e) {
+    field.copy(component, *before);
+    return e.what();
+  }
+  return {};
 }
 
 }  // namespace ovr

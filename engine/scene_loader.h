@@ -14,6 +14,8 @@ namespace ovr {
 
 class World;
 class Object;
+class Component;
+struct FieldInfo;
 
 // Reads and parses a file; throws std::runtime_error naming it.
 nlohmann::json readSceneFile(const std::filesystem::path& file);
@@ -23,6 +25,13 @@ nlohmann::json parseSceneText(std::string_view text, const std::string& file);
 // Builds the objects of a scene document, detached from the world; throws
 // std::runtime_error (having destroyed what it built) on the first error.
 std::vector<Object*> buildSceneObjects(World& world, const nlohmann::json& doc, const std::string& file);
+// Sets one registered field of a live component from a value as a scene file
+// writes it, through the scene file's checks and the class's own rules;
+// references name objects of the world by path. A refused value leaves the
+// field as it was; the fault names `where` (the object's path), the class and
+// the field. Returns the fault, or "" when the value was taken.
+std::string setLiveField(World& world, Component& component, const FieldInfo& field, const nlohmann::json& value,
+                         const std::string& where);
 // A template file holds one root object.
 Object& loadTemplateFile(World& world, const std::filesystem::path& file);
 

@@ -31,6 +31,9 @@ json worldState(World& world, const MemoryLog& log, const StateOptions& options)
   s["time"] = world.time().time;
   s["scene"] = world.activeSceneName();
   s["seed"] = world.seed();
+  // The screen the user interface laid out against: a window's own size and density.
+  const ScreenShape shape = world.input().screenShape();
+  s["screen"] = {{"size", {shape.size.x, shape.size.y}}, {"dpi", shape.dpi}};
   if (options.storeCommits) s["storeCommits"] = options.storeCommits();
   json globals = json::object();
   for (const auto& g : world.registry().globals()) globals[g.name] = globalValue(g);

@@ -2,6 +2,8 @@
 // the frame at fixed points. Systems see components as they come and go.
 #pragma once
 
+#include <string>
+
 namespace ovr {
 
 class World;
@@ -19,6 +21,8 @@ class EngineSystem {
   virtual void componentAlive(Component&) {}
   virtual void componentRemoved(Component&) {}
   virtual void sceneChanged(World&) {}
+  // The name the inspector's frame panel gives the system's time.
+  virtual std::string profileName() const;
 };
 
 }  // namespace ovr

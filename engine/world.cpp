@@ -1,9 +1,15 @@
 #include "engine/world.h"
 
 #include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <cstdlib>
+#include <cxxabi.h>
+#include <typeinfo>
 
 #include "engine/access.h"
 #include "engine/async_scene_load.h"
+#include "engine/frame_profile.h"
 
 namespace ovr {
 
@@ -21,18 +27,74 @@ World::~World() {
     if (d && d->slotTable() && !d->parent()) destroyTree(*d);
   purgeDestroyed();
   for (auto& [name, t] : templates_) destroyTree(*t);
+  for (auto& t : replacedTemplates_) destroyTree(*t);
+}
+
+std::string EngineSystem::profileName() const {
+  int status = 0;
+  char* demangled = abi::__cxa_demangle(typeid(*this).name(), nullptr, nullptr, &status);
+  std::string name = status == 0 && demangled ? demangled : typeid(*this).name();
+  std::free(demangled);
+  // The class's own name reads best in a panel: "PhysicsSystem", not "ovr::PhysicsSystem".
+  if (const size_t colon = name.rfind("::"); colon != std::string::npos) name.erase(0, colon + 2);
+  return name;
+}
+
+namespace {
+
+double millisecondsSince(std::chrono::steady_clock::time_point start) {
+  return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+}
+
+}  // namespace
+
+void World::setInspectorRate(float rate) {
+  inspectorRate_ = std::isfinite(rate) ? std::clamp(rate, 0.0f, kMaxInspectorRate) : 1.0f;
+}
+
+void World::setProfile(FrameProfile* profile) {
+  profile_ = profile;
+  systemSections_.clear();
+  if (!profile_) return;
+  componentSection_ = profile_->section("components");
+  for (EngineSystem* s : systems_) systemSections_.push_back(profile_->section(s->profileName()));
 }
 
 void World::frame(float dt) {
   ++time_.frameCount;
   time_.unscaledDeltaTime = dt;
-  time_.deltaTime = timeHeld() ? 0 : dt * time_.timeScale;
+  // The inspector's pause holds game time back as the game's own holds do, but leaves
+  // `held` alone: a level must not open its pause menu under the inspector.
+  const bool inspectorStill = inspectorPaused_ && !std::exchange(stepPending_, false);
+  time_.deltaTime = timeHeld() || inspectorStill ? 0 : dt * time_.timeScale * inspectorRate_;
   time_.held = timeHeld();
   now_ += time_.deltaTime;
   time_.time = static_cast<float>(now_);
 
-  for (EngineSystem* s : systems_) s->frameBegin(*this);
-  runFirstFrames();
+  // Profiling reads the wall clock for the frame panel only; game logic never sees it.
+  const bool profiling = profile_ && systemSections_.size() == systems_.size();
+  if (profiling) profile_->beginFrame();
+  using Clock = std::chrono::steady_clock;
+  const auto timedSystems = [&](auto&& each) {
+    for (size_t i = 0; i < systems_.size(); ++i) {
+      if (!profiling) {
+        each(*systems_[i]);
+        continue;
+      }
+      const auto start = Clock::now();
+      each(*systems_[i]);
+      profile_->add(systemSections_[i], millisecondsSince(start));
+    }
+  };
+  const auto timedComponents = [&](auto&& work) {
+    if (!profiling) return work();
+    const auto start = Clock::now();
+    work();
+    profile_->add(componentSection_, millisecondsSince(start));
+  };
+
+  timedSystems([&](EngineSystem& s) { s.frameBegin(*this); });
+  timedComponents([&] { runFirstFrames(); });
 
   physicsAccumulator_ += time_.deltaTime;
   int steps = 0;
@@ -42,20 +104,22 @@ void World::frame(float dt) {
     ++steps;
     time_.inPhysicsStep = true;
     time_.deltaTime = time_.fixedDeltaTime;
-    runStep(physicsList_, &Component::onPhysicsStep);
-    for (EngineSystem* s : systems_) s->physicsStep(*this, time_.fixedDeltaTime);
+    timedComponents([&] { runStep(physicsList_, &Component::onPhysicsStep); });
+    timedSystems([&](EngineSystem& s) { s.physicsStep(*this, time_.fixedDeltaTime); });
     time_.inPhysicsStep = false;
     time_.deltaTime = frameDelta;
   }
   // A frame that could not keep up drops the rest instead of spiralling.
   if (steps == options_.maxPhysicsStepsPerFrame) physicsAccumulator_ = 0;
 
-  runStep(frameList_, &Component::onFrame);
-  runRoutinesAndTimers();
-  runStep(afterList_, &Component::onAfterFrame);
-  for (EngineSystem* s : systems_) s->frameLate(*this);
+  timedComponents([&] {
+    runStep(frameList_, &Component::onFrame);
+    runRoutinesAndTimers();
+    runStep(afterList_, &Component::onAfterFrame);
+  });
+  timedSystems([&](EngineSystem& s) { s.frameLate(*this); });
 
-  processRemovals();
+  timedComponents([&] { processRemovals(); });
   // A load that became ready last frame replaces the scene now; the rest move on one stage.
   std::string next = std::exchange(pendingScene_, {});
   for (auto& load : asyncLoads_)

@@ -22,6 +22,7 @@
 namespace ovr {
 
 class AsyncSceneLoad;
+class FrameProfile;
 
 // A template that includes itself, directly or through others.
 class TemplateCycleError : public std::runtime_error {
@@ -57,6 +58,24 @@ class World final : public Engine {
   // background (from the input's focus) or a full-screen advert open (set by the advert system).
   void setAdvertHold(bool on) { advertHold_ = on; }
   bool timeHeld() const { return advertHold_ || !input_.focused(); }
+
+  // The inspector's hand on game time, beside the game's own time scale (which it never
+  // writes, so a game that paused itself stays paused): while paused no game time passes
+  // until stepOneFrame lets exactly one frame through; the rate multiplies the game's scale.
+  void setInspectorPause(bool paused) { inspectorPaused_ = paused; }
+  bool inspectorPaused() const { return inspectorPaused_; }
+  void stepOneFrame() { stepPending_ = true; }
+  // From 0 to kMaxInspectorRate; anything else is brought within it.
+  static constexpr float kMaxInspectorRate = 8;
+  void setInspectorRate(float rate);
+  float inspectorRate() const { return inspectorRate_; }
+  // Times the components' steps and each system's part of every frame into `profile`; null stops.
+  void setProfile(FrameProfile* profile);
+
+  // Loads the current scene again from its file, with every template read afresh from
+  // its own. Throws std::runtime_error with the file, object and field at fault, and
+  // then the running scene and the templates stay exactly as they were.
+  void reloadScene();
 
   InputState& inputState() { return input_; }
   const Registry& registry() const { return registry_; }
@@ -200,6 +219,9 @@ class World final : public Engine {
   std::vector<std::unique_ptr<Object>> detached_;     // being built
   std::map<std::string, std::unique_ptr<Object>, std::less<>> templates_;
   std::map<std::string, std::string, std::less<>> templateFaults_;
+  // Templates a reload replaced: copies spawned from them may still be about, and the
+  // copies kept for reuse name them, so they go with the world.
+  std::vector<std::unique_ptr<Object>> replacedTemplates_;
   std::vector<std::string> templatesLoading_;  // the templates being loaded, outermost first
   NameMap<std::vector<Object*>> tagIndex_;
 
@@ -223,6 +245,12 @@ class World final : public Engine {
   bool quitRequested_ = false;
   bool advertHold_ = false;
   bool inRemoval_ = false;
+  bool inspectorPaused_ = false;
+  bool stepPending_ = false;
+  float inspectorRate_ = 1;
+  FrameProfile* profile_ = nullptr;
+  size_t componentSection_ = 0;
+  std::vector<size_t> systemSections_;  // the profile's section of each system, in order
 };
 
 }  // namespace ovr

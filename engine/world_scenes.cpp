@@ -109,4 +109,22 @@ void World::loadSceneNow(std::string_view name) {
   adopt(roots);
 }
 
+void World::reloadScene() {
+  if (sceneName_.empty()) throw std::runtime_error("SCENE: no scene is loaded to reload");
+  // Templates load afresh as the scene names them; the old ones wait aside until the
+  // new scene is built, and come back untouched if it is not.
+  auto oldTemplates = std::exchange(templates_, {});
+  auto oldFaults = std::exchange(templateFaults_, {});
+  try {
+    loadSceneNow(sceneName_);
+  } catch (...) {
+    for (auto& [name, t] : templates_) destroyTree(*t);
+    purgeDestroyed();
+    templates_ = std::move(oldTemplates);
+    templateFaults_ = std::move(oldFaults);
+    throw;
+  }
+  for (auto& [name, t] : oldTemplates) replacedTemplates_.push_back(std::move(t));
+}
+
 }  // namespace ovr

@@ -1,18 +1,9 @@
 #include "flight/HeadsUpDisplay.h"
 
+#include "flight/hud_placement.h"
 #include "platform/engine.h"
 
 namespace ovr::flight {
-namespace {
-
-const Canvas* canvasAbove(const Object& o) {
-  const Canvas* found = nullptr;
-  for (const Object* p = &o; p; p = p->parent())
-    if (const Canvas* c = p->getComponent<Canvas>()) found = c;
-  return found;
-}
-
-}  // namespace
 
 void HeadsUpDisplay::onFirstFrame() {
   DebugLog& log = engine().log();
@@ -38,15 +29,8 @@ void HeadsUpDisplay::onFrame() {
   }
 }
 
-// Markers sit in the canvas's reference pixels, from its bottom-left corner.
 void HeadsUpDisplay::place(Image& marker, Vec3 worldPoint, const Camera& camera) {
-  UiRect* rect = marker.getComponent<UiRect>();
-  if (!rect) return;
-  const Vec3 screen = camera.worldToScreenPoint(worldPoint);
-  const Canvas* canvas = canvasAbove(marker.object());
-  const float scale = canvas ? canvas->scale(engine().input().screenSize()) : 1.0f;
-  rect->setAnchors({0, 0}, {0, 0});
-  rect->setPosition(Vec2{screen.x, screen.y} / (scale > 0 ? scale : 1.0f));
+  placeOnScreen(marker, camera.worldToScreenPoint(worldPoint), engine());
 }
 
 }  // namespace ovr::flight

@@ -8,6 +8,8 @@
 #include "flight/HeadsUpDisplay.h"
 #include "flight/LookAt.h"
 #include "flight/Shooter.h"
+#include "flight/StoresMagazine.h"
+#include "flight/StrikeMission.h"
 #include "flight/SimpleWing.h"
 #include "flight/Weapon.h"
 #include "flight/WeaponDropper.h"
@@ -68,6 +70,42 @@ void registerFlight(Registry& r) {
       .field("launchOnStart", &Shooter::launchOnStart)
       .op("Launch", static_cast<void (Shooter::*)()>(&Shooter::Launch))
       .op("Launch", static_cast<void (Shooter::*)(float)>(&Shooter::Launch));
+  r.add<StoresMagazine>("StoresMagazine")
+      .field("stations", &StoresMagazine::stations)
+      .field("Loads", &StoresMagazine::Loads)
+      .field("Status", &StoresMagazine::Status)
+      .field("RunwayX", &StoresMagazine::RunwayX)
+      .field("RunwayZ", &StoresMagazine::RunwayZ)
+      .field("RearmSpeed", &StoresMagazine::RearmSpeed)
+      .output("left", &StoresMagazine::left);
+  using SM = StrikeMission;
+  r.add<SM>("StrikeMission")
+      .field("plane", &SM::plane)
+      .field("Counter", &SM::Counter)
+      .field("Objective", &SM::Objective)
+      .field("Markers", &SM::Markers)
+      .field("Scattered", &SM::Scattered)
+      .field("ScatterSpots", &SM::ScatterSpots)
+      .field("Wreck", &SM::Wreck)
+      .field("DefeatPanel", &SM::DefeatPanel)
+      .field("ResultPanel", &SM::ResultPanel)
+      .field("ResultTime", &SM::ResultTime)
+      .field("ResultCash", &SM::ResultCash)
+      .field("ResultBest", &SM::ResultBest)
+      .field("HideAtEnd", &SM::HideAtEnd)
+      .field("MaxSinkRate", &SM::MaxSinkRate)
+      .field("MaxBank", &SM::MaxBank)
+      .field("RunwayX", &SM::RunwayX)
+      .field("RunwayZ", &SM::RunwayZ)
+      .field("StopSpeed", &SM::StopSpeed)
+      .field("CashPerTarget", &SM::CashPerTarget)
+      .field("LandingBonus", &SM::LandingBonus)
+      .output("destroyed", &SM::destroyed)
+      .output("total", &SM::total)
+      .output("wrecked", &SM::wrecked)
+      .output("finished", &SM::finished)
+      .output("elapsed", &SM::elapsed)
+      .output("earned", &SM::earned);
   r.add<GroundTarget>("GroundTarget").field("blast", &GroundTarget::blast).field("blastLife", &GroundTarget::blastLife);
 }
 

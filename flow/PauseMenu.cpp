@@ -8,6 +8,11 @@ namespace ovr {
 
 void PauseMenu::onFrame() {
   const Input& input = engine().input();
+  // One panel at a time: over a level's result (won or lost) the pause neither opens
+  // nor shows its switch, so the result's own buttons are the only way on.
+  const bool result = engine().findWithTag(kResultPanelTag) != nullptr;
+  Stop->object().setActive(!result);
+  if (result) return;
   // In the background the game's time already stands still; pausing here keeps it
   // paused when the player comes back, with this menu in front.
   if (!input.focused() && !paused()) Stop->setIsOn(false);

@@ -2,7 +2,7 @@
 // menu. The game pauses itself when its window goes to the background (the
 // player comes back to this menu, still paused) and Escape opens or closes it.
 // From its settings the layout editor places the level's controls over the
-// paused level.
+// paused level. It stays shut while a level's result panel shows.
 #pragma once
 
 #include "flow/LayoutEditor.h"
@@ -21,6 +21,9 @@ class PauseMenu : public Component {
   Ref<LayoutEditor> Editor;  // the layout editor of the level's controls, from the settings
   Ref<Image> Shade;          // the pause shade, lightened while the controls are placed
   Ref<Object> Inside;        // the pause menu's title and buttons
+
+  // The tag of the panels that end a level: the completion and the defeat panels.
+  static constexpr const char* kResultPanelTag = "ResultPanel";
 
   void onFrame() override;
   void Resume();

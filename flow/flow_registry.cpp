@@ -4,6 +4,8 @@
 #include "flow/KillCounter.h"
 #include "flow/LayoutEditor.h"
 #include "flow/LevelSummary.h"
+#include "flow/ClosePanel.h"
+#include "flow/GaugeWhileValue.h"
 #include "flow/PauseMenu.h"
 #include "flow/SettingsScreen.h"
 #include "flow/LEVELNEXT.h"
@@ -12,6 +14,8 @@
 #include "flow/ManegerLevelMian.h"
 #include "flow/ManegerLevelMian11_20.h"
 #include "flow/ManegerMin.h"
+#include "flow/ModeRecord.h"
+#include "flow/TownMission.h"
 #include "flow/MiniMian.h"
 #include "flow/NextLevel.h"
 #include "flow/PUES.h"
@@ -28,6 +32,34 @@ namespace ovr {
 
 void registerFlow(Registry& r) {
   r.add<Cash>("Cash").field("text", &Cash::text);
+  r.add<ModeRecord>("ModeRecord")
+      .field("Line", &ModeRecord::Line)
+      .field("Key", &ModeRecord::Key)
+      .field("Caption", &ModeRecord::Caption);
+  using TM = TownMission;
+  r.add<TM>("TownMission")
+      .field("FirstSquad", &TM::FirstSquad)
+      .field("SecondSquad", &TM::SecondSquad)
+      .field("NestGunners", &TM::NestGunners)
+      .field("FirstSpots", &TM::FirstSpots)
+      .field("SecondSpots", &TM::SecondSpots)
+      .field("Objective", &TM::Objective)
+      .field("Counter", &TM::Counter)
+      .field("ResultPanel", &TM::ResultPanel)
+      .field("ResultTime", &TM::ResultTime)
+      .field("ResultCash", &TM::ResultCash)
+      .field("ResultBest", &TM::ResultBest)
+      .field("HideOnWin", &TM::HideOnWin)
+      .field("CashPerSoldier", &TM::CashPerSoldier)
+      .field("ParSeconds", &TM::ParSeconds)
+      .field("BonusPerSecond", &TM::BonusPerSecond)
+      .output("wave", &TM::wave)
+      .output("down", &TM::down)
+      .output("total", &TM::total)
+      .output("won", &TM::won)
+      .output("lost", &TM::lost)
+      .output("elapsed", &TM::elapsed)
+      .output("earned", &TM::earned);
   r.add<ManegerLevelMian>("ManegerLevelMian")
       .field("Level", &ManegerLevelMian::Level)
       .field("LevelLmage", &ManegerLevelMian::LevelLmage);
@@ -61,6 +93,11 @@ void registerFlow(Registry& r) {
   r.add<manegerComvrs>("manegerComvrs").field("InScene", &manegerComvrs::InScene);
   r.add<PUES>("PUES").field("Puse", &PUES::Puse).field("Stop", &PUES::Stop);
   r.add<LevelManeger>("LevelManeger").field("level", &LevelManeger::level);
+  r.add<ClosePanel>("ClosePanel").field("Panel", &ClosePanel::Panel).op("Close", &ClosePanel::Close);
+  r.add<GaugeWhileValue>("GaugeWhileValue")
+      .field("Gauge", &GaugeWhileValue::Gauge)
+      .field("Parts", &GaugeWhileValue::Parts)
+      .field("Threshold", &GaugeWhileValue::Threshold);
   r.add<levelManegerEemey>("levelManegerEemey").field("level", &levelManegerEemey::level);
   r.add<playerLevel>("playerLevel").field("Player", &playerLevel::Player).field("playerPoint", &playerLevel::playerPoint);
   r.add<haethEnemeyLevel>("haethEnemeyLevel").field("heathEnemy", &haethEnemeyLevel::heathEnemy);

@@ -149,6 +149,9 @@ class ParticleEffect : public Component {
   bool isPlaying() const { return playing_; }
   // Game seconds since the last play, while it plays.
   float playingFor() const { return playedFor_; }
+  // Game seconds since play was last asked for, even of an effect already playing: a gun
+  // held on asks every shot, and its shake lasts while it does.
+  float askedFor() const { return askedFor_; }
 
   const std::vector<Particle>& particles() const { return particles_; }
   // The colour and size of a particle at this point of its life.
@@ -166,6 +169,7 @@ class ParticleEffect : public Component {
   bool placed_ = false;
   float emitDebt_ = 0;
   float playedFor_ = 0;
+  float askedFor_ = 0;
   bool playing_ = false;
   bool burstDone_ = false;
 };

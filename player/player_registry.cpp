@@ -1,11 +1,15 @@
 #include "player/player_registry.h"
 
 #include "platform/registry.h"
+#include "player/ControlHints.h"
+#include "player/DriveControls.h"
+#include "player/OwnThirdPersonController.h"
 #include "player/FixedButton.h"
 #include "player/FixedTouchField.h"
 #include "player/HitMarker.h"
 #include "player/Shootable.h"
 #include "player/SwitchWeapon.h"
+#include "player/TownRifle.h"
 
 namespace ovr {
 
@@ -18,6 +22,27 @@ void registerPlayer(Registry& r) {
       .field("Pressed", &FixedTouchField::Pressed);
   r.add<SwitchWeapon>("SwitchWeapon");
   r.add<Shootable>("Shootable");
+  r.add<TownRifle>("TownRifle")
+      .field("Trigger", &TownRifle::Trigger)
+      .field("Sight", &TownRifle::Sight)
+      .field("Damage", &TownRifle::Damage)
+      .field("Interval", &TownRifle::Interval)
+      .field("Range", &TownRifle::Range)
+      .field("PushForce", &TownRifle::PushForce)
+      .field("Layers", &TownRifle::Layers)
+      .output("Rounds", &TownRifle::Rounds)
+      .output("Hits", &TownRifle::Hits)
+      .op("fire", &TownRifle::fire);
+  r.add<DriveControls>("DriveControls")
+      .field("Controller", &DriveControls::Controller)
+      .field("OnFoot", &DriveControls::OnFoot)
+      .field("InCar", &DriveControls::InCar)
+      .output("driving", &DriveControls::driving);
+  r.add<ControlHints>("ControlHints")
+      .field("Line", &ControlHints::Line)
+      .field("Controls", &ControlHints::Controls)
+      .field("Hints", &ControlHints::Hints)
+      .field("Spell", &ControlHints::Spell);
 }
 
 }  // namespace ovr

@@ -8,6 +8,7 @@
 #include "shop/CantrollGun.h"
 #include "shop/MainMenuView.h"
 #include "shop/ManagerCar.h"
+#include "shop/ShopCard.h"
 #include "shop/NextWapen.h"
 #include "shop/OpenLeval.h"
 #include "shop/TargetUpdate.h"
@@ -58,6 +59,11 @@ void registerShop(Registry& r) {
       .op("sell", &CantrollGun::sell)
       .op("Close", &CantrollGun::Close)
       .op("ExitPont", &CantrollGun::ExitPont);
+  r.add<ShopCard>("ShopCard")
+      .field("Cars", &ShopCard::Cars)
+      .field("Guns", &ShopCard::Guns)
+      .field("Card", &ShopCard::Card)
+      .field("Badge", &ShopCard::Badge);
   r.add<ManagerCar>("ManagerCar")
       .field("NumberCarSell", &ManagerCar::NumberCarSell)
       .field("NumberCar", &ManagerCar::NumberCar)

@@ -12,6 +12,9 @@
 #include "vehicles/LapBoard.h"
 #include "vehicles/MoveCarAI.h"
 #include "vehicles/Path.h"
+#include "vehicles/RaceDirector.h"
+#include "vehicles/RacePilot.h"
+#include "vehicles/RaceRecordLabel.h"
 #include "vehicles/movecar.h"
 #include "vehicles/poweCar.h"
 
@@ -32,6 +35,22 @@ std::string pathSlips(const CarEngine& car) {
   if (!path) return "field 'path': no waypoint container";
   if (path->transform().childCount() == 0)
     return "field 'path': '" + path->name() + "' has no waypoints below it";
+  return {};
+}
+
+std::string raceSlips(const RaceDirector& race) {
+  if (!race.race) return "field 'race': no checkpoint manager";
+  if (!race.player) return "field 'player': no car";
+  const Object* route = race.route.get();
+  if (!route) return "field 'route': no waypoint container";
+  if (route->transform().childCount() < 2)
+    return "field 'route': '" + route->name() + "' needs at least two waypoints below it";
+  if (race.laps < 1) return "field 'laps': a race needs at least one lap, it has " + std::to_string(race.laps);
+  if (!(race.timeLimit > 0)) return "field 'timeLimit': must be above 0";
+  for (size_t i = 0; i < race.rivals.size(); ++i)
+    if (!race.rivals[i]) return "field 'rivals': entry " + std::to_string(i) + " names no CarEngine";
+  for (size_t i = 0; i < race.grid.size(); ++i)
+    if (!race.grid[i]) return "field 'grid': entry " + std::to_string(i) + " names no object";
   return {};
 }
 
@@ -117,7 +136,59 @@ void registerCars(Registry& r) {
       .field("AudoiDamege", &DamegeCar::AudoiDamege)
       .field("time", &DamegeCar::time)
       .output("tiemEnd", &DamegeCar::tiemEnd);
-  r.add<LapBoard>("LapBoard").field("race", &LapBoard::race).field("text", &LapBoard::text);
+  r.add<LapBoard>("LapBoard")
+      .field("race", &LapBoard::race)
+      .field("text", &LapBoard::text)
+      .field("laps", &LapBoard::laps)
+      .field("checkpointText", &LapBoard::checkpointText);
+  r.add<RaceDirector>("RaceDirector")
+      .field("race", &RaceDirector::race)
+      .field("player", &RaceDirector::player)
+      .field("rivals", &RaceDirector::rivals)
+      .field("route", &RaceDirector::route)
+      .field("grid", &RaceDirector::grid)
+      .field("laps", &RaceDirector::laps)
+      .field("countdown", &RaceDirector::countdown)
+      .field("timeLimit", &RaceDirector::timeLimit)
+      .field("prizes", &RaceDirector::prizes)
+      .field("stuckAfter", &RaceDirector::stuckAfter)
+      .field("stuckSpeed", &RaceDirector::stuckSpeed)
+      .field("overAfter", &RaceDirector::overAfter)
+      .field("rivalSpread", &RaceDirector::rivalSpread)
+      .field("aimAhead", &RaceDirector::aimAhead)
+      .field("countdownText", &RaceDirector::countdownText)
+      .field("timeText", &RaceDirector::timeText)
+      .field("placeText", &RaceDirector::placeText)
+      .field("bestText", &RaceDirector::bestText)
+      .field("arrow", &RaceDirector::arrow)
+      .field("hud", &RaceDirector::hud)
+      .field("resultPanel", &RaceDirector::resultPanel)
+      .field("resultTitle", &RaceDirector::resultTitle)
+      .field("resultTime", &RaceDirector::resultTime)
+      .field("resultPlace", &RaceDirector::resultPlace)
+      .field("resultCash", &RaceDirector::resultCash)
+      .field("resultBest", &RaceDirector::resultBest)
+      .output("raceTime", &RaceDirector::raceTime)
+      .output("place", &RaceDirector::place)
+      .output("started", &RaceDirector::started)
+      .output("finished", &RaceDirector::finished)
+      .output("won", &RaceDirector::won)
+      .output("lastLap", &RaceDirector::lastLap)
+      .output("bestLap", &RaceDirector::bestLap)
+      .output("bestTime", &RaceDirector::bestTime)
+      .output("resets", &RaceDirector::resets)
+      .op("RaceAgain", &RaceDirector::RaceAgain)
+      .op("Mian", &RaceDirector::Mian)
+      .check(&raceSlips);
+  r.add<RacePilot>("RacePilot")
+      .field("car", &RacePilot::car)
+      .field("route", &RacePilot::route)
+      .field("lookAhead", &RacePilot::lookAhead)
+      .field("straightSpeed", &RacePilot::straightSpeed)
+      .field("bendSpeed", &RacePilot::bendSpeed)
+      .field("bendLook", &RacePilot::bendLook)
+      .op("Engage", &RacePilot::Engage);
+  r.add<RaceRecordLabel>("RaceRecordLabel").field("text", &RaceRecordLabel::text);
 }
 
 }  // namespace ovr

@@ -30,8 +30,9 @@ class AdServiceSystem final : public EngineSystem, public OverlayLayer, public P
  public:
   explicit AdServiceSystem(SimulatedAdService& service) : service_(service) {}
 
-  // Screen pixels, origin bottom-left, as the pointer reads, inside the screen's safe area.
-  static ScreenRect closeControl(Vec2 screen, const SafeArea& safe = {});
+  // Screen pixels, origin bottom-left, as the pointer reads, inside the screen's safe area;
+  // `scale` is the pixels a density-independent point (a 160 dpi pixel) takes.
+  static ScreenRect closeControl(Vec2 screen, const SafeArea& safe = {}, float scale = 1);
 
   void frameBegin(World& world) override;
   void drawOverlay(render::Renderer& renderer, Vec2 screen) override;
@@ -45,6 +46,10 @@ class AdServiceSystem final : public EngineSystem, public OverlayLayer, public P
   Ref<Object> cardObject_;
   World* reportingTo_ = nullptr;
   SafeArea safeArea_;  // the screen's, as the last frame began
+  float scale_ = 1;    // pixels a density-independent point
+  float clock_ = 0;    // seconds run, before the time scale: banners turn with it
+  unsigned cardsShown_ = 0;
+  bool cardWasOpen_ = false;
 };
 
 }  // namespace ovr

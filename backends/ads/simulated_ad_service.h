@@ -80,6 +80,8 @@ class SimulatedAdService final : public AdService {
   void setFaultReport(std::function<void(std::exception_ptr)> report) { faultReport_ = std::move(report); }
   void setFailure(std::optional<std::string> message) { settings_.failure = std::move(message); }
   void setRewardReports(int n) { settings_.rewardReports = n; }
+  // New identifiers for the adverts made from now on (the settings file read again).
+  void setConfig(AdConfig config) { config_ = std::move(config); }
   const SimulatedAdSettings& settings() const { return settings_; }
   bool initialized() const { return initialized_; }
   size_t advertCount() const { return adverts_.size(); }

@@ -63,6 +63,8 @@ class NavigationSystem final : public EngineSystem, public NavLink, public Navig
   bool meshFromFile() const { return fromFile_; }
   // How many times the current scene's mesh was baked again after its static colliders changed.
   int rebuildCount() const { return rebuilds_; }
+  // Walking agents in the crowd now.
+  int agentCount() const { return crowd_ ? crowd_->agentCount() : 0; }
 
   // EngineSystem
   void frameBegin(World& world) override;

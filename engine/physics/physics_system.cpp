@@ -332,4 +332,16 @@ void PhysicsSystem::overlapSphere(Vec3 center, float radius, uint32_t layerMask,
     if (const Record* r = const_cast<PhysicsSystem*>(this)->resolve(backend_.userData(id))) out.push_back(r->collider);
 }
 
+int PhysicsSystem::colliderCount() const {
+  int n = 0;
+  for (const Record& r : records_) n += r.collider && r.inWorld ? 1 : 0;
+  return n;
+}
+
+int PhysicsSystem::bodyCount() const {
+  int n = 0;
+  for (const Record& r : records_) n += r.collider && r.inWorld && r.body ? 1 : 0;
+  return n;
+}
+
 }  // namespace ovr

@@ -60,6 +60,11 @@ class PhysicsSystem final : public EngineSystem, public PhysicsLink {
       if (r.collider && r.inWorld) f(static_cast<const Collider&>(*r.collider));
   }
 
+  // For the inspector's frame panel: colliders in the world, of them on bodies, and touching pairs.
+  int colliderCount() const;
+  int bodyCount() const;
+  int contactCount() const { return static_cast<int>(pairs_.size()); }
+
   // EngineSystem
   void frameBegin(World& world) override;
   void physicsStep(World& world, float dt) override;

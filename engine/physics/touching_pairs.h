@@ -26,6 +26,9 @@ class TouchingPairs {
   std::optional<Pair> takeAnyOf(uint32_t slot);
   void dropAllOf(uint32_t slot);
 
+  // Pairs touching now.
+  size_t size() const { return count_; }
+
  private:
   static constexpr uint64_t kEmpty = ~uint64_t{0};
   static constexpr size_t kPairsPerSlot = 8;

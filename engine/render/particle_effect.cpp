@@ -60,6 +60,7 @@ void ParticleEffect::play() {
     alsoPlay->stop();
     alsoPlay->play();
   }
+  askedFor_ = 0;
   if (playing_) return;
   playing_ = true;
   burstDone_ = false;
@@ -106,6 +107,7 @@ void ParticleEffect::onFrame() {
   placed_ = true;
   if (!playing_) return;
   playedFor_ += dt;
+  askedFor_ += dt;
   if (p.burst > 0) {
     if (!burstDone_) {
       emit(p.burst);

@@ -144,7 +144,7 @@ float RenderSystem::shakeAt(Vec3 eye) const {
   float strongest = 0;
   for (const ParticleEffect* e : effects_) {
     if (e->shake <= 0 || !e->isPlaying() || !e->object().activeInHierarchy()) continue;
-    float fade = 1 - e->playingFor() / 0.25f;
+    float fade = 1 - e->askedFor() / 0.25f;
     if (fade <= 0) continue;
     float distance = (e->transform().position() - eye).length();
     float reach = distance <= 10 ? 1 : std::max(0.0f, 1 - (distance - 10) / 20);
@@ -162,11 +162,16 @@ void RenderSystem::draw(Vec2 screen) {
     float shake = cameraShake_ ? shakeAt(camera.position) : 0;
     if (shake > 0) {
       // Smooth noise of game time, so a replay shakes the same and no random number is drawn.
-      float t = c->engine().time().time * 37.0f, amount = shake * shake;
+      // Linear in the strength: a gun's small shake (0.25) must still read on a phone's screen,
+      // while a blast's full one moves the view as far as before.
+      float t = c->engine().time().time * 37.0f, amount = shake;
       Vec3 right = camera.rotation * Vec3::right(), up = camera.rotation * Vec3::up();
       camera.position += right * (std::sin(t) * 0.5f + std::sin(t * 2.3f) * 0.3f) * 0.25f * amount +
                          up * (std::sin(t * 1.7f + 1) * 0.5f + std::sin(t * 3.1f) * 0.3f) * 0.18f * amount;
-      camera.rotation = camera.rotation * Quat::euler({0, 0, std::sin(t * 1.3f + 2) * 2.5f * amount});
+      // A nod and a sway beside the roll: the view's edges move, which is what the eye catches.
+      camera.rotation = camera.rotation * Quat::euler({std::sin(t * 1.9f + 0.5f) * 1.6f * amount,
+                                                       std::sin(t * 1.1f + 1.5f) * 1.2f * amount,
+                                                       std::sin(t * 1.3f + 2) * 2.5f * amount});
     }
   }
   camera.viewportWidth = static_cast<int>(screen.x);

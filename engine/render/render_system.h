@@ -32,6 +32,7 @@ class RenderSystem final : public EngineSystem {
   // Creates the textures the components name and hands the renderer the models; null
   // lets go of the renderer.
   void setRenderer(render::Renderer* renderer);
+  render::Renderer* renderer() const { return renderer_; }
   // The models MeshRenderer may name; open it before the first scene loads.
   ModelLibrary& models() { return models_; }
   // Where a model file that does not read is reported.

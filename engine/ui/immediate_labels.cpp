@@ -2,13 +2,18 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/input_state.h"
 #include "engine/world.h"
 
 namespace ovr {
 
 LabelList::LabelList() { slots_.reserve(16); }
 
-void LabelList::frameBegin(World&) { clear(); }
+void LabelList::frameBegin(World& world) {
+  clear();
+  const float dpi = world.inputState().screenShape().dpi;
+  scale_ = dpi > kReferenceDpi ? dpi / kReferenceDpi : 1.0f;
+}
 
 void LabelList::label(Vec2 topLeftPixels, std::string_view text, int size, Color color) {
   if (count_ == slots_.size()) slots_.emplace_back();

@@ -37,6 +37,12 @@ class LabelList final : public EngineSystem, public ImmediateLabels {
   // ImmediateLabels
   void label(Vec2 topLeftPixels, std::string_view text, int size, Color color) override;
 
+  // Screen pixels per label pixel: 1 up to `kReferenceDpi`, then growing with the
+  // density, so a label reads as large in millimetres on a phone's dense screen as on
+  // a desktop's: a 16-pixel label's capitals stand 2 mm tall at any density past it.
+  static constexpr float kReferenceDpi = 120;
+  float drawScale() const { return scale_; }
+
   // The labels asked for since the frame began, in call order.
   std::span<const ImmediateLabel> labels() const { return {slots_.data(), count_}; }
   void clear() { count_ = 0; }
@@ -45,6 +51,7 @@ class LabelList final : public EngineSystem, public ImmediateLabels {
   // Slots are kept across frames so their texts reuse their storage.
   std::vector<ImmediateLabel> slots_;
   size_t count_ = 0;
+  float scale_ = 1;
 };
 
 // The state's `labels`: the labels of the world's LabelList, empty when it has none.

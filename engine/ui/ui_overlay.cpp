@@ -89,8 +89,9 @@ void drawText(render::Renderer& r, const Text& text, const render::ScreenRect& r
 
 void UiOverlay::drawOverlay(render::Renderer& renderer, Vec2 screen) {
   for (const UiNode& node : ui_.layoutNow()) drawNode(renderer, node, overlayRect(node.rect, screen.y), screen.y);
+  const float k = labels_.drawScale();
   for (const ImmediateLabel& l : labels_.labels())
-    renderer.drawText(l.topLeft.x, l.topLeft.y, static_cast<float>(l.size), l.color, l.text);
+    renderer.drawText(l.topLeft.x * k, l.topLeft.y * k, static_cast<float>(l.size) * k, l.color, l.text);
 }
 
 void UiOverlay::drawNode(render::Renderer& r, const UiNode& node, const render::ScreenRect& rect, float screenHeight) {

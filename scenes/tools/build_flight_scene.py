@@ -6,6 +6,7 @@ drone, the head-up display, the read-outs and the on-screen flight controls."""
 from scene_parts import *
 
 RUNWAY_START_Z = -280
+TARGET_COUNT = 8
 TARGETS_Z = 1490  # down the runway's line, where a climb to cruise height and a shallow dive bring the aircraft
 WING_CURVES = {"template": "wing_curves"}
 
@@ -76,8 +77,27 @@ def aircraft():
          "components": {"Camera": {"fieldOfView": 60, "far": 4000, "clearColor": [0.5, 0.68, 0.88, 1]},
                         "AudioListener": {}, "LookAt": {"lookAt": f"{body}/CameraTarget"}}},
     ]
+    parts.append({"name": "Wreck", "active": False, "components": {
+        "ParticleEffect": {"preset": "fire", "playOnAlive": True},
+        "AudioSource": {"clip": "explosion", "playOnAwake": True, "spatialBlend": 1}}})
     return {"name": body, "tag": "Aircraft", "transform": {"position": [0, 1.25, RUNWAY_START_Z]},
             "components": {
+                "StoresMagazine": {"stations": [f"{body}/StationLeft#WeaponDropper", f"{body}/StationRight#WeaponDropper"],
+                                   "Loads": 3, "Status": "Canvas/Mission/Stores#Text", "RunwayX": [-15, 15],
+                                   "RunwayZ": [RUNWAY_START_Z - 20, RUNWAY_START_Z + 680], "RearmSpeed": 3},
+                "StrikeMission": {
+                    "plane": f"{body}#Airplane", "Counter": "Canvas/Mission/Counter#Text",
+                    "Objective": "Canvas/Mission/Objective#Text",
+                    "Markers": [f"Canvas/Hud/Marker{i}#Image" for i in range(TARGET_COUNT)],
+                    "Scattered": ["Targets/Target6", "Targets/Target7"],
+                    "ScatterSpots": [f"Targets/ParkedSpots/Spot{i}" for i in range(len(PARKED_SPOTS))],
+                    "Wreck": f"{body}/Wreck", "DefeatPanel": "Canvas/DefeatPanel", "ResultPanel": "Canvas/ResultPanel",
+                    "ResultTime": "Canvas/ResultPanel/Time#Text", "ResultCash": "Canvas/ResultPanel/Cash#Text",
+                    "ResultBest": "Canvas/ResultPanel/Best#Text",
+                    "HideAtEnd": ["Canvas/Controls/Stick", "Canvas/Controls/ThrottleUp", "Canvas/Controls/ThrottleDown",
+                                  "Canvas/Controls/Release", "Canvas/Hud/Cross", "Canvas/Hud/FlightPath"],
+                    "MaxSinkRate": 6, "MaxBank": 35, "RunwayX": [-15, 15], "RunwayZ": [RUNWAY_START_Z - 20, RUNWAY_START_Z + 680],
+                    "CashPerTarget": 300, "LandingBonus": 1500},
                 # One slab from tip to tip: it is what touches the ground, and the body's
                 # inertia follows from it, so the wings' spread slows the roll as on a real aircraft.
                 "BoxCollider": {"size": [12, 0.5, 7.5], "center": [0, 0.1, 0]},
@@ -130,10 +150,17 @@ def ground_target(i, x, z):
                              "AudioSource": {"clip": "explosion", "playOnAwake": True, "spatialBlend": 1}}}]}
 
 
+# Where the two vehicles parked beside the column may stand: the mission draws a spot for each.
+PARKED_SPOTS = [(-40, TARGETS_Z + 30), (36, TARGETS_Z + 70), (-70, TARGETS_Z - 40), (60, TARGETS_Z + 130),
+                (-30, TARGETS_Z + 160), (80, TARGETS_Z + 10)]
+
+
 def targets():
     # A column of heavy vehicles nose to tail on the runway's line, and two parked beside it.
-    spots = [(-2, TARGETS_Z + i * 16) for i in range(6)] + [(-40, TARGETS_Z + 30), (36, TARGETS_Z + 70)]
-    return {"name": "Targets", "children": [ground_target(i, x, z) for i, (x, z) in enumerate(spots)]}
+    spots = [(-2, TARGETS_Z + i * 16) for i in range(6)] + PARKED_SPOTS[:2]
+    parked = {"name": "ParkedSpots", "children": [{"name": f"Spot{i}", "transform": {"position": [x, 1.5, z]}}
+                                                  for i, (x, z) in enumerate(PARKED_SPOTS)]}
+    return {"name": "Targets", "children": [ground_target(i, x, z) for i, (x, z) in enumerate(spots)] + [parked]}
 
 
 def catapult():
@@ -160,7 +187,51 @@ def hud():
     return {"name": "Hud", "components": {"HeadsUpDisplay": {"plane": "Airplane#Airplane",
                                                             "fpm": "Canvas/Hud/FlightPath#Image",
                                                             "cross": "Canvas/Hud/Cross#Image"}},
-            "children": [cross, fpm]}
+            "children": [cross, fpm] + markers()}
+
+
+def markers():
+    """A red square round each target on the screen, placed by the mission."""
+    red = (1, 0.3, 0.2, 0.95)
+    return [image(f"Marker{i}", (0, 0), (30, 30), (0, 0, 0, 0), extra={"Image": {"color": [0, 0, 0, 0], "raycastTarget": False}},
+                  children=[bar("Top", (0, 14), (30, 3), red), bar("Bottom", (0, -14), (30, 3), red),
+                            bar("Left", (-14, 0), (3, 30), red), bar("Right", (14, 0), (3, 30), red)])
+            for i in range(TARGET_COUNT)]
+
+
+def mission_hud():
+    counter = label("Counter", "Targets 0/8", (0, -30), (300, 44), anchor=(0.5, 1), font=30,
+                    portrait=((0, -180), (300, 44), (0.5, 1)))
+    # In portrait under the aircraft's read-outs, which stand at the top left.
+    objective = label("Objective", "", (0, -66), (420, 28), anchor=(0.5, 1), font=18,
+                      portrait=((0, -216), (420, 28), (0.5, 1)))
+    stores = label("Stores", "", (0, -96), (420, 26), anchor=(0.5, 1), font=18, portrait=((0, -246), (420, 26), (0.5, 1)))
+    return {"name": "Mission", "components": fill(), "children": [counter, objective, stores]}
+
+
+def end_panels():
+    def again(panel):
+        return button("TryAgain", "Try again" if panel == "DefeatPanel" else "Fly again", (-100, -90), (180, TAP),
+                      on_click=[f"Canvas/{panel}/TryAgain#LoadingBarScript.StartLoading"],
+                      extra={"LoadingBarScript": {"LoadingSceneName": "Flight", "loadingText": "Canvas/Loading/Text",
+                                                  "sliderBar": "Canvas/Loading/Bar",
+                                                  "ButtenFales": f"Canvas/{panel}/TryAgain"}})
+    menu = lambda panel: button("MainMenu", "Main menu", (100, -90), (180, TAP), on_click=[f"Canvas/{panel}/MainMenu#MiniMian.Mian"],
+                                extra={"MiniMian": {}})
+    defeat = image("DefeatPanel", (0, 0), (420, 260), (0.12, 0.03, 0.03, 0.92), active=False, children=[
+        label("Title", "Crashed", (0, 70), (380, 60), font=44, color=(1, 0.35, 0.3, 1)),
+        label("Why", "Too steep or too fast at the ground", (0, 20), (380, 30), font=18), again("DefeatPanel"),
+        menu("DefeatPanel")])
+    result = image("ResultPanel", (0, 0), (420, 300), (0.04, 0.08, 0.14, 0.94), active=False, children=[
+        label("Title", "Strike complete", (0, 110), (380, 56), font=38, color=(0.5, 0.85, 1, 1)),
+        label("Time", "", (0, 58), (380, 34), font=24),
+        label("Cash", "", (0, 22), (400, 34), font=18, color=(1, 0.9, 0.4, 1)),
+        label("Best", "", (0, -14), (380, 30), font=20), again("ResultPanel"), menu("ResultPanel")])
+    loading = {"name": "Loading", "components": rect((0, -150), (380, 70)), "children": [
+        {"name": "Bar", "active": False, "components": {**rect((0, 0), (360, 20)), "Image": {"color": [0.2, 0.8, 0.3, 1]},
+                                                        "Slider": {"minValue": 0, "maxValue": 1, "value": 0, "interactable": False}}},
+        label("Text", "", (0, 30), (300, 34))]}
+    return [defeat, result, loading]
 
 
 def controls():
@@ -174,8 +245,8 @@ def controls():
              "children": [{"name": "Knob", "components": {"UiRect": {"size": [80, 80]},
                                                           "Image": {"color": [0.85, 0.85, 0.9, 0.8], "raycastTarget": False}}}]}
 
-    def axis_button(name, text, pos, axis, color):
-        return button(name, text, pos, (140, 76), anchor=(1, 0), color=color, font=20, extra={"Button": {"axis": axis}})
+    def axis_button(name, text, pos, axis, color, font=20):
+        return button(name, text, pos, (140, 76), anchor=(1, 0), color=color, font=font, extra={"Button": {"axis": axis}})
 
     # Stretched over the whole screen, so the corners' controls stay in the corners on a phone held upright.
     whole_screen = {"UiRect": {"anchorMin": [0, 0], "anchorMax": [1, 1], "size": [0, 0]}}
@@ -183,7 +254,8 @@ def controls():
         stick,
         axis_button("ThrottleUp", "Throttle +", (-90, 230), "Fire1", (0.2, 0.45, 0.25, 0.85)),
         axis_button("ThrottleDown", "Throttle -", (-90, 145), "Fire2", (0.45, 0.3, 0.15, 0.85)),
-        axis_button("Release", "Release", (-90, 60), "Fire3", (0.6, 0.15, 0.12, 0.9)),
+        # Named for what it lets go: the bomb under the left wing and the rocket under the right.
+        axis_button("Release", "Bomb & rocket", (-90, 60), "Fire3", (0.6, 0.15, 0.12, 0.9), font=17),
         button("Menu", "Menu", (-80, -44), (140, TAP), anchor=(1, 1), on_click=["Canvas/Controls/Menu#MiniMian.Mian"],
                extra={"MiniMian": {}})]}
 
@@ -208,7 +280,7 @@ def templates():
 def flight_scene():
     templates()
     write("Flight", [sun(), sky()] + airfield() + [targets(), catapult(), aircraft(),
-                                            canvas([hud(), controls()])])
+                                            canvas([hud(), mission_hud(), controls()] + end_panels())])
 
 
 if __name__ == "__main__":

@@ -178,7 +178,7 @@ def level_scene():
                color=(0.15, 0.5, 0.2, 1)),
         button("Next", "Menu", (0, -114), (160, TAP), on_click=["Canvas/FinishPanel/Inside/Box/Next#NextLevel.NextLevelButten"],
                extra={"NextLevel": {}})])
-    finish = {"name": "FinishPanel", "components": {**fill(screen=True), "Image": {"color": [0, 0, 0, 0.35]}},
+    finish = {"name": "FinishPanel", "tag": "ResultPanel", "components": {**fill(screen=True), "Image": {"color": [0, 0, 0, 0.35]}},
               "children": [{"name": "Inside", "components": fill(), "children": [box]}]}
     # The score keeps its own label ("5/0", target first) for whatever reads it; the player
     # reads the labelled counter beside it, so the score's own is not drawn.

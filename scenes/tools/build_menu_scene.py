@@ -5,6 +5,8 @@ import math
 import os
 
 from scene_parts import *
+from car_parts import PLAYER_CARS
+from gun_parts import GUNS
 from shop_models import showroom_light, turntable_look, write_models
 
 
@@ -125,12 +127,16 @@ def upgrade_panel(i, name, cls, slider_field, buy_op, buy_text):
         extra={"UiRect": span(), cls: {slider_field: f"{path}/Progress", "text": f"{path}/Price"}})
 
 
-def cash_panel(name, close_binding=None):
+def cash_panel(name, close_binding=None, closes=None):
+    """The not-enough-cash panel; `closes` (its own path) when no component of the shop closes it."""
+    if closes:
+        close_binding = f"{closes}/Close#ClosePanel.Close"
     children = [label("Title", "Not enough cash", (0, 64), (360, 44), font=30, color=(1, 0.5, 0.4, 1)),
                 button("Watch", "Watch an advert: +$10000", (0, 0), (360, TAP), color=(0.6, 0.45, 0.1, 1), font=20,
                        on_click=[f"{SHOP}/RewardedAdvert#adsManagerRewrd.ShowAdRewrad"])]
     if close_binding:
-        children.append(button("Close", "Close", (0, -72), (150, TAP), on_click=[close_binding]))
+        children.append(button("Close", "Close", (0, -72), (150, TAP), on_click=[close_binding],
+                               extra={"ClosePanel": {"Panel": closes}} if closes else None))
     # Over the buy strip, between the browse arrows.
     return image(name, (0, 180), (390, 220), (0.1, 0.05, 0.05, 0.95), active=False, children=children)
 
@@ -154,6 +160,38 @@ def orbit():
         "Button": {"onPress": ["CarCamera#cameratransform.moust"], "onRelease": ["CarCamera#cameratransform.moustUp"]}})
 
 
+# What each carousel entry is called and what it brings, from the data that builds it.
+CAR_NAMES = ["Blue runner", "Red racer", "Green hauler", "Gold striker"]
+CAR_CARDS = [(name, f"Health {car['health']}   Drive {car['moveUp']}") for name, car in zip(CAR_NAMES, PLAYER_CARS)]
+GUN_NAMES = ["Single", "Twin", "Twin and top", "Double twin"]
+
+
+def bullets_a_frame(units):
+    """Two bullets a muzzle from a FierGan, two from a FierOneGun, every frame the trigger is held."""
+    return sum(2 * len(xs) if kind == "FierGan" else 2 for kind, _, xs in units)
+
+
+GUN_CARDS = [(name, f"Fire rate {bullets_a_frame(units)} a frame   Damage {bullets_a_frame(units)} a frame")
+             for name, units in zip(GUN_NAMES, GUNS)]
+
+
+def entry_cards(at, cards, cars, guns):
+    """An entry's name and figures over the price, one card an entry, and the badge over them."""
+    own = f"{SHOP}/Browse/Buy/{at}"
+    made = [{"name": f"Card{i}", "active": i == 0, "components": fill(), "children": [
+        label("Name", name, (0, 128), (420, 40), font=30),
+        label("Figures", figures, (0, 90), (420, 30), font=22, color=(0.85, 0.9, 1, 1))]}
+        for i, (name, figures) in enumerate(cards)]
+    badge = label("Badge", "In use", (0, 166), (200, 36), font=26, color=(0.5, 1, 0.5, 1))
+    card = {"ShopCard": {"Card": [f"{own}/Card{i}" for i in range(len(cards))], "Badge": f"{own}/Badge#Text"}}
+    if cars:
+        card["ShopCard"]["Cars"] = cars
+    if guns:
+        card["ShopCard"]["Guns"] = guns
+    # On an object of its own: the badge it hides must not take the card's component with it.
+    return made + [badge, {"name": "Entry", "components": card}]
+
+
 def browse():
     """The car view: the turntable's arrows, the price and buy button, and the guns switch."""
     # A strip along the bottom (above the shop's row of toggles in portrait): the price,
@@ -164,10 +202,12 @@ def browse():
         {"name": "CarBuy", "components": fill(), "children": [
             label("Price", "$0", (0, 40), (300, 40), font=30, color=(1, 0.85, 0.2, 1)),
             button("Buy", "Buy", (-80, -28), (170, TAP), on_click=[f"{SHOP}/Browse#ManagerCar.sell"], color=(0.15, 0.5, 0.2, 1)),
-            cash_panel("CashPanel")]},
+            *entry_cards("CarBuy", CAR_CARDS, f"{SHOP}/Browse#ManagerCar", None),
+            cash_panel("CashPanel", closes=f"{SHOP}/Browse/Buy/CarBuy/CashPanel")]},
         {"name": "GunBuy", "components": fill(), "children": [
             label("Price", "$0", (0, 40), (300, 40), font=30, color=(1, 0.85, 0.2, 1)),
             button("Buy", "Buy", (-80, -28), (170, TAP), on_click=[f"{SHOP}/Browse#CantrollGun.sell"], color=(0.15, 0.5, 0.2, 1)),
+            *entry_cards("GunBuy", GUN_CARDS, None, f"{SHOP}/Browse#CantrollGun"),
             cash_panel("CashPanel", f"{SHOP}/Browse#CantrollGun.Close")]},
         toggle("Guns", "Guns", (100, -28), (150, TAP), extra={"CameraGun": {
             "Cameras": ["MainCameraRig", "CarCamera", "UpgradeCamera"]}})]}
@@ -257,10 +297,21 @@ def menu_scene():
         **rect((0, 8), (6 * 116 + 5 * 8, TAP), (0.5, 0), pivot=(0.5, 0), portrait=((0, 76), (3 * 116 + 2 * 8, 2 * TAP + 8), (0.5, 0))),
         **grid((116, TAP), (8, 8))},
         "children": [quit_button, settings, race_button, fly_button, town_button, next_page]}
+    # The best results of the Town and the flight, over the row of buttons that start them.
+    def record(name, x, key, caption):
+        path = f"Canvas/MainMenu/Records/{name}"
+        return label(name, "", (x, 0), (200, 26), font=18,
+                     extra={"ModeRecord": {"Line": f"{path}#Text", "Key": key, "Caption": caption}})
+    records = {"name": "Records", "components": rect((0, TAP + 26), (420, 26), (0.5, 0),
+                                                     portrait=((0, 2 * TAP + 200), (420, 26), (0.5, 0))),
+               "children": [record("Town", -105, "TownBestTime", "Town"), record("Flight", 105, "FlightBestTime", "Flight")]}
     # The main view's own content: hidden while a shop view is open (MainMenuView).
+    # The race's best result, under the wallet.
+    race_best = label("RaceBest", "Race best: none yet", (-140, -62), (270, 28), font=18, anchor=(1, 1),
+                      extra={"RaceRecordLabel": {"text": "Canvas/MainMenu/RaceBest#Text"}})
     main_menu = {"name": "MainMenu", "components": fill(), "children": [
         label("Title", "Choose a level", (0, -32), (340, 48), font=32, anchor=(0.5, 1),
-              portrait=((0, -110), (340, 48), (0.5, 1))), levels, bottom]}
+              portrait=((0, -110), (340, 48), (0.5, 1))), levels, bottom, race_best, records]}
     # The browsing buttons swap before the views decide what is shown at all.
     controls = {"name": "ShopControls", "components": {
         "cantrollButten": {"toggleGun": f"{SHOP}/Browse/Buy/Guns",

@@ -4,9 +4,10 @@
 The player starts as the soldier (OwnThirdPersonController) by the square;
 buttons hand the controls to the second character on the platform's
 third-person controller, to the watchtower's sniper scope, or to the yard's
-top-down buggy and drill soldier. Armed soldiers hold the square, a squad
-guards the gate on its own fire switch (the Alarm button), a turning mount
-tracks them, and two sentries watch the street with view cones.
+top-down buggy and drill soldier. The mission (TownMission): the first squad
+holds the streets; once it is down the alarm brings the second, with a gunner
+in the gate's nest; every soldier down wins the run. A turning mount tracks
+them, and two sentries watch the street with view cones.
 """
 from scene_parts import TAP, button, camera, canvas, fill, image, label, rect, sun, write
 from humanoid_parts import body as humanoid_body, weapon_sets
@@ -16,6 +17,7 @@ from car_parts import gun_turret
 import math
 
 PLAYER_LAYER = 8  # the layer the sentries look for
+ALL_BUT_PLAYER = ~(1 << PLAYER_LAYER) & 0x7fffffff
 SOLDIER_SCALE = 1.8
 STONE = (0.6, 0.58, 0.52, 1)
 BRICK = (0.55, 0.3, 0.22, 1)
@@ -132,15 +134,41 @@ def soldier_hud():
     buttons = [hold_button("Shoot", "Shoot", (-50, 136), color=(0.7, 0.2, 0.15, 0.85)),
                hold_button("Jump", "Jump", (-136, 50)),
                hold_button("Crouch", "Crouch", (-50, 50)),
-               hold_button("Car", "Car", (-136, 136), color=(0.6, 0.45, 0.1, 0.85)),
-               button("Alarm", "Alarm", (-50, 218), (76, TAP), anchor=(1, 0), color=(0.5, 0.1, 0.1, 0.85), font=18,
-                      extra={"Button": {"onPress": [f"Squad/Guard{i}#GunSwa.FierGunOn" for i in range(2)],
-                                        "onRelease": [f"Squad/Guard{i}#GunSwa.StopGunGun" for i in range(2)]}})]
+               hold_button("Car", "Car", (-136, 136), color=(0.6, 0.45, 0.1, 0.85))]
+    # Where the rifle's rounds go: the middle of the view, just over the soldier's head.
+    aim = [image(f"Aim{n}", (0, 0), size, (1, 1, 1, 0.85), extra={"Image": {"color": [1, 1, 1, 0.85], "raycastTarget": False}})
+           for n, size in (("Across", (22, 2)), ("Upright", (2, 22)))]
     modes = [mode_button("ToWalker", "Walker", MODE_SLOTS[0], "Walker"),
              mode_button("ToScope", "Scope", MODE_SLOTS[1], "Scope"),
              mode_button("ToYard", "Yard", MODE_SLOTS[2], "Yard")]
     return {"name": "SoldierControls", "components": full_screen(),
-            "children": [touch_field(), stick(p)] + buttons + modes}
+            "children": [touch_field(), stick(p)] + aim + buttons + modes + [hints()]}
+
+
+# One line per control, each in turn (or the one held): what it does.
+HINTS = [("Canvas/SoldierControls/Shoot", "Shoot: the rifle fires at the cross"),
+         ("Nest/Hud/Controls/Fire", "Nest: its gun aims itself"),
+         ("Canvas/SoldierControls/Stick", "Stick: walk, or drive the car"),
+         ("Canvas/SoldierControls/TouchField", "Drag the view to look round"),
+         ("Canvas/SoldierControls/Car", "Car: get in or out by the red car"),
+         ("Canvas/SoldierControls/Jump", "Jump: up on to low things"),
+         ("Canvas/SoldierControls/Crouch", "Crouch: duck (or the key C)"),
+         ("Canvas/SoldierControls/ToScope", "Scope: aim from the watchtower"),
+         ("Canvas/SoldierControls/ToWalker", "Walker: a second character"),
+         ("Canvas/SoldierControls/ToYard", "Yard: the buggy seen from above")]
+
+
+def hints():
+    p = "Canvas/SoldierControls/Hint"
+    return label("Hint", "", (0, 24), (420, 30), font=18, anchor=(0.5, 0), portrait=((0, 320), (420, 30), (0.5, 0)),
+                 extra={"ControlHints": {"Line": f"{p}#Text", "Controls": [c for c, _ in HINTS],
+                                         "Hints": [h for _, h in HINTS]},
+                        "DriveControls": {"Controller": "Soldier#OwnThirdPersonController",
+                                          "OnFoot": ["Canvas/SoldierControls/Shoot", "Canvas/SoldierControls/Jump",
+                                                     "Canvas/SoldierControls/Crouch", "Canvas/SoldierControls/AimAcross",
+                                                     "Canvas/SoldierControls/AimUpright", "Canvas/SoldierControls/ToWalker",
+                                                     "Canvas/SoldierControls/ToScope", "Canvas/SoldierControls/ToYard",
+                                                     "Nest/Hud/Controls"]}})
 
 
 def the_soldier():
@@ -167,7 +195,10 @@ def the_soldier():
                     "JumpButton": f"{c}/Jump#FixedButton", "CrouchButton": f"{c}/Crouch#FixedButton",
                     "TouchField": f"{c}/TouchField#FixedTouchField", "CarButton": f"{c}/Car#FixedButton",
                     # The camera starts behind the soldier, looking up the street to the square.
-                    "CameraAngleY": 180}},
+                    "CameraAngleY": 180},
+                # The rifle wounds soldiers; the controller's own shot still pushes the crates.
+                "TownRifle": {"Trigger": f"{c}/Shoot#FixedButton", "Damage": 5, "Interval": 0.3,
+                              "Layers": ALL_BUT_PLAYER}},
             "children": humanoid_body(k, (0.85, 0.68, 0.55, 1), (0.2, 0.35, 0.7, 1), (0.15, 0.18, 0.3, 1),
                                       hand_items=hands, helmet=(0.2, 0.25, 0.4, 1)) + [
                 {"name": "MuzzleFlash", "transform": {"position": [0.25 * k, 1.3 * k, 0.8 * k]},
@@ -195,16 +226,22 @@ def tower():
     legs = [solid(f"Leg{i}", (x, 3, z), (0.3, 6, 0.3), "box", WOOD) for i, (x, z) in
             enumerate([(-1.2, -1.2), (1.2, -1.2), (-1.2, 1.2), (1.2, 1.2)])]
     top = solid("Deck", (0, 6.1, 0), (3, 0.2, 3), "box", WOOD)
-    gun = {"name": "TowerGun", "transform": {"position": [0, 7, 0]}, "children": [
-        {"name": "Barrel", "transform": {"position": [0, 0, 0.6], "scale": [0.12, 0.12, 1.4]},
+    # The gun 0.7 under the scope's lens: its barrel runs out into the foot of the view,
+    # its stock stays under the lens, out of sight.
+    gun = {"name": "TowerGun", "transform": {"position": [0, 6.8, 0]}, "children": [
+        {"name": "Barrel", "transform": {"position": [0, 0, 0.6], "scale": [0.07, 0.07, 1.4]},
          "components": {"MeshRenderer": {"mesh": "box", "color": [0.1, 0.1, 0.1, 1]}}},
-        {"name": "Stock", "transform": {"position": [0, -0.05, -0.2], "scale": [0.2, 0.25, 0.5]},
+        {"name": "Stock", "transform": {"position": [0, -0.05, -1.4], "scale": [0.2, 0.25, 0.5]},
          "components": {"MeshRenderer": {"mesh": "box", "color": [0.35, 0.25, 0.15, 1]}}}]}
-    scope = {"name": "ScopePoint", "transform": {"position": [0, 7, 0]},
+    # The camera sits 2.3 over this point and 1.5 behind it, 1.3 over the deck, looking along the barrel.
+    scope = {"name": "ScopePoint", "transform": {"position": [0, 5.2, 0]},
              "components": {"snuper": {"ZoomSnuper": "Canvas/ScopeControls/Zoom#Slider", "CameraSnper": "ScopeCamera#Camera",
                                        "TouchField": "Canvas/ScopeControls/TouchField#FixedTouchField",
-                                       "CameraAngleY": 180, "CameraPosY": 2.6, "CameraPosZ": 1.5,
-                                       "pointcamiraRotet": "Tower/TowerGun", "enabled": False}}}
+                                       "CameraAngleY": 180, "CameraPosY": 2.3, "CameraPosZ": 1.5,
+                                       "pointcamiraRotet": "Tower/TowerGun", "enabled": False},
+                            "TownRifle": {"Trigger": "Canvas/ScopeControls/Shoot#FixedButton", "Sight": "ScopeCamera#Camera",
+                                          "Damage": 15, "Interval": 0.8, "Range": 400, "Layers": ALL_BUT_PLAYER,
+                                          "enabled": False}}}
     return {"name": "Tower", "transform": {"position": [-14, 0, -14]}, "children": legs + [top, gun, scope]}
 
 
@@ -217,7 +254,10 @@ def scope_hud():
              image("CrossV", (0, 0), (3, 60), (0, 0, 0, 0.9), extra={"Image": {"color": [0, 0, 0, 0.9], "raycastTarget": False}})]
     return {"name": "ScopeControls", "active": False, "components": full_screen(),
             "children": [image("TouchField", (0, 40), (1280, 600), (1, 1, 1, 0.01), extra={"FixedTouchField": {}})] + cross +
-                        [zoom, mode_button("Leave", "Leave scope", MODE_SLOTS[0], "Soldier")]}
+                        [zoom, hold_button("Shoot", "Shoot", (-50, 130), color=(0.7, 0.2, 0.15, 0.85)),
+                         label("Hint", "Shoot fires where the cross is", (0, -96), (420, 30), font=18, anchor=(0.5, 1),
+                               portrait=((0, -230), (420, 30), (0.5, 1))),
+                         mode_button("Leave", "Leave scope", MODE_SLOTS[0], "Soldier")]}
 
 
 # --- The yard: top-down buggy and drill soldier --------------------------------
@@ -265,8 +305,47 @@ def walker_hud():
 
 # --- Armed soldiers, the mount and the sentries --------------------------------
 
+# Where the first squad may stand at the start, and where the second comes in: the mission
+# picks a spot of its own for each soldier with the seeded random generator.
+FIRST_SPOTS = [(-10, 20), (10, 22), (0, 44), (-30, 40), (30, 12), (-14, 46), (28, 46)]
+SECOND_SPOTS = [(-3, 26), (3, 26), (-20, 50), (20, 50)]
+NEST_AT = (0, 0, 53)
+
+
+def spots():
+    def group(name, at):
+        return {"name": name, "children": [{"name": f"Spot{i}", "transform": {"position": [x, 0, z], "rotation": [0, 180, 0]}}
+                                           for i, (x, z) in enumerate(at)]}
+    return {"name": "Spots", "children": [group("First", FIRST_SPOTS), group("Second", SECOND_SPOTS)]}
+
+
+def gate_nest():
+    """Sandbags at the gate and the second squad's gunner in them, who holds his place."""
+    g = soldier("Gunner", gun="GunSwa", shirt=(0.2, 0.2, 0.2, 1), reach=200, range_=40, speed=0, hit_counter=True,
+                path="GateNest/Gunner")
+    g["transform"] = {"position": [0, 0, 0], "rotation": [0, 180, 0]}
+    bags = [solid(f"Bag{i}", (1.6 * math.sin(a), 0.45, 1.6 * math.cos(a)), (1.2, 0.9, 0.5), "box", (0.55, 0.5, 0.35, 1),
+                  yaw=math.degrees(a)) for i, a in enumerate(math.radians(d) for d in range(90, 271, 45))]
+    return {"name": "GateNest", "transform": {"position": list(NEST_AT)}, "children": bags + [g]}
+
+
+def mission():
+    total = 5
+    return {"name": "Mission", "components": {"TownMission": {
+        "FirstSquad": [f"Patrol/Soldier{i}" for i in range(3)], "SecondSquad": ["Squad/Guard0", "Squad/Guard1"][:1],
+        "NestGunners": ["GateNest/Gunner"],
+        "FirstSpots": [f"Spots/First/Spot{i}" for i in range(len(FIRST_SPOTS))],
+        "SecondSpots": [f"Spots/Second/Spot{i}" for i in range(len(SECOND_SPOTS))],
+        "Objective": "Canvas/Objective#Text", "Counter": "Canvas/Title#Text",
+        "ResultPanel": "Canvas/ResultPanel", "ResultTime": "Canvas/ResultPanel/Time#Text",
+        "ResultCash": "Canvas/ResultPanel/Cash#Text", "ResultBest": "Canvas/ResultPanel/Best#Text",
+        "HideOnWin": ["Canvas/SoldierControls", "Canvas/WalkerControls", "Canvas/ScopeControls", "Canvas/YardControls",
+                      "Nest/Hud"],
+        "CashPerSoldier": 200, "ParSeconds": 240, "BonusPerSecond": 5}}}
+
+
 def armed_soldiers():
-    squad_spots = [(-3, 26), (3, 26)]
+    squad_spots = [(-3, 26)]
     guards = []
     for i, (x, z) in enumerate(squad_spots):
         g = soldier(f"Guard{i}", gun="GunSwa", shirt=(0.45, 0.15, 0.12, 1), reach=14, range_=18, hit_counter=True,
@@ -278,7 +357,7 @@ def armed_soldiers():
         s = soldier(f"Soldier{i}", path=f"Patrol/Soldier{i}")
         s["transform"] = {"position": [x, 0, z], "rotation": [0, 180, 0]}
         patrol.append(s)
-    return [{"name": "Squad", "children": guards}, {"name": "Patrol", "children": patrol}]
+    return [{"name": "Squad", "children": guards}, {"name": "Patrol", "children": patrol}, gate_nest(), spots(), mission()]
 
 
 def mount():
@@ -299,11 +378,11 @@ def nest():
     p = "Nest"
     mount = f"{p}/Roof/Aim/GunMount/Mount"
     # The nest's fire button beside the alarm, over the soldier's buttons.
-    heat = {"name": "Heat", "components": {**rect((-136, 262), (76, 12), anchor=(1, 0)),
+    heat = {"name": "Heat", "components": {**rect((-50, 262), (76, 12), anchor=(1, 0)),
                                            "Image": {"color": [0.2, 0.2, 0.2, 0.8], "raycastTarget": False},
                                            "Slider": {"minValue": 0, "maxValue": 100, "interactable": False}}}
-    fire = button("Fire", "Fire", (-136, 218), (76, TAP), anchor=(1, 0), color=(0.7, 0.3, 0.1, 0.85), font=20,
-                  extra={"buttenFier": {}, "GunTrigger": {"mount": mount}})
+    fire = button("Fire", "Nest", (-50, 218), (76, TAP), anchor=(1, 0), color=(0.7, 0.3, 0.1, 0.85), font=20,
+                  extra={"buttenFier": {}, "GunTrigger": {"mount": mount}, "FixedButton": {}})
     fire["components"]["Button"] = {"onPress": [f"{p}/Hud/Controls/Fire#buttenFier.fierStar",
                                                 f"{p}/Hud/Controls/Fire#GunTrigger.pull"],
                                     "onRelease": [f"{p}/Hud/Controls/Fire#buttenFier.fierStop",
@@ -356,29 +435,44 @@ def hud():
         button("MainMenu", "Main menu", (95, -50), (170, TAP), on_click=["Canvas/Menu#ManegerMin.quet"])])
     menu = button("Menu", "Menu", (-80, -44), (140, TAP), anchor=(1, 1), color=(0.5, 0.15, 0.15, 0.9),
                   on_click=["Canvas/Menu#ManegerMin.quet"], extra={"ManegerMin": {}})
-    title = label("Title", "Town", (0, -30), (300, 44), anchor=(0.5, 1), font=30, portrait=((0, -160), (300, 44), (0.5, 1)))
+    title = label("Title", "Soldiers 0/5", (0, -30), (300, 44), anchor=(0.5, 1), font=30,
+                  portrait=((0, -160), (300, 44), (0.5, 1)))
+    objective = label("Objective", "", (0, -66), (420, 28), anchor=(0.5, 1), font=18,
+                      portrait=((0, -196), (420, 28), (0.5, 1)))
+    result = image("ResultPanel", (0, 0), (420, 300), (0.05, 0.12, 0.06, 0.94), active=False, children=[
+        label("Title", "Town cleared", (0, 110), (380, 56), font=40, color=(0.5, 1, 0.55, 1)),
+        label("Time", "", (0, 58), (380, 34), font=24),
+        label("Cash", "", (0, 22), (380, 34), font=24, color=(1, 0.9, 0.4, 1)),
+        label("Best", "", (0, -14), (380, 30), font=20),
+        button("PlayAgain", "Play again", (-100, -90), (180, TAP),
+               on_click=["Canvas/ResultPanel/PlayAgain#LoadingBarScript.StartLoading"],
+               extra={"LoadingBarScript": {"LoadingSceneName": "Town", "loadingText": "Canvas/Loading/Text",
+                                           "sliderBar": "Canvas/Loading/Bar",
+                                           "ButtenFales": "Canvas/ResultPanel/PlayAgain"}}),
+        button("MainMenu", "Main menu", (100, -90), (180, TAP), on_click=["Canvas/Menu#ManegerMin.quet"])])
     # The progress of loading the town again after a defeat.
     loading = {"name": "Loading", "components": rect((0, -150), (380, 70)), "children": [
         # Hidden until Try again shows it (its loader is on the defeat panel, which starts hidden).
         {"name": "Bar", "active": False, "components": {**rect((0, 0), (360, 20)), "Image": {"color": [0.2, 0.8, 0.3, 1]},
                                        "Slider": {"minValue": 0, "maxValue": 1, "value": 0, "interactable": False}}},
         label("Text", "", (0, 30), (300, 34))]}
-    return [low, flash, soldier_hud(), walker_hud(), scope_hud(), yard_hud(), health, title, menu, shade, defeat, loading]
+    return [low, flash, soldier_hud(), walker_hud(), scope_hud(), yard_hud(), health, title, objective, menu, shade, defeat,
+            result, loading]
 
 
 def modes():
     def mode(name, objects, components, start=False):
         return {"name": name, "components": {"ControlSet": {"objects": objects, "components": components, "shownAtStart": start}}}
     return {"name": "Modes", "children": [
-        mode("Soldier", ["Main Camera", "Canvas/SoldierControls", "Nest/Hud"], ["Soldier#OwnThirdPersonController"],
+        mode("Soldier", ["Main Camera", "Canvas/SoldierControls", "Nest/Hud"], ["Soldier#OwnThirdPersonController", "Soldier#TownRifle"],
              start=True),
         mode("Walker", ["Main Camera", "Canvas/WalkerControls"], ["Walker#ThridPersonInput", "Walker#ThirdPersonUserControl"]),
-        mode("Scope", ["ScopeCamera", "Canvas/ScopeControls"], ["Tower/ScopePoint#snuper"]),
+        mode("Scope", ["ScopeCamera", "Canvas/ScopeControls"], ["Tower/ScopePoint#snuper", "Tower/ScopePoint#TownRifle"]),
         mode("Yard", ["YardCamera", "Canvas/YardControls"], ["Yard/Buggy#Controller", "Yard/Drone#Controller2", "Yard/Drill#moveSoldr"])]}
 
 
 def town_scene():
-    setup = {"name": "TownSetup", "components": {"haethEnemeyLevel": {"heathEnemy": 30}}}
+    setup = {"name": "TownSetup", "components": {"haethEnemeyLevel": {"heathEnemy": 45}}}
     scope_cam = {"name": "ScopeCamera", "tag": "MainCamera", "active": False,
                  "components": {"Camera": {"fieldOfView": 30, "clearColor": [0.5, 0.65, 0.85, 1]}}}
     yard_cam = {"name": "YardCamera", "tag": "MainCamera", "active": False,

@@ -114,7 +114,7 @@ def repath(obj, p):
 
 
 def car_hud(p, health):
-    h = repath(hud(p, health), p)
+    h = repath(hud(p, health, player_extras(p)[4]), p)
     controls = next(c for c in h["children"] if c["name"] == "Controls")
     controls["children"] += car_controls(p)
     # The rocket button goes above the heat gauge, clear of the pedals.
@@ -125,6 +125,9 @@ def car_hud(p, health):
     health = next(c for c in h["children"] if c["name"] == "Health")
     health["components"]["poweCar"] = {"slider": f"{p}/Hud/Health#Slider"}
     h["children"] += speed_gauge()
+    # At rest the gauge is an empty frame: it shows from 1 km/h on.
+    h["components"]["GaugeWhileValue"] = {"Gauge": f"{p}/Hud/Speed#Slider",
+                                          "Parts": [f"{p}/Hud/Speed", f"{p}/Hud/SpeedTint"], "Threshold": 1}
     return h
 
 
@@ -239,8 +242,11 @@ def oval_nodes(cx, half_straight, radius, step=3.0, bend_step=None):
 
 def road_loop(name, cx, half_straight, radius, width=3.5, bend_step=None):
     """An oval road, drawn only (the navigation mesh ignores it), and its waypoints."""
-    colour = (0.16, 0.16, 0.17, 1)
-    nodes = oval_nodes(cx, half_straight, radius, bend_step=bend_step)
+    return road_through(name, oval_nodes(cx, half_straight, radius, bend_step=bend_step), width)
+
+
+def road_through(name, nodes, width, colour=(0.16, 0.16, 0.17, 1)):
+    """A closed road through waypoints (x, z), drawn only, and its route of them."""
     # One strip of tarmac per run of waypoints in a straight line.
     runs = []
     for i, (x, z) in enumerate(nodes):
@@ -320,7 +326,7 @@ def enemy_car(name, at, look, pos, yaw, max_health=30):
                       {"name": "Smoke", "transform": {"position": [0, 1, 0]},
                        "components": {"ParticleEffect": {"preset": "smoke", "playOnAlive": True}}}]},
         {"name": "BarCanvas", "components": {"Canvas": {"referenceResolution": [1280, 720]}}, "children": [
-            {"name": "Bar", "components": {**rect((-100, -100), (80, 10), anchor=(0, 0)),
+            {"name": "Bar", "components": {**rect((-100, -100), (56, 7), anchor=(0, 0)),
                                            "Image": {"color": [0.1, 0.1, 0.1, 0.8], "raycastTarget": False}},
              "children": [{"name": "Fill", "components": {
                  "UiRect": {"anchorMin": [0, 0], "anchorMax": [1, 1], "position": [0, 0], "size": [0, 0]},
@@ -330,7 +336,7 @@ def enemy_car(name, at, look, pos, yaw, max_health=30):
         "AudioSource": {"clip": "hit", "playOnAwake": False, "spatialBlend": 1},
         "HealthEnemeis": {"MaxHeath": max_health, "HealthImge": f"{at}/BarCanvas/Bar/Fill#Image", "time": 0.15,
                           "sourrce": f"{at}#AudioSource", "collider": f"{at}#BoxCollider"},
-        "HeadBar": {"Head": f"{at}/BarPoint", "Bar": f"{at}/BarCanvas/Bar#UiRect"},
+        "HeadBar": {"Head": f"{at}/BarPoint", "Bar": f"{at}/BarCanvas/Bar#UiRect", "Fill": f"{at}/BarCanvas/Bar/Fill#Image"},
         "DamegeCar": {"Trir": f"{at}/WheelModels", "Trirest": f"{at}/Light0",
                       "Color": f"{at}/Body#MeshRenderer", "Black": [0.06, 0.05, 0.05, 1],
                       "FierDamege": f"{at}/Fire", "AudoiDamege": f"{at}#AudioSource", "time": 2},

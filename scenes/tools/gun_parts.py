@@ -35,7 +35,7 @@ def barrel_parts(at, y, xs):
             {"name": f"FlashPoint{i}", "transform": {"position": [x, y, 1.3]}},
             {"name": f"Flash{i}", "transform": {"position": [x, y, 1.3]},
              "components": {"ParticleEffect": {"preset": "muzzle", "glow": 2.5, "glowRange": 7,
-                                               "alsoPlay": f"{at}/Casings{i}#ParticleEffect", "shake": 0.25}}},
+                                               "alsoPlay": f"{at}/Casings{i}#ParticleEffect", "shake": 0.5}}},
             {"name": f"Casings{i}", "transform": {"position": [0.3 * side, y + 0.1, -0.1], "rotation": [0, 90 * side, 0]},
              "components": {"ParticleEffect": {"preset": "casings"}}},
         ]

@@ -81,7 +81,7 @@ def zombie(name, kind, attack_tag, size, speed, max_health, skin, shirt, strike_
     # Placed at the head's screen point from the screen's corner, and under every panel of the screen.
     bar = {"name": "BarCanvas", "components": {"Canvas": {"referenceResolution": [1280, 720], "respectSafeArea": False,
                                                           "sortOrder": -1}}, "children": [
-        {"name": "Bar", "components": {**rect((-100, -100), (64, 9), anchor=(0, 0)),
+        {"name": "Bar", "components": {**rect((-100, -100), (44, 6), anchor=(0, 0)),
                                        "Image": {"color": [0.1, 0.1, 0.1, 0.8], "raycastTarget": False}},
          "children": [{"name": "Fill", "components": {
              "UiRect": {"anchorMin": [0, 0], "anchorMax": [1, 1], "position": [0, 0], "size": [0, 0]},
@@ -96,7 +96,7 @@ def zombie(name, kind, attack_tag, size, speed, max_health, skin, shirt, strike_
                               "time": 0.15, "sourrce": f"{p}#AudioSource", "collider": f"{p}#CapsuleCollider"},
             "HealthEnemy": {"Effect": f"{p}/Wound", "Black": [[0.12, 0.12, 0.1, 1]],
                             "healthEnemeid": f"{p}#HealthEnemeis"},
-            "HeadBar": {"Head": f"{p}/HeadPoint", "Bar": f"{p}/BarCanvas/Bar#UiRect"},
+            "HeadBar": {"Head": f"{p}/HeadPoint", "Bar": f"{p}/BarCanvas/Bar#UiRect", "Fill": f"{p}/BarCanvas/Bar/Fill#Image"},
             "MoveZombei": {"Bady": f"{p}/Hips/Spine", "Bad2y": f"{p}/Hips/Spine/Head", "Effect": f"{p}/DeathEffect",
                            "EffectAttack": f"{p}/AttackEffect", "collider": f"{p}/AttackVolume#BoxCollider"},
             "NavAgent": {"speed": speed, "acceleration": 10, "angularSpeed": 540, "stoppingDistance": 0,
@@ -130,8 +130,9 @@ def placed_zombie(kind, index, pos, yaw=180):
 
 # --- The player --------------------------------------------------------------
 
-def hud(p, max_health=PLAYER_HEALTH):
-    """The player's own screen: health, blood, aim and fire controls, heat, defeat."""
+def hud(p, max_health=PLAYER_HEALTH, extra_controls=()):
+    """The player's own screen: health, blood, aim and fire controls, heat, defeat;
+    `extra_controls` go beside the fire button (the set pieces' rocket button)."""
     h = f"{p}/Hud"
     # The bar's caption sits left of it, not over it.
     health = {"name": "Health", "components": {**rect((150, -74), (150, 18), anchor=(0, 1)),
@@ -148,8 +149,6 @@ def hud(p, max_health=PLAYER_HEALTH):
     fire = button("Fire", "Fire", (-85, 85), (80, 80), anchor=(1, 0), color=(0.7, 0.2, 0.15, 0.85), font=26,
                   extra={"buttenFier": {}, "GunTrigger": {"mount": f"{p}/Rig/GunMount/Mount"}})
     # The press fires every gun and holds the mounted gun's trigger, so it heats and spins up.
-    from set_pieces import player_extras
-    extra_controls = player_extras(p)[4]
     fire["components"]["Button"] = {"onPress": [f"{h}/Controls/Fire#buttenFier.fierStar",
                                                 f"{h}/Controls/Fire#GunTrigger.pull"],
                                     "onRelease": [f"{h}/Controls/Fire#buttenFier.fierStop",
@@ -167,7 +166,7 @@ def hud(p, max_health=PLAYER_HEALTH):
     fire["components"]["UiRect"]["layoutKey"] = "fire"
     heat["components"]["UiRect"]["layoutKey"] = "heat"
     controls = {"name": "Controls", "components": {**fill(), "PadFire": {"Trigger": f"{h}/Controls/Fire#GunTrigger"}},
-                "children": [touch, heat, fire] + extra_controls}
+                "children": [touch, heat, fire] + list(extra_controls)}
     defeat_shade = {"name": "DefeatShade", "components": {**fill(screen=True),
                                                           "Image": {"color": [0.05, 0, 0, 0.6], "raycastTarget": False}}}
     # The panel's sound plays once, as the defeat shows it.
@@ -178,6 +177,8 @@ def hud(p, max_health=PLAYER_HEALTH):
                               on_click=[f"{h}/DefeatPanel#ManegerMin.Repear"]),
                        button("MainMenu", "Main menu", (95, -50), (170, TAP),
                               on_click=[f"{h}/DefeatPanel#ManegerMin.quet"])])
+    # The pause stays shut over a result panel.
+    defeat["tag"] = "ResultPanel"
     # A cross at the middle of the screen for a moment after each hit.
     bar = {"Image": {"color": [1, 1, 1, 0.9], "raycastTarget": False}}
     marker = {"name": "HitMarker", "components": {**rect((0, 0), (30, 30)), "HitMarker": {"Marker": f"{h}/HitMarker/Cross"}},

@@ -34,7 +34,7 @@ def soldier(name, gun="shootEnemy", shirt=OLIVE, reach=9.0, range_=14.0, speed=3
                   "EffectsFire": f"{p}/Muzzle/Flash"}
     bar = {"name": "BarCanvas", "components": {"Canvas": {"referenceResolution": [1280, 720]}}, "children": [
         {"name": "Bar", "components": {"UiRect": {"anchorMin": [0, 0], "anchorMax": [0, 0], "position": [-100, -100],
-                                                  "size": [64, 9]},
+                                                  "size": [44, 6]},
                                        "Image": {"color": [0.1, 0.1, 0.1, 0.8], "raycastTarget": False}},
          "children": [{"name": "Fill", "components": {
              "UiRect": {"anchorMin": [0, 0], "anchorMax": [1, 1], "position": [0, 0], "size": [0, 0]},
@@ -51,7 +51,7 @@ def soldier(name, gun="shootEnemy", shirt=OLIVE, reach=9.0, range_=14.0, speed=3
                      "radius": 0.4, "height": 1.85},
         "HealthEnemeis": {"MaxHeath": bar_max, "HealthImge": f"{p}/BarCanvas/Bar/Fill#Image", "time": 0.15,
                           "sourrce": f"{p}#AudioSource", "collider": f"{p}#CapsuleCollider"},
-        "HeadBar": {"Head": f"{p}/HeadPoint", "Bar": f"{p}/BarCanvas/Bar#UiRect"},
+        "HeadBar": {"Head": f"{p}/HeadPoint", "Bar": f"{p}/BarCanvas/Bar#UiRect", "Fill": f"{p}/BarCanvas/Bar/Fill#Image"},
         "AIEnemy": {},
         gun: gun_fields,
     }

@@ -73,6 +73,8 @@ const View kViews[] = {
     {"Completion", "Scene3", kToLevel + "set Scoar.m_Score 15\nwait 2\n", "Canvas/FinishPanel/Inside/Box/Replay"},
     {"Defeat", "Scene3", kToLevel + kOverrun, "Player0/Hud/DefeatPanel/TryAgain"},
     {"Race", "Race", "wait 10\n", "Canvas/Menu"},
+    // Left standing, the player is last once the rivals are home.
+    {"RaceResult", "Race", "wait-seconds 175\n", "Canvas/Result/Box/Again"},
     {"Flight", "Flight", "wait 10\n", "Canvas/Controls/ThrottleUp"},
     {"Town", "Town", "wait 10\n", "Canvas/SoldierControls/Shoot"},
     {"TownWalker", "Town", "wait 10\nclick Walker\nwait 2\n", "Canvas/WalkerControls/Back"},

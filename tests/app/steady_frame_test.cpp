@@ -15,6 +15,8 @@
 #include "app/game_host.h"
 #include "backends/physics/bullet_heap.h"
 #include "bench/heap_counter.h"
+#include "vehicles/RaceDirector.h"
+#include "vehicles/RacePilot.h"
 #include "vehicles/movecar.h"
 #include "weapons/buttenFier.h"
 
@@ -25,9 +27,9 @@ constexpr float kFrame = 1.0f / 60;
 
 class SteadyFrame : public ::testing::Test {
  protected:
-  SteadyFrame() {
+  explicit SteadyFrame(const char* scene = "Scene3") {
     options.headless = true;
-    options.scene = "Scene3";
+    options.scene = scene;
     options.level = 1;
     options.content = GAME_CONTENT_DIR;
     options.store = ::testing::TempDir() + "/steady_frame_store.db";
@@ -103,6 +105,32 @@ TEST_F(SteadyFrame, TheLevelsCarsDrivingAllocateNothing) {
   // Past the first second, when the adverts have loaded.
   frames(90);
   EXPECT_EQ(mostAllocatedInAFrame(20), 0);
+}
+
+class SteadyRaceFrame : public SteadyFrame {
+ protected:
+  SteadyRaceFrame() : SteadyFrame("Race") {}
+};
+
+TEST_F(SteadyRaceFrame, TheRaceUnderWayAllocatesNothing) {
+  // The QA pilot drives the player's car (the runner's developer settings are on);
+  // the rivals drive their route; the clock, the places and the arrow follow them.
+  RacePilot* pilot = nullptr;
+  RaceDirector* race = nullptr;
+  host->world().forEachComponent([&](Component& c) {
+    if (auto* p = dynamic_cast<RacePilot*>(&c)) pilot = p;
+    if (auto* d = dynamic_cast<RaceDirector*>(&c)) race = d;
+    return true;
+  });
+  ASSERT_NE(pilot, nullptr);
+  ASSERT_NE(race, nullptr);
+  frames(2);
+  pilot->Engage();
+  // Past the countdown and the jostle of the start, when the field has spread out.
+  frames(23 * 60);
+  ASSERT_TRUE(race->started);
+  // Ten seconds: past two checkpoints of the player's and the rivals'.
+  EXPECT_EQ(mostAllocatedInAFrame(600), 0);
 }
 
 }  // namespace

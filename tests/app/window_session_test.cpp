@@ -159,6 +159,18 @@ TEST_F(WindowSession, SeedsFromTheClockUnlessASeedIsGiven) {
   EXPECT_EQ(seedOf(" --seed 77"), 77);
 }
 
+TEST_F(WindowSession, OpensAtTheSizeAskedAndLaysOutAtTheDensityAsked) {
+  const std::string state = ovr::test::testFile("_state.json");
+  for (auto [w, h] : {std::pair{540, 1170}, std::pair{1000, 460}}) {
+    WindowRun run = runWindow(server_->display(), "--frames 2 --size " + std::to_string(w) + "x" + std::to_string(h) +
+                                                      " --dpi 403 --state " + state + " --store " + freshStore());
+    ASSERT_EQ(run.status, 0) << run.out;
+    const json s = ovr::test::readState(state);
+    EXPECT_EQ(s["screen"]["size"], json::array({w, h}));
+    EXPECT_FLOAT_EQ(s["screen"]["dpi"].get<float>(), 403);
+  }
+}
+
 TEST_F(WindowSession, AnInputScriptLineThatIsNoInputStopsTheRunWithItsLine) {
   const std::string input = ovr::test::testFile("_input.txt");
   std::ofstream(input) << "wait 1\nclick Next\n";

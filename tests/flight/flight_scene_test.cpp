@@ -8,6 +8,8 @@
 #include <stdexcept>
 #include <string>
 
+#include <cstdio>
+
 #include "tests/support/overrun_run.h"
 
 namespace ovr::test {
@@ -27,7 +29,7 @@ std::string labelText(const nlohmann::json& state, size_t i) { return state["lab
 
 TEST(FlightScene, TheMenusFlyButtonOpensItAndItsMenuButtonGoesBack) {
   RunResult r = runOverrun({GAME_CONTENT_DIR, "--scene Scene --state -"},
-                           "wait 2\nclick Fly\nwait-seconds 2\nexpect-text Release\nclick Menu\nwait-seconds 2\n");
+                           "wait 2\nclick Fly\nwait-seconds 2\nexpect-text \"Bomb & rocket\"\nclick Menu\nwait-seconds 2\n");
   ASSERT_EQ(r.status, 0) << r.out;
   EXPECT_EQ(r.state()["scene"], "Scene");
 }
@@ -35,7 +37,7 @@ TEST(FlightScene, TheMenusFlyButtonOpensItAndItsMenuButtonGoesBack) {
 TEST(FlightScene, TheTouchStickAndButtonsFeedTheAircraftsAxes) {
   // The stick's centre is 120 px in from the bottom-left corner; its knob reaches 80 px.
   RunResult r = fly("wait 5\ntouch down 1 120 120\ntouch move 1 200 200\npress \"Throttle -\"\nwait-seconds 0.5\n"
-                    "release \"Throttle -\"\nclick Release\nwait 2\n",
+                    "release \"Throttle -\"\nclick \"Bomb & rocket\"\nwait 2\n",
                     "--state-components ControlSurface Airplane --state-objects AirStore");
   ASSERT_EQ(r.status, 0) << r.out;
   const auto s = r.state();
@@ -59,13 +61,14 @@ TEST(FlightScene, ItLandsOnItsWheelsWithLittleThrottleAndTheStickALittleBack) {
   RunResult r = fly("wait-seconds 8\nkey down S\nwait-seconds 1\nkey up S\nwait-seconds 9\nkey down S\n"
                     "wait-seconds 0.5\nkey up S\nwait-seconds 11.5\nkey down LeftAlt\nwait-seconds 0.8\nkey up LeftAlt\n"
                     "axis Vertical -0.2\nwait-seconds 62\naxis Vertical 0\nwait-seconds 10\n",
-                    "--state-objects Aircraft --state-components WheelCollider");
+                    "--state-objects Aircraft --state-components WheelCollider StrikeMission");
   ASSERT_EQ(r.status, 0) << r.out;
   const auto s = r.state();
   const auto& plane = s["objects"][0];
   // Resting on its gear, not on its belly (0.1 m) nor in the air.
   EXPECT_NEAR(plane["position"][1].get<float>(), 1.1f, 0.3f) << plane.dump();
   for (const auto& wheel : s["components"]["WheelCollider"]) EXPECT_TRUE(wheel["fields"]["isGrounded"].get<bool>()) << wheel.dump();
+  EXPECT_EQ(s["components"]["StrikeMission"][0]["fields"]["wrecked"], false) << "a gentle touch is no wreck";
 }
 
 TEST(FlightScene, TheRunnerLaunchesTheDroneAgainWithOrWithoutASpeed) {
@@ -81,11 +84,70 @@ TEST(FlightScene, TheScriptedFlightTakesOffClimbsAndHitsAGroundTarget) {
   RunResult r = fly(script, "--state-objects Aircraft");
   ASSERT_EQ(r.status, 0) << r.out;
   const auto s = r.state();
+  // The bomb's tumble follows from its object's identifier, so the scene's make-up decides it:
+  // this one takes one of the column.
   EXPECT_EQ(s["tags"]["GroundTarget"], 7) << "one of the eight targets is destroyed";
   const auto& plane = s["objects"][0];
   ASSERT_EQ(plane["tag"], "Aircraft");
   EXPECT_GT(plane["position"][1].get<float>(), 200) << "it ends its climb above 200 m";
   EXPECT_GT(plane["position"][2].get<float>(), 1400) << "down the runway's line";
+}
+
+bool showsText(const nlohmann::json& state, const std::string& text) {
+  for (const auto& e : state["ui"])
+    if (e.contains("text") && e["text"].is_string() && e["text"] == text) return true;
+  return false;
+}
+
+TEST(FlightScene, TheCounterCountsTheTargetsTheScriptedFlightDestroysAndTheStoresLeft) {
+  std::ifstream file(std::string(PROJECT_DIR) + "/scripts/demo_flight.txt");
+  const std::string script((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+  RunResult r = fly(script, "--state-components StrikeMission");
+  ASSERT_EQ(r.status, 0) << r.out;
+  const auto s = r.state();
+  EXPECT_TRUE(showsText(s, "Targets 1/8"));
+  EXPECT_TRUE(showsText(s, "Stores: 2 loads left")) << "one of three loads let go";
+  EXPECT_TRUE(showsText(s, "Bomb & rocket")) << "the release button says what it drops";
+  const auto& mission = s["components"]["StrikeMission"][0]["fields"];
+  EXPECT_EQ(mission["wrecked"], false);
+  EXPECT_EQ(mission["finished"], false);
+}
+
+// Off the runway, then the nose held down into the ground at full throttle.
+TEST(FlightScene, DivingIntoTheGroundWrecksTheAircraftPaysNothingAndTryAgainLoadsTheFieldAfresh) {
+  const std::string store = testFile("_crash.db"), crashed = testFile("_crashed.json");
+  std::remove(store.c_str());
+  RunResult r = fly("wait-seconds 8\nkey down S\nwait-seconds 1\nkey up S\nwait-seconds 9\nkey down W\n"
+                    "wait-seconds 20\nkey up W\nstate " + crashed + "\nexpect-text Crashed\nclick \"Try again\"\nwait 120\n",
+                    "--store " + store + " --state-components StrikeMission");
+  ASSERT_EQ(r.status, 0) << r.out;
+  const auto s = readState(crashed);
+  const auto& mission = s["components"]["StrikeMission"][0]["fields"];
+  EXPECT_EQ(mission["wrecked"], true);
+  EXPECT_EQ(mission["finished"], false);
+  EXPECT_TRUE(showsText(s, "Try again"));
+  EXPECT_FALSE(showsText(s, "Bomb & rocket")) << "the flight controls go with the wreck";
+  EXPECT_FLOAT_EQ(s["globals"]["Cash.CashF"].get<float>(), 500) << "a wreck pays nothing";
+  EXPECT_FALSE(s["store"].contains("FlightBestTime"));
+  const auto again = r.state();
+  EXPECT_EQ(again["scene"], "Flight");
+  EXPECT_EQ(again["components"]["StrikeMission"][0]["fields"]["wrecked"], false);
+}
+
+std::string parkedTargetsAt(int seed) {
+  RunResult r = fly("wait 3\n", "--seed " + std::to_string(seed) + " --state-objects GroundTarget");
+  EXPECT_EQ(r.status, 0) << r.out;
+  const auto s = r.state();
+  std::string at;
+  for (const auto& o : s["objects"]) at += o["path"].get<std::string>() + o["position"].dump() + " ";
+  EXPECT_FALSE(at.empty());
+  return at;
+}
+
+TEST(FlightScene, TheParkedTargetsStandWhereTheSeedSaysSoASecondRunFindsThemElsewhere) {
+  const std::string one = parkedTargetsAt(1), again = parkedTargetsAt(1), two = parkedTargetsAt(2);
+  EXPECT_EQ(one, again);
+  EXPECT_NE(one, two);
 }
 
 struct SlipCase {

@@ -292,6 +292,36 @@ TEST(Pause, FocusLossStopsTimeAndTheMenuResumesOrQuits) {
   EXPECT_EQ(menu["globals"]["PUES.PUSE"], false);
 }
 
+// One panel at a time: over the completion or the defeat panel, Escape, a lost focus and
+// the Pause switch open no pause menu; the result's own buttons stay the way on.
+struct ResultCase {
+  const char* name;
+  std::string toResult;
+  const char* button;  // a button of the result panel, still there afterwards
+};
+class PauseOverResult : public ::testing::TestWithParam<ResultCase> {};
+
+TEST_P(PauseOverResult, NeitherEscapeNorFocusLossNorTheSwitchOpensThePause) {
+  const std::string at = testFile("_at.json");
+  RunResult r = play("Scene3", GetParam().toResult + "state " + at + "\nkey tap Escape\nwait 3\nfocus lost\nwait 3\n"
+                                   "focus gained\nwait 3\n");
+  ASSERT_EQ(r.status, 0) << r.out;
+  const auto before = readState(at), after = r.state();
+  ASSERT_TRUE(shows(before, GetParam().button)) << before["ui"].dump();
+  EXPECT_FALSE(shows(before, "Canvas/Pause")) << "the Pause switch steps aside";
+  EXPECT_FALSE(shows(after, "Canvas/PauseOverlay"));
+  EXPECT_EQ(after["globals"]["PUES.PUSE"], false);
+  EXPECT_TRUE(shows(after, GetParam().button));
+}
+
+INSTANTIATE_TEST_SUITE_P(Results, PauseOverResult,
+                         ::testing::Values(ResultCase{"Completion", "wait 10\nset Scoar.m_Score 15\nwait 2\n",
+                                                      "Canvas/FinishPanel/Inside/Box/Replay"},
+                                           // Left unfought, level 1's zombies overrun the player within half a minute.
+                                           ResultCase{"Defeat", "wait 10\nwait-seconds 35\n",
+                                                      "Player0/Hud/DefeatPanel/TryAgain"}),
+                         [](const auto& param) { return std::string(param.param.name); });
+
 // A full-screen advert stops the level under it; its close lets the level go on.
 TEST(Pause, AnOpenAdvertCardStopsGameTime) {
   const std::string open = testFile("_open.json"), closed = testFile("_closed.json");

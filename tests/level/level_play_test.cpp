@@ -103,3 +103,60 @@ TEST(LevelHud, ExplainsItself) {
 
 }  // namespace
 }  // namespace ovr::test
+
+namespace ovr::test {
+namespace {
+
+// The car's speed gauge is an empty frame at rest: it shows once the car moves and
+// goes again when it stands.
+TEST(LevelPlay, TheSpeedGaugeShowsOnlyWhileTheCarMoves) {
+  const std::string rest = testFile("_rest.json"), moving = testFile("_moving.json");
+  RunResult r = runOverrun({GAME_CONTENT_DIR, "--scene Scene3 --state -"},
+                           "wait 10\nstate " + rest + "\npress Gas\nwait-seconds 1\nstate " + moving +
+                               "\nrelease Gas\npress Brake\nwait-seconds 6\n");
+  ASSERT_EQ(r.status, 0) << r.out;
+  for (const char* part : {"Player0/Hud/Speed", "Player0/Hud/SpeedTint"}) {
+    EXPECT_FALSE(shows(readState(rest), part)) << part << " at rest";
+    EXPECT_TRUE(shows(readState(moving), part)) << part << " moving";
+    EXPECT_FALSE(shows(r.state(), part)) << part << " braked to a stand";
+  }
+}
+
+}  // namespace
+}  // namespace ovr::test
+
+namespace ovr::test {
+namespace {
+
+// An enemy's bar is small and shows only once the enemy is hurt: a crowd at full
+// health draws no bars, and a hurt one's bar is 44 by 6 on a 1280x720 screen.
+TEST(LevelPlay, EnemyBarsShowOnlyOnceHurtAndAreSmall) {
+  std::string script = "wait 30\ncall buttenFier.fierStar\n";
+  for (int i = 0; i < 8; ++i) script += "wait 15\nstate " + testFile("_" + std::to_string(i) + ".json") + "\n";
+  RunResult r = runOverrun({GAME_CONTENT_DIR, "--scene Scene3"}, script);
+  ASSERT_EQ(r.status, 0) << r.out;
+  int hurtShown = 0;
+  for (int i = 0; i < 8; ++i) {
+    const auto s = readState(testFile("_" + std::to_string(i) + ".json"));
+    for (const auto& bar : s["ui"]) {
+      const std::string path = bar["path"];
+      if (!path.ends_with("BarCanvas/Bar")) continue;
+      float fill = -1;
+      for (const auto& f : s["ui"])
+        if (f["path"] == path + "/Fill") fill = f["fill"];
+      const auto& rect = bar["rect"];
+      const bool onScreen = rect[2].get<float>() > 0 && rect[0].get<float>() < 1280;
+      if (fill >= 1) {
+        EXPECT_FALSE(onScreen) << path << " unhurt at state " << i;
+      } else if (onScreen) {
+        ++hurtShown;
+        EXPECT_NEAR(rect[2].get<float>() - rect[0].get<float>(), 44, 0.5f);
+        EXPECT_NEAR(rect[3].get<float>() - rect[1].get<float>(), 6, 0.5f);
+      }
+    }
+  }
+  EXPECT_GT(hurtShown, 0) << "no hurt enemy's bar showed while the gun fired";
+}
+
+}  // namespace
+}  // namespace ovr::test

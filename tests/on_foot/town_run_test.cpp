@@ -5,6 +5,9 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdio>
+#include <fstream>
+#include <sstream>
 #include <string>
 
 #include "tests/support/overrun_run.h"
@@ -18,6 +21,13 @@ const nlohmann::json* tagged(const nlohmann::json& state, const std::string& tag
     if (o["tag"] == tag && (path == name || path.ends_with("/" + name))) return &o;
   }
   return nullptr;
+}
+
+std::string readFile(const std::string& path) {
+  std::ifstream in(path);
+  std::stringstream all;
+  all << in.rdbuf();
+  return all.str();
 }
 
 float horizontalDistance(const nlohmann::json& a, const nlohmann::json& b) {
@@ -56,7 +66,20 @@ TEST(Town, TheSoldierWalksToTheParkedCarBoardsItDrivesAndGetsOut) {
     if (rig["path"] == "Soldier") {
       EXPECT_EQ(rig["fields"]["bodyVisible"], false) << "hidden in the car";
     }
+  auto onScreen = [](const nlohmann::json& state, const std::string& path) {
+    for (const auto& e : state["ui"])
+      if (e["path"] == path) return true;
+    return false;
+  };
+  // In the car only the stick and the car button act: the rest are hidden.
+  for (const char* c : {"Shoot", "Jump", "Crouch", "ToScope"})
+    EXPECT_FALSE(onScreen(inCar, std::string("Canvas/SoldierControls/") + c)) << c;
+  EXPECT_FALSE(onScreen(inCar, "Nest/Hud/Controls/Fire"));
+  EXPECT_TRUE(onScreen(inCar, "Canvas/SoldierControls/Car"));
+  EXPECT_TRUE(onScreen(inCar, "Canvas/SoldierControls/Stick"));
   const auto outside = readState(out);
+  EXPECT_TRUE(onScreen(outside, "Canvas/SoldierControls/Shoot")) << "back on foot";
+  EXPECT_TRUE(onScreen(outside, "Nest/Hud/Controls/Fire"));
   const auto left = at(outside);
   EXPECT_GT(horizontalDistance(left, drove), 1.0f) << "out beside the car's door";
   EXPECT_TRUE(outside["components"]["OwnThirdPersonController"][0]["fields"]["carController"].is_null());
@@ -99,20 +122,27 @@ TEST(SoldierScene, TheRunnerRefusesAControllerWithoutItsStick) {
 namespace ovr::test {
 namespace {
 
-TEST(Town, TheGateSquadOnItsOwnSwitchShootsTheSoldierDownAndTryAgainLoadsTheTownAfresh) {
+TEST(Town, StandingStillTheFirstSquadShootsTheSoldierDownPaysNothingAndTryAgainLoadsTheTownAfresh) {
   const std::string down = testFile("_down.json");
-  RunResult r = runOverrun({GAME_CONTENT_DIR, "--scene Town --state -"},
-                           "wait 10\npress Alarm\nwait-seconds 90\nstate " + down + "\nclick \"Try again\"\nwait 120\n");
+  RunResult r = runOverrun({GAME_CONTENT_DIR, "--scene Town --state-components TownMission --state -"},
+                           "wait-seconds 60\nstate " + down + "\nexpect-text \"Shot down\"\nclick \"Try again\"\nwait 120\n");
   ASSERT_EQ(r.status, 0) << r.out;
   auto s = readState(down);
   EXPECT_LE(s["globals"]["Herth.m_Haelth"].get<float>(), 0);
-  bool defeat = false, controls = false;
+  bool defeat = false, controls = false, result = false;
   for (const auto& e : s["ui"]) {
     defeat = defeat || e["path"] == "Canvas/DefeatPanel";
     controls = controls || e["path"] == "Canvas/SoldierControls/Shoot";
+    result = result || e["path"] == "Canvas/ResultPanel";
   }
   EXPECT_TRUE(defeat);
   EXPECT_FALSE(controls) << "the controls go with the defeat";
+  EXPECT_FALSE(result);
+  const auto& mission = s["components"]["TownMission"][0]["fields"];
+  EXPECT_EQ(mission["lost"], true);
+  EXPECT_EQ(mission["won"], false);
+  EXPECT_FLOAT_EQ(s["globals"]["Cash.CashF"].get<float>(), 500) << "a lost run pays nothing";
+  EXPECT_FALSE(s["store"].contains("TownBestTime"));
   auto again = r.state();
   EXPECT_EQ(again["scene"], "Town");
   EXPECT_FLOAT_EQ(again["globals"]["Herth.m_Haelth"].get<float>(), 1000);
@@ -124,17 +154,99 @@ TEST(Town, TheGateSquadOnItsOwnSwitchShootsTheSoldierDownAndTryAgainLoadsTheTown
 namespace ovr::test {
 namespace {
 
-TEST(Town, TheNestShootsTheSoldiersDownAndTheyPayNothing) {
-  const std::string early = testFile("_early.json");
-  RunResult r = runOverrun({GAME_CONTENT_DIR, "--scene Town --state-objects Enemy --state -"},
-                           "wait 10\nstate " + early + "\npress Fire\nwait-seconds 45\n");
+std::string textsOf(const nlohmann::json& state) {
+  std::string all;
+  for (const auto& e : state["ui"])
+    if (e.contains("text") && e["text"].is_string()) all += e["text"].get<std::string>() + "|";
+  return all;
+}
+
+// The nest takes the first squad and the second's runner; the soldier walks up the street
+// to the gate's nest and his rifle takes the gunner, whose body the nest cannot reach.
+TEST(Town, TheNestAndTheRifleClearBothWavesThePanelShowsTimeAndCashPaidAndTheBestOutlivesARestart) {
+  const std::string store = testFile("_town.db"), early = testFile("_early.json"), won = testFile("_won.json");
+  std::remove(store.c_str());  // a fresh store: no best time yet
+  std::string script = readFile(std::string(ON_FOOT_CONTENT_DIR) + "/town_win.txt");
+  script = "wait 5\nstate " + early + "\n" + script + "state " + won + "\n";
+  RunResult r = runOverrun({GAME_CONTENT_DIR, "--scene Town --store " + store +
+                                                  " --state-objects Enemy --state-components TownMission TownRifle"},
+                           script);
   ASSERT_EQ(r.status, 0) << r.out;
-  EXPECT_EQ(readState(early)["objects"].size(), 5u) << "three on patrol and the gate squad of two";
-  auto s = r.state();
-  EXPECT_TRUE(s["objects"].empty()) << s["objects"];
-  EXPECT_EQ(s["globals"]["Scoar.m_Score"], 0);
-  EXPECT_FLOAT_EQ(s["globals"]["Cash.CashF"].get<float>(), 500);
-  EXPECT_GT(s["globals"]["Herth.m_Haelth"].get<float>(), 0) << "the nest keeps them off";
+  EXPECT_EQ(readState(early)["objects"].size(), 3u) << "the first squad alone";
+  EXPECT_NE(textsOf(readState(early)).find("Soldiers 0/5|"), std::string::npos);
+  auto s = readState(won);
+  const auto& mission = s["components"]["TownMission"][0]["fields"];
+  ASSERT_EQ(mission["won"], true) << mission;
+  EXPECT_EQ(mission["wave"], 2);
+  // The gunner's 45 of health took nine rounds of 5 at least.
+  for (const auto& rifle : s["components"]["TownRifle"])
+    if (rifle["path"] == "Soldier") EXPECT_GE(rifle["fields"]["Hits"].get<int>(), 9) << rifle;
+  const float t = mission["elapsed"];
+  // 200 for each of the five and 5 for every whole second under four minutes.
+  const float earned = 5 * 200 + std::floor(240 - t) * 5;
+  EXPECT_FLOAT_EQ(mission["earned"].get<float>(), earned);
+  EXPECT_FLOAT_EQ(s["globals"]["Cash.CashF"].get<float>(), 500 + earned);
+  EXPECT_FLOAT_EQ(s["store"]["CashF"].get<float>(), 500 + earned);
+  EXPECT_FLOAT_EQ(s["store"]["TownBestTime"].get<float>(), t);
+  char clock[16];
+  std::snprintf(clock, sizeof clock, "%d:%02d", static_cast<int>(t) / 60, static_cast<int>(t) % 60);
+  const std::string texts = textsOf(s);
+  for (const std::string& want : {std::string("Town cleared"), "Time " + std::string(clock),
+                                  "Cash earned $" + std::to_string(static_cast<int>(earned)), std::string("A new best time"),
+                                  std::string("Soldiers 5/5")})
+    EXPECT_NE(texts.find(want + "|"), std::string::npos) << want << " in " << texts;
+  EXPECT_EQ(texts.find("Shoot|"), std::string::npos) << "the controls go with the win";
+
+  // The game started again: the menu shows the Town's best.
+  RunResult menu = runOverrun({GAME_CONTENT_DIR, "--store " + store + " --state -"},
+                              "wait 5\nclick Play\nwait 60\nexpect-text \"Town best " + std::string(clock) + "\"\n");
+  ASSERT_EQ(menu.status, 0) << menu.out;
+}
+
+}  // namespace
+}  // namespace ovr::test
+
+namespace ovr::test {
+namespace {
+
+std::string firstSquadAt(int seed) {
+  RunResult r = runOverrun({GAME_CONTENT_DIR, "--scene Town --seed " + std::to_string(seed) + " --state-objects Enemy --state -"},
+                           "wait 3\n");
+  EXPECT_EQ(r.status, 0) << r.out;
+  std::string at;
+  const auto s = r.state();
+  for (const auto& o : s["objects"]) at += o["path"].get<std::string>() + o["position"].dump() + " ";
+  EXPECT_FALSE(at.empty()) << r.out.substr(0, 400);
+  return at;
+}
+
+TEST(Town, TheFirstSquadStandsWhereTheSeedSaysSoASecondRunMeetsItElsewhere) {
+  const std::string one = firstSquadAt(1), again = firstSquadAt(1), two = firstSquadAt(2);
+  EXPECT_EQ(one, again);
+  EXPECT_NE(one, two);
+}
+
+}  // namespace
+}  // namespace ovr::test
+
+namespace ovr::test {
+namespace {
+
+// The scope's own trigger: a round every 0.8 s while held, from the scope's camera.
+TEST(Town, TheScopeFiresFromItsOwnCameraWhileItsShootIsHeld) {
+  RunResult r = runOverrun({GAME_CONTENT_DIR, "--scene Town --state-components TownRifle --state -"},
+                           "wait 10\nclick Scope\nwait 5\npress Shoot\nwait-seconds 2\nrelease Shoot\nwait 5\n");
+  ASSERT_EQ(r.status, 0) << r.out;
+  const auto s = r.state();
+  for (const auto& rifle : s["components"]["TownRifle"]) {
+    if (rifle["path"] == "Tower/ScopePoint") {
+      EXPECT_EQ(rifle["fields"]["Sight"], "ScopeCamera");
+      EXPECT_EQ(rifle["fields"]["Rounds"], 3) << "at 0, 0.8 and 1.6 s";
+    }
+  }
+  bool scope = false;
+  for (const auto& rifle : s["components"]["TownRifle"]) scope = scope || rifle["path"] == "Tower/ScopePoint";
+  EXPECT_TRUE(scope) << "the scope's rifle is live while the scope is chosen";
 }
 
 }  // namespace

@@ -1,0 +1,125 @@
+#include "flight/StrikeMission.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "flight/Airplane.h"
+#include "flight/Weapon.h"
+#include "flight/hud_placement.h"
+#include "flow/mode_records.h"
+#include "flow/spot_draw.h"
+#include "platform/engine.h"
+#include "platform/physics.h"
+
+namespace ovr::flight {
+namespace {
+
+void setActive(Ref<Object>& o, bool on) {
+  if (Object* obj = o.get()) obj->setActive(on);
+}
+
+}  // namespace
+
+void StrikeMission::onFirstFrame() {
+  placeAtSpots(engine(), Scattered, ScatterSpots);
+  engine().forEachWithTag("GroundTarget", [this](Object& o) {
+    targets_.emplace_back(&o);
+    return true;
+  });
+  total = static_cast<int>(targets_.size());
+  setActive(DefeatPanel, false);
+  setActive(ResultPanel, false);
+  showCount();
+}
+
+void StrikeMission::onFrame() {
+  if (wrecked || finished) {
+    for (Ref<Image>& m : Markers)
+      if (Image* i = m.get()) i->object().setActive(false);
+    return;
+  }
+  elapsed += engine().time().deltaTime;
+  int standing = 0;
+  for (const Ref<Object>& t : targets_) standing += t.get() && !t.get()->removalPending() ? 1 : 0;
+  destroyed = total - standing;
+  showCount();
+  placeMarkers();
+  if (destroyed < total) return;
+  const Rigidbody* body = getComponent<Rigidbody>();
+  const Vec3 at = transform().position();
+  const bool onRunway = at.x >= RunwayX.x && at.x <= RunwayX.y && at.z >= RunwayZ.x && at.z <= RunwayZ.y;
+  if (body && onRunway && at.y < 5 && body->velocity().length() < StopSpeed) finish(true);
+}
+
+void StrikeMission::onContactBegin(const Contact& contact) {
+  if (wrecked || finished) return;
+  // A store let go this moment is no ground.
+  if (contact.otherObject && contact.otherObject->getComponent<Weapon>()) return;
+  const Rigidbody* body = getComponent<Rigidbody>();
+  // The solver may already have stopped the body by the time the touch is told: the speed
+  // the two met at counts too.
+  const float sink = std::max(body ? -body->velocity().y : 0.0f, std::fabs(contact.relativeVelocity.y));
+  // Banked or pitched: how far the wings stand from level.
+  const float bank = angleBetween(transform().up(), Vec3::up());
+  if (sink <= MaxSinkRate && bank <= MaxBank) return;
+  wrecked = true;
+  if (Object* blast = Wreck.get()) {
+    blast->transform().setParent(nullptr, true);
+    blast->setActive(true);
+  }
+  if (Airplane* a = plane.get()) {
+    a->throttle = 0;
+    a->setEnabled(false);
+  }
+  if (destroyed == total) {
+    finish(false);
+    return;
+  }
+  for (Ref<Object>& o : HideAtEnd) setActive(o, false);
+  setActive(DefeatPanel, true);
+  if (Text* t = Objective.get()) t->setText("Crashed: the aircraft is lost");
+}
+
+void StrikeMission::placeMarkers() {
+  Camera* camera = camera_.get();
+  if (!camera || !camera->isActiveAndEnabled()) camera_ = camera = Camera::main(engine());
+  for (size_t i = 0; i < Markers.size(); ++i) {
+    Image* marker = Markers[i].get();
+    if (!marker) continue;
+    const Object* target = i < targets_.size() ? targets_[i].get() : nullptr;
+    Vec3 p{};
+    if (target && camera) p = camera->worldToScreenPoint(target->transform().position());
+    const bool seen = target && !target->removalPending() && camera && p.z > 0;
+    marker->object().setActive(seen);
+    if (!seen) continue;
+    placeOnScreen(*marker, p, engine());
+  }
+}
+
+void StrikeMission::finish(bool landed) {
+  finished = true;
+  earned = total * CashPerTarget + (landed ? LandingBonus : 0);
+  SettingsStore& store = engine().store();
+  payIntoWallet(store, earned);
+  const bool best = landed && keepBestTime(store, kBestKey, elapsed);
+  for (Ref<Object>& o : HideAtEnd) setActive(o, false);
+  if (Text* t = ResultTime.get()) t->setText("Time " + clockText(elapsed));
+  if (Text* t = ResultCash.get())
+    t->setText("Cash earned " + cashText(earned) + (landed ? " with the landing bonus" : ""));
+  if (Text* t = ResultBest.get())
+    t->setText(!landed ? std::string("Aircraft lost: no landing bonus")
+               : best  ? std::string("A new best time")
+                       : "Best " + clockText(bestTime(store, kBestKey)));
+  setActive(ResultPanel, true);
+  if (Text* t = Objective.get()) t->setText("Strike complete");
+}
+
+void StrikeMission::showCount() {
+  if (destroyed == shown_) return;
+  shown_ = destroyed;
+  if (Text* c = Counter.get()) c->setText("Targets " + std::to_string(destroyed) + "/" + std::to_string(total));
+  if (Text* t = Objective.get())
+    t->setText(destroyed < total ? "Destroy every target" : "All down: land on the runway for a bonus");
+}
+
+}  // namespace ovr::flight

@@ -1,0 +1,30 @@
+#include "flight/hud_placement.h"
+
+#include "platform/engine.h"
+#include "platform/ui.h"
+
+namespace ovr::flight {
+namespace {
+
+const Canvas* canvasAbove(const Object& o) {
+  const Canvas* found = nullptr;
+  for (const Object* p = &o; p; p = p->parent())
+    if (const Canvas* c = p->getComponent<Canvas>()) found = c;
+  return found;
+}
+
+}  // namespace
+
+void placeOnScreen(Image& marker, Vec3 screen, const ovr::Engine& engine) {
+  UiRect* rect = marker.getComponent<UiRect>();
+  if (!rect) return;
+  const ScreenShape shape = engine.input().screenShape();
+  const Canvas* canvas = canvasAbove(marker.object());
+  // The density bounds the canvas's scale, so the size alone would put the marks off their points.
+  const float scale = canvas ? canvas->scale(shape) : 1.0f;
+  const Vec2 origin = canvas ? canvas->rootRect(shape).min : Vec2{};
+  rect->setAnchors({0, 0}, {0, 0});
+  rect->setPosition((Vec2{screen.x, screen.y} - origin) / (scale > 0 ? scale : 1.0f));
+}
+
+}  // namespace ovr::flight

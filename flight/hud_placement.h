@@ -1,0 +1,19 @@
+// Puts a head-up display mark on the screen point where the main camera sees
+// something: in the reference pixels of the canvas above it, from the corner of
+// the area its children lay out in (the safe area), at the canvas's scale for
+// this screen's size and density.
+#pragma once
+
+#include "platform/math.h"
+
+namespace ovr {
+class Engine;
+class Image;
+}  // namespace ovr
+
+namespace ovr::flight {
+
+// `screen`: pixels from the bottom-left, as Camera::worldToScreenPoint gives them.
+void placeOnScreen(Image& marker, Vec3 screen, const ovr::Engine& engine);
+
+}  // namespace ovr::flight

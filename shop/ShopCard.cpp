@@ -1,0 +1,27 @@
+#include "shop/ShopCard.h"
+
+#include "platform/engine.h"
+#include "shop/carousel_keys.h"
+
+namespace ovr {
+
+void ShopCard::onFrame() {
+  const bool cars = static_cast<bool>(Cars);
+  const int shown = wrapIndex(cars ? Cars->NumberCarSell : CantrollGun::numbreGun, kCarouselEntries);
+  const int inUse = cars ? Cars->NumberCar : CantrollGun::numbreGunChange;
+  const auto& keys = cars ? kCarKeys : kGunKeys;
+  const bool owned = shown == 0 || engine().store().hasKey(keys[static_cast<size_t>(shown)]);
+  // The carousel takes an owned entry shown as the one in use, from its next frame on.
+  const int badge = owned ? (shown == inUse ? 2 : 1) : 0;
+  if (shown != shown_) {
+    for (size_t i = 0; i < Card.size(); ++i) Card[i]->setActive(static_cast<int>(i) == shown);
+    shown_ = shown;
+  }
+  if (badge != badge_) {
+    Badge->setText(badge == 2 ? "In use" : badge == 1 ? "Owned" : "");
+    Badge->object().setActive(badge != 0);
+    badge_ = badge;
+  }
+}
+
+}  // namespace ovr
