@@ -1,9 +1,11 @@
 #include "enemies/soldiers_registry.h"
 
 #include "enemies/AIEnemy.h"
+#include "enemies/AmbushAlarm.h"
 #include "enemies/Controller.h"
 #include "enemies/Controller2.h"
 #include "enemies/FieldOfView2.h"
+#include "enemies/FollowTagged.h"
 #include "enemies/GunSwa.h"
 #include "enemies/MoveGen.h"
 #include "enemies/moveSoldr.h"
@@ -15,7 +17,7 @@ namespace {
 
 template <class T>
 ClassBuilder<T>& gunFields(ClassBuilder<T>& b) {
-  return b.field("BulletDistens", &T::BulletDistens)
+  return b.field("BulletDistens", &T::BulletDistens, ranges::nonNegative)
       .field("RecastSpanw", &T::RecastSpanw)
       .field("BulletHole", &T::BulletHole)
       .output("OdgectHit", &T::OdgectHit)
@@ -27,12 +29,19 @@ ClassBuilder<T>& gunFields(ClassBuilder<T>& b) {
 
 template <class T>
 ClassBuilder<T>& moverFields(ClassBuilder<T>& b) {
-  return b.field("moveSpeed", &T::moveSpeed).output("viewCamera", &T::viewCamera).output("velocity", &T::velocity);
+  return b.field("moveSpeed", &T::moveSpeed, ranges::nonNegative)
+      .output("viewCamera", &T::viewCamera)
+      .output("velocity", &T::velocity, ranges::any);
 }
 
 }  // namespace
 
 void registerSoldiers(Registry& r) {
+  r.add<AmbushAlarm>("AmbushAlarm")
+      .field("Flare", &AmbushAlarm::Flare)
+      .field("seconds", &AmbushAlarm::seconds, ranges::nonNegative)
+      .output("sprung", &AmbushAlarm::sprung);
+  r.add<FollowTagged>("FollowTagged").field("Tag", &FollowTagged::Tag);
   r.add<AIEnemy>("AIEnemy")
       .output("agent", &AIEnemy::agent)
       .output("DistnionPoint", &AIEnemy::DistnionPoint)
@@ -46,13 +55,13 @@ void registerSoldiers(Registry& r) {
       .output("DistnionPoint", &MoveGen::DistnionPoint)
       .output("Enemys", &MoveGen::Enemys)
       .field("Gan", &MoveGen::Gan)
-      .field("AtackeEnemy", &MoveGen::AtackeEnemy);
-  r.add<moveSoldr>("moveSoldr").field("speed", &moveSoldr::speed).field("Rotet", &moveSoldr::Rotet);
+      .field("AtackeEnemy", &MoveGen::AtackeEnemy, ranges::any);
+  r.add<moveSoldr>("moveSoldr").field("speed", &moveSoldr::speed, ranges::nonNegative).field("Rotet", &moveSoldr::Rotet, ranges::any);
   r.add<FieldOfView2>("FieldOfView2")
-      .field("viewRadius", &FieldOfView2::viewRadius)
-      .field("viewAngle", &FieldOfView2::viewAngle)
-      .field("targetMask", &FieldOfView2::targetMask)
-      .field("obstacleMask", &FieldOfView2::obstacleMask)
+      .field("viewRadius", &FieldOfView2::viewRadius, ranges::nonNegative)
+      .field("viewAngle", &FieldOfView2::viewAngle, ranges::any)
+      .field("targetMask", &FieldOfView2::targetMask, ranges::any)
+      .field("obstacleMask", &FieldOfView2::obstacleMask, ranges::any)
       .output("visibleTargets", &FieldOfView2::visibleTargets)
       .op("FindVisibleTargets", &FieldOfView2::FindVisibleTargets);
   auto one = r.add<Controller>("Controller");

@@ -38,14 +38,20 @@ constexpr std::array<ParticleEffect::Preset, 8> kPresets = {{
 
 }  // namespace
 
+bool ParticleEffect::knownPreset(std::string_view name) {
+  return std::any_of(kPresets.begin(), kPresets.end(), [&](const Preset& p) { return p.name == name; });
+}
+
 const ParticleEffect::Preset& ParticleEffect::settings() const {
   for (const auto& p : kPresets)
     if (p.name == preset) return p;
   return kPresets[1];
 }
 
+// Room for the most particles taken when the copy is built, not when it comes alive in play.
+ParticleEffect::ParticleEffect() { particles_.reserve(kCapacity); }
+
 void ParticleEffect::onAlive() {
-  particles_.reserve(kCapacity);
   bool known = std::any_of(kPresets.begin(), kPresets.end(), [&](const Preset& p) { return p.name == preset; });
   if (!known)
     reportRenderError(*this, "ParticleEffect", "preset",
