@@ -53,11 +53,11 @@ if [ ! -f "$prefix/lib/libsqlite3.a" ]; then
 fi
 
 # Bullet: the same single-precision configuration as Debian's build, libraries only.
-# The physics step is hot code: -O2, not the size-first flags of the rest.
+# The physics step is the hottest code there is: -O3, not the size-first flags of the rest.
 if [ ! -f "$prefix/lib/libBulletDynamics.a" ]; then
   step "Bullet"
   quietly "$logs/bullet-configure.log" cmake -S "$src/bullet" -B "$work/bullet" "${common_cmake[@]}" \
-    -DCMAKE_BUILD_TYPE=Release -DCMAKE_CXX_FLAGS_RELEASE="-O2 -DNDEBUG" -DBUILD_SHARED_LIBS=OFF \
+    -DCMAKE_BUILD_TYPE=Release -DBUILD_SHARED_LIBS=OFF \
     -DBUILD_EXTRAS=OFF -DBUILD_BULLET2_DEMOS=OFF -DBUILD_OPENGL3_DEMOS=OFF -DBUILD_CPU_DEMOS=OFF \
     -DBUILD_UNIT_TESTS=OFF -DBUILD_PYBULLET=OFF -DBUILD_BULLET3=OFF -DUSE_DOUBLE_PRECISION=OFF \
     -DINSTALL_LIBS=ON -DUSE_GLUT=OFF -DUSE_GRAPHICAL_BENCHMARK=OFF
