@@ -4,6 +4,7 @@
 #include <stdexcept>
 
 #include "app/campaign.h"
+#include "engine/screen_limits.h"
 
 namespace ovr {
 namespace {
@@ -30,6 +31,9 @@ void parseSize(const std::string& text, int& width, int& height) {
   if (x == std::string::npos) throw UsageError("--size needs WIDTHxHEIGHT, not '" + text + "'");
   width = integerArg<int>("--size", text.substr(0, x), 1);
   height = integerArg<int>("--size", text.substr(x + 1), 1);
+  if (width > screen_limits::kMaxSide || height > screen_limits::kMaxSide)
+    throw UsageError("--size needs sides of 1 to " + std::to_string(screen_limits::kMaxSide) + " pixels, not '" + text +
+                     "'");
 }
 
 void parseSafeArea(const std::string& text, float (&insets)[4]) {
@@ -41,8 +45,10 @@ void parseSafeArea(const std::string& text, float (&insets)[4]) {
     std::string part = text.substr(start, i < 3 ? comma - start : std::string::npos);
     float v = 0;
     auto [end, ec] = std::from_chars(part.data(), part.data() + part.size(), v);
-    if (part.empty() || ec != std::errc{} || end != part.data() + part.size() || !(v >= 0))
-      throw UsageError("--safe-area needs four numbers of pixels of at least 0, not '" + text + "'");
+    if (part.empty() || ec != std::errc{} || end != part.data() + part.size() ||
+        !(v >= 0 && v <= screen_limits::kMaxSide))
+      throw UsageError("--safe-area needs four numbers of pixels from 0 to " + std::to_string(screen_limits::kMaxSide) +
+                       ", not '" + text + "'");
     insets[i] = v;
     start = comma + 1;
   }
@@ -51,7 +57,8 @@ void parseSafeArea(const std::string& text, float (&insets)[4]) {
 float dpiArg(const std::string& text) {
   float v = 0;
   auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), v);
-  if (ec != std::errc{} || end != text.data() + text.size() || !(v >= 20 && v <= 2000))
+  if (ec != std::errc{} || end != text.data() + text.size() ||
+      !(v >= screen_limits::kMinDpi && v <= screen_limits::kMaxDpi))
     throw UsageError("--dpi needs dots per inch from 20 to 2000, not '" + text + "'");
   return v;
 }

@@ -2,7 +2,7 @@
 // level loaded again after every 45 seconds (40 loads), with the store committed
 // after every frame as in the game. Prints the resident memory at the start
 // and the end, the object count and the store's size; it passes (exit 0) when
-// the resident memory in use grew by less than 2 MB after the first load
+// the resident memory in use grew by less than 1 MB after the first load
 // settled.
 #include <malloc.h>
 #include <unistd.h>
@@ -22,7 +22,7 @@ namespace {
 constexpr int kFps = 60;
 constexpr int kMinutes = 30;
 constexpr int kLoads = 40;
-constexpr double kAllowedGrowthMb = 2.0;
+constexpr double kAllowedGrowthMb = 1.0;
 
 double residentMb() {
   std::ifstream statm("/proc/self/statm");
@@ -101,6 +101,7 @@ int run() {
   for (int load = 2; load <= kLoads; ++load) {
     frames(framesPerLoad);
     reload();
+    if (load % 5 == 0) std::printf("  load %d: %.2f MB in use, log %zu lines\n", load, residentInUseMb(), host.log().lines().size());
   }
   const double endRawMb = residentMb();
   const double endMb = residentInUseMb();

@@ -20,61 +20,61 @@ void registerCameras(Registry& r) {
       .field("PointCamera", &CameraCantrool::PointCamera)
       .field("pointcamiraRotet", &CameraCantrool::pointcamiraRotet)
       .field("TouchField", &CameraCantrool::TouchField)
-      .field("CameraAngleY", &CameraCantrool::CameraAngleY)
-      .field("CameraAngleSpeed", &CameraCantrool::CameraAngleSpeed)
-      .field("CameraPosY", &CameraCantrool::CameraPosY)
-      .field("CameraPosSpeed", &CameraCantrool::CameraPosSpeed)
-      .field("CameraPosZ", &CameraCantrool::CameraPosZ);
+      .field("CameraAngleY", &CameraCantrool::CameraAngleY, ranges::any)
+      .field("CameraAngleSpeed", &CameraCantrool::CameraAngleSpeed, ranges::any)
+      .field("CameraPosY", &CameraCantrool::CameraPosY, ranges::any)
+      .field("CameraPosSpeed", &CameraCantrool::CameraPosSpeed, ranges::nonNegative)
+      .field("CameraPosZ", &CameraCantrool::CameraPosZ, ranges::any);
   r.add<CameraCantrol>("CameraCantrol")
-      .field("CameraSpeed", &CameraCantrol::CameraSpeed)
+      .field("CameraSpeed", &CameraCantrol::CameraSpeed, ranges::nonNegative)
       .field("CameraFollowObj", &CameraCantrol::CameraFollowObj)
-      .field("clmpAngle", &CameraCantrol::clmpAngle)
-      .field("InputServie", &CameraCantrol::InputServie)
-      .field("muoseX", &CameraCantrol::muoseX)
-      .field("muoseY", &CameraCantrol::muoseY)
-      .field("fonlnputX", &CameraCantrol::fonlnputX)
-      .field("fonlnputZ", &CameraCantrol::fonlnputZ)
-      .field("rotX", &CameraCantrol::rotX)
-      .field("rotY", &CameraCantrol::rotY);
+      .field("clmpAngle", &CameraCantrol::clmpAngle, ranges::any)
+      .field("InputServie", &CameraCantrol::InputServie, ranges::any)
+      .field("muoseX", &CameraCantrol::muoseX, ranges::any)
+      .field("muoseY", &CameraCantrol::muoseY, ranges::any)
+      .field("fonlnputX", &CameraCantrol::fonlnputX, ranges::any)
+      .field("fonlnputZ", &CameraCantrol::fonlnputZ, ranges::any)
+      .field("rotX", &CameraCantrol::rotX, ranges::any)
+      .field("rotY", &CameraCantrol::rotY, ranges::any);
   r.add<cameratransform>("cameratransform")
       .field("Car", &cameratransform::Car)
       .field("MoveCanera", &cameratransform::MoveCanera)
-      .field("currentX", &cameratransform::currentX)
-      .field("currentY", &cameratransform::currentY)
-      .field("distance", &cameratransform::distance)
+      .field("currentX", &cameratransform::currentX, ranges::any)
+      .field("currentY", &cameratransform::currentY, ranges::any)
+      .field("distance", &cameratransform::distance, ranges::nonNegative)
       .op("moust", &cameratransform::moust)
       .op("moustUp", &cameratransform::moustUp);
   r.add<moveCamer>("moveCamer")
       .field("lookAt", &moveCamer::lookAt)
       .field("camTransform", &moveCamer::camTransform)
-      .field("distance", &moveCamer::distance)
-      .field("currentY", &moveCamer::currentY)
-      .field("cameraspeed", &moveCamer::cameraspeed)
-      .field("sensitivityX", &moveCamer::sensitivityX)
-      .field("sensitivityY", &moveCamer::sensitivityY);
+      .field("distance", &moveCamer::distance, ranges::nonNegative)
+      .field("currentY", &moveCamer::currentY, ranges::any)
+      .field("cameraspeed", &moveCamer::cameraspeed, ranges::nonNegative)
+      .field("sensitivityX", &moveCamer::sensitivityX, ranges::nonNegative)
+      .field("sensitivityY", &moveCamer::sensitivityY, ranges::nonNegative);
   r.add<CameraMator>("CameraMator")
       .field("LookAt", &CameraMator::LookAt)
-      .field("offset", &CameraMator::offset)
-      .field("desardPositon", &CameraMator::desardPositon)
-      .field("SwipResistins", &CameraMator::SwipResistins)
-      .field("TouchPlsitoin", &CameraMator::TouchPlsitoin)
-      .field("smarthSpeed", &CameraMator::smarthSpeed)
-      .field("distance", &CameraMator::distance)
-      .field("yoffset", &CameraMator::yoffset)
+      .field("offset", &CameraMator::offset, ranges::any)
+      .field("desardPositon", &CameraMator::desardPositon, ranges::any)
+      .field("SwipResistins", &CameraMator::SwipResistins, ranges::any)
+      .field("TouchPlsitoin", &CameraMator::TouchPlsitoin, ranges::nonNegative)
+      .field("smarthSpeed", &CameraMator::smarthSpeed, ranges::nonNegative)
+      .field("distance", &CameraMator::distance, ranges::nonNegative)
+      .field("yoffset", &CameraMator::yoffset, ranges::any)
       .op("SlideCamera", &CameraMator::SlideCamera);
   r.add<CameraMatortovu>("CameraMatortovu")
       .field("Follwo", &CameraMatortovu::Follwo)
-      .field("rotx", &CameraMatortovu::rotx)
-      .field("roty", &CameraMatortovu::roty)
-      .field("rotz", &CameraMatortovu::rotz);
+      .field("rotx", &CameraMatortovu::rotx, ranges::any)
+      .field("roty", &CameraMatortovu::roty, ranges::any)
+      .field("rotz", &CameraMatortovu::rotz, ranges::any);
   r.add<CameraGanFollwr>("CameraGanFollwr").field("Gun", &CameraGanFollwr::Gun);
   r.add<Bonfire>("Bonfire")
       .field("light", &Bonfire::light)
-      .field("lastUpdate", &Bonfire::lastUpdate)
-      .field("desiredRange", &Bonfire::desiredRange)
-      .field("updateFrequency", &Bonfire::updateFrequency);
-  r.add<cmaera>("cmaera").field("w", &cmaera::w);
-  r.add<colorSlid>("colorSlid").field("colospeed", &colorSlid::colospeed);
+      .field("lastUpdate", &Bonfire::lastUpdate, ranges::any)
+      .field("desiredRange", &Bonfire::desiredRange, ranges::nonNegative)
+      .field("updateFrequency", &Bonfire::updateFrequency, ranges::any);
+  r.add<cmaera>("cmaera").field("w", &cmaera::w, ranges::any);
+  r.add<colorSlid>("colorSlid").field("colospeed", &colorSlid::colospeed, ranges::nonNegative);
   r.add<ww>("ww");
 }
 

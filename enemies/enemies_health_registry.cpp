@@ -16,12 +16,12 @@ namespace ovr {
 
 void registerEnemiesHealth(Registry& r) {
   r.add<HealthEnemeis>("HealthEnemeis")
-      .field("health", &HealthEnemeis::health)
-      .field("MaxHeath", &HealthEnemeis::MaxHeath)
+      .field("health", &HealthEnemeis::health, ranges::nonNegative)
+      .field("MaxHeath", &HealthEnemeis::MaxHeath, ranges::nonNegative)
       .field("HealthImge", &HealthEnemeis::HealthImge)
       .field("EffectFier", &HealthEnemeis::EffectFier)
-      .field("time", &HealthEnemeis::time)
-      .field("tiemEnd", &HealthEnemeis::tiemEnd)
+      .field("time", &HealthEnemeis::time, ranges::nonNegative)
+      .field("tiemEnd", &HealthEnemeis::tiemEnd, ranges::nonNegative)
       .field("sourrce", &HealthEnemeis::sourrce)
       .field("collider", &HealthEnemeis::collider)
       .field("DamgeShotFier", &HealthEnemeis::DamgeShotFier)
@@ -36,22 +36,22 @@ void registerEnemiesHealth(Registry& r) {
       .field("materiale", &HealthEnemy::materiale)
       .field("Black", &HealthEnemy::Black)
       .field("healthEnemeid", &HealthEnemy::healthEnemeid);
-  r.add<HealthSolder>("HealthSolder").field("HealthSolderF", &HealthSolder::HealthSolderF).field("DieF", &HealthSolder::DieF);
+  r.add<HealthSolder>("HealthSolder").field("HealthSolderF", &HealthSolder::HealthSolderF, ranges::nonNegative).field("DieF", &HealthSolder::DieF);
   r.add<HaethEnemeyBrg>("HaethEnemeyBrg")
-      .field("Health", &HaethEnemeyBrg::Health)
+      .field("Health", &HaethEnemeyBrg::Health, ranges::nonNegative)
       .field("EffrctFerr", &HaethEnemeyBrg::EffrctFerr)
       .op("Damege", &HaethEnemeyBrg::Damege);
-  r.add<Dameg>("Dameg").field("Destroy", &Dameg::Destroy);
-  r.add<Destro>("Destro").field("Damege", &Destro::Damege);
+  r.add<Dameg>("Dameg").field("Destroy", &Dameg::Destroy, ranges::any);
+  r.add<Destro>("Destro").field("Damege", &Destro::Damege, ranges::nonNegative);
   r.add<DstroeEffcet>("DstroeEffcet");
-  r.add<Dmon>("Dmon").field("Dwon", &Dmon::Dwon).field("tag", &Dmon::tag);
+  r.add<Dmon>("Dmon").field("Dwon", &Dmon::Dwon, ranges::any).field("tag", &Dmon::tag);
   r.add<Herth>("Herth")
-      .field("Haelth", &Herth::Haelth)
+      .field("Haelth", &Herth::Haelth, ranges::nonNegative)
       .field("HaelthSliedr", &Herth::HaelthSliedr)
       .field("Damege", &Herth::Damege)
       .field("EffcetBlood", &Herth::EffcetBlood)
-      .field("time", &Herth::time)
-      .field("Endtime", &Herth::Endtime);
+      .field("time", &Herth::time, ranges::nonNegative)
+      .field("Endtime", &Herth::Endtime, ranges::nonNegative);
   r.add<HealDamege>("HealDamege").field("Bady", &HealDamege::Bady);
 }
 

@@ -16,9 +16,9 @@ void registerEnemies(Registry& r) {
       .field("PlayEnemy", &MoveZombei::PlayEnemy)
       .field("Agent", &MoveZombei::Agent)
       .field("Anim", &MoveZombei::Anim)
-      .field("Stop", &MoveZombei::Stop)
-      .field("StopDIS", &MoveZombei::StopDIS)
-      .field("time", &MoveZombei::time)
+      .field("Stop", &MoveZombei::Stop, ranges::any)
+      .field("StopDIS", &MoveZombei::StopDIS, ranges::any)
+      .field("time", &MoveZombei::time, ranges::nonNegative)
       .field("Damege", &MoveZombei::Damege)
       .field("Bady", &MoveZombei::Bady)
       .field("Bad2y", &MoveZombei::Bad2y)
@@ -29,26 +29,26 @@ void registerEnemies(Registry& r) {
   r.add<ZombieStrike>("ZombieStrike")
       .field("Anim", &ZombieStrike::Anim)
       .field("Volume", &ZombieStrike::Volume)
-      .field("period", &ZombieStrike::period)
-      .field("strikeTime", &ZombieStrike::strikeTime)
+      .field("period", &ZombieStrike::period, ranges::nonNegative)
+      .field("strikeTime", &ZombieStrike::strikeTime, ranges::nonNegative)
       .field("Sound", &ZombieStrike::Sound);
   r.add<ZombieVoice>("ZombieVoice")
       .field("Voice", &ZombieVoice::Voice)
-      .field("minGap", &ZombieVoice::minGap)
-      .field("maxGap", &ZombieVoice::maxGap);
+      .field("minGap", &ZombieVoice::minGap, ranges::any)
+      .field("maxGap", &ZombieVoice::maxGap, ranges::nonNegative);
   r.add<HeadBar>("HeadBar").field("Head", &HeadBar::Head).field("Bar", &HeadBar::Bar).field("Fill", &HeadBar::Fill);
   r.add<Spwn>("Spwn")
       .field("Enemis", &Spwn::Enemis)
       .field("Point", &Spwn::Point)
       .field("StartEnemeis", &Spwn::StartEnemeis)
-      .field("time", &Spwn::time)
-      .field("m_time", &Spwn::m_time);
+      .field("time", &Spwn::time, ranges::nonNegative)
+      .field("m_time", &Spwn::m_time, ranges::nonNegative);
   r.add<spawner>("spawner")
       .field("Prefab", &spawner::Prefab)
-      .field("x", &spawner::x)
-      .field("y", &spawner::y)
-      .field("z", &spawner::z)
-      .field("span", &spawner::span);
+      .field("x", &spawner::x, ranges::any)
+      .field("y", &spawner::y, ranges::any)
+      .field("z", &spawner::z, ranges::any)
+      .field("span", &spawner::span, ranges::nonNegative);
   r.add<managerEnemy>("managerEnemy");
 }
 

@@ -15,7 +15,7 @@ namespace {
 
 template <class T>
 ClassBuilder<T>& gunFields(ClassBuilder<T>& b) {
-  return b.field("BulletDistens", &T::BulletDistens)
+  return b.field("BulletDistens", &T::BulletDistens, ranges::nonNegative)
       .field("RecastSpanw", &T::RecastSpanw)
       .field("BulletHole", &T::BulletHole)
       .output("OdgectHit", &T::OdgectHit)
@@ -27,7 +27,9 @@ ClassBuilder<T>& gunFields(ClassBuilder<T>& b) {
 
 template <class T>
 ClassBuilder<T>& moverFields(ClassBuilder<T>& b) {
-  return b.field("moveSpeed", &T::moveSpeed).output("viewCamera", &T::viewCamera).output("velocity", &T::velocity);
+  return b.field("moveSpeed", &T::moveSpeed, ranges::nonNegative)
+      .output("viewCamera", &T::viewCamera)
+      .output("velocity", &T::velocity, ranges::any);
 }
 
 }  // namespace
@@ -46,13 +48,13 @@ void registerSoldiers(Registry& r) {
       .output("DistnionPoint", &MoveGen::DistnionPoint)
       .output("Enemys", &MoveGen::Enemys)
       .field("Gan", &MoveGen::Gan)
-      .field("AtackeEnemy", &MoveGen::AtackeEnemy);
-  r.add<moveSoldr>("moveSoldr").field("speed", &moveSoldr::speed).field("Rotet", &moveSoldr::Rotet);
+      .field("AtackeEnemy", &MoveGen::AtackeEnemy, ranges::any);
+  r.add<moveSoldr>("moveSoldr").field("speed", &moveSoldr::speed, ranges::nonNegative).field("Rotet", &moveSoldr::Rotet, ranges::any);
   r.add<FieldOfView2>("FieldOfView2")
-      .field("viewRadius", &FieldOfView2::viewRadius)
-      .field("viewAngle", &FieldOfView2::viewAngle)
-      .field("targetMask", &FieldOfView2::targetMask)
-      .field("obstacleMask", &FieldOfView2::obstacleMask)
+      .field("viewRadius", &FieldOfView2::viewRadius, ranges::nonNegative)
+      .field("viewAngle", &FieldOfView2::viewAngle, ranges::any)
+      .field("targetMask", &FieldOfView2::targetMask, ranges::any)
+      .field("obstacleMask", &FieldOfView2::obstacleMask, ranges::any)
       .output("visibleTargets", &FieldOfView2::visibleTargets)
       .op("FindVisibleTargets", &FieldOfView2::FindVisibleTargets);
   auto one = r.add<Controller>("Controller");

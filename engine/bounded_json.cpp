@@ -1,5 +1,9 @@
 #include "engine/bounded_json.h"
 
+#include <string>
+#include <unordered_set>
+#include <vector>
+
 namespace ovr {
 namespace {
 
@@ -62,11 +66,81 @@ void describeInto(const nlohmann::json& value, std::size_t maxChars, std::string
   out += dumped(value);
 }
 
+// Walks the text as the parser does and stops at the first key an object holds twice:
+// the parser itself keeps the last one silently, so a slip in a scene would go unseen.
+class DuplicateKeys : public nlohmann::json_sax<nlohmann::json> {
+ public:
+  std::string found;
+
+  bool null() override { return value(); }
+  bool boolean(bool) override { return value(); }
+  bool number_integer(number_integer_t) override { return value(); }
+  bool number_unsigned(number_unsigned_t) override { return value(); }
+  bool number_float(number_float_t, const string_t&) override { return value(); }
+  bool string(string_t& s) override {
+    if (!objects_.empty() && objects_.back().lastKey == "name") objects_.back().name = s;
+    return value();
+  }
+  bool binary(binary_t&) override { return value(); }
+  bool start_object(std::size_t) override {
+    objects_.push_back({});
+    return true;
+  }
+  bool key(string_t& k) override {
+    Frame& f = objects_.back();
+    if (!f.keys.insert(k).second) {
+      found = "the key '" + briefText(k) + "' appears twice in one object" +
+              (f.name.empty() ? std::string() : " (named '" + briefText(f.name) + "')") +
+              ": which one is meant cannot be told";
+      return false;
+    }
+    f.lastKey = k;
+    return true;
+  }
+  bool end_object() override {
+    objects_.pop_back();
+    return value();
+  }
+  bool start_array(std::size_t) override {
+    objects_.push_back({});
+    objects_.back().array = true;
+    return true;
+  }
+  bool end_array() override {
+    objects_.pop_back();
+    return value();
+  }
+  bool parse_error(std::size_t, const std::string&, const nlohmann::detail::exception&) override { return false; }
+
+ private:
+  struct Frame {
+    std::unordered_set<std::string> keys;
+    std::string lastKey, name;
+    bool array = false;
+  };
+  bool value() {
+    if (!objects_.empty()) objects_.back().lastKey.clear();
+    return true;
+  }
+  std::vector<Frame> objects_;
+};
+
+std::string duplicateKey(std::string_view text) {
+  DuplicateKeys keys;
+  // A text that is no JSON at all is the parser's to describe.
+  nlohmann::json::sax_parse(text, &keys);
+  return keys.found;
+}
+
 }  // namespace
 
 bool parseBoundedJson(std::string_view text, nlohmann::json* out, std::string* error) {
   if (const int line = lineBeyondDepth(text, kMaxJsonDepth); line != 0) {
     *error = "nesting deeper than " + std::to_string(kMaxJsonDepth) + " levels (line " + std::to_string(line) + ")";
+    return false;
+  }
+  if (std::string twice = duplicateKey(text); !twice.empty()) {
+    *error = twice;
     return false;
   }
   try {

@@ -19,7 +19,12 @@ class MemoryLog final : public DebugLog {
   // characters, like the level's line every frame, costs no heap allocation.
   static constexpr size_t kKeptLines = 20000;
 
-  explicit MemoryLog(bool echo = true) : echo_(echo) { lines_.reserve(kKeptLines); }
+  // The whole bound is taken and touched at the start (640 KB of empty lines), so a
+  // long session's memory stays where it began instead of creeping up to the bound.
+  explicit MemoryLog(bool echo = true) : echo_(echo) {
+    lines_.resize(kKeptLines);
+    lines_.clear();
+  }
   void line(std::string_view text) override;
   const std::vector<std::string>& lines() const { return lines_; }
   // Lines dropped from the front so far.

@@ -57,6 +57,16 @@ struct Reader {
     if (!std::isfinite(d) || std::fabs(d) > FLT_MAX) fail(where, "needs a number within float range");
     return static_cast<float>(d);
   }
+  // Below 0 turns the axis round; 0 would silence it, past 100 one pixel of mouse or a
+  // tap of a key throws the axis far past its end.
+  float sensitivity(const json& v, const std::string& where) const {
+    const float s = number(v, where);
+    if (!(s != 0 && std::fabs(s) <= kMostSensitivity))
+      fail(where, "needs a number from -100 to 100 but 0 (below 0 inverts the axis), not " + describeJson(v));
+    return s;
+  }
+  static constexpr float kMostSensitivity = 100;
+
   AxisDefinition axis(const json& entry, const std::string& where) const {
     if (!entry.is_object()) fail(where, "needs an object");
     AxisDefinition d;
@@ -72,8 +82,8 @@ struct Reader {
       else if (field == "altPositive") d.altPositive = key(v, at);
       else if (field == "negative") d.negative = key(v, at);
       else if (field == "altNegative") d.altNegative = key(v, at);
-      else if (field == "sensitivity") d.sensitivity = number(v, at);
-      else if (field == "stickSensitivity") d.stickSensitivity = number(v, at);
+      else if (field == "sensitivity") d.sensitivity = sensitivity(v, at);
+      else if (field == "stickSensitivity") d.stickSensitivity = sensitivity(v, at);
       else if (field == "deadZone") {
         d.deadZone = number(v, at);
         if (!(d.deadZone >= 0 && d.deadZone < 1)) fail(at, "needs a number from 0 up to 1");

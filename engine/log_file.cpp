@@ -1,5 +1,6 @@
 #include "engine/log_file.h"
 
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <system_error>
@@ -23,12 +24,18 @@ std::string LogFile::defaultPath() {
 }
 
 LogFile::~LogFile() {
-  if (file_) std::fclose(file_);
+  if (!file_) return;
+  writeRepeats();
+  std::fclose(file_);
 }
 
 bool LogFile::open(std::string path, std::string& error, long rotateBytes) {
-  if (file_) std::fclose(file_);
+  if (file_) {
+    writeRepeats();
+    std::fclose(file_);
+  }
   file_ = nullptr;
+  hasLast_ = false;
   path_ = std::move(path);
   rotateBytes_ = rotateBytes;
   if (path_.empty()) {
@@ -50,6 +57,26 @@ bool LogFile::open(std::string path, std::string& error, long rotateBytes) {
 
 void LogFile::write(std::string_view line) {
   if (!file_) return;
+  if (hasLast_ && line == last_) {
+    ++repeats_;
+    return;
+  }
+  writeRepeats();
+  put(line);
+  // Assigned into the capacity it has: a log line a frame allocates nothing once it has grown.
+  last_.assign(line);
+  hasLast_ = true;
+}
+
+void LogFile::writeRepeats() {
+  if (repeats_ == 0) return;
+  char count[64];
+  const int n = std::snprintf(count, sizeof count, "(the line above %ld times in all)", repeats_ + 1);
+  repeats_ = 0;
+  put(std::string_view(count, static_cast<size_t>(n)));
+}
+
+void LogFile::put(std::string_view line) {
   std::fwrite(line.data(), 1, line.size(), file_);
   std::fputc('\n', file_);
   size_ += static_cast<long>(line.size()) + 1;
@@ -57,7 +84,10 @@ void LogFile::write(std::string_view line) {
 }
 
 void LogFile::flush() {
-  if (file_) std::fflush(file_);
+  if (!file_) return;
+  // What the count covers so far is written, so a file read now misses no line.
+  writeRepeats();
+  std::fflush(file_);
 }
 
 void LogFile::rotate() {

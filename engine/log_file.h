@@ -28,16 +28,23 @@ class LogFile {
   bool isOpen() const { return file_ != nullptr; }
   const std::string& path() const { return path_; }
   // Buffered: a line costs no system call; the buffer reaches the file when full, at a rotation and at the end.
+  // A line that repeats the one before it (a state logged every frame) is written once;
+  // when another line comes, or the file closes, one more line gives its count.
   void write(std::string_view line);
   void flush();
 
  private:
   void rotate();
+  void put(std::string_view line);
+  void writeRepeats();
 
   std::FILE* file_ = nullptr;
   std::string path_;
   long size_ = 0;
   long rotateBytes_ = kRotateBytes;
+  std::string last_;
+  long repeats_ = 0;  // times last_ came again since it was written
+  bool hasLast_ = false;
 };
 
 }  // namespace ovr

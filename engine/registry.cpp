@@ -1,5 +1,7 @@
 #include "platform/registry.h"
 
+#include <cstdio>
+
 namespace ovr {
 
 void Binding::invoke() const {
@@ -18,6 +20,25 @@ void Registry::resetGlobals() const {
       default: break;
     }
   }
+}
+
+}  // namespace ovr
+
+namespace ovr {
+
+std::string FieldRange::describe() const {
+  constexpr double kWide = 3.4e38;
+  const auto n = [](double v) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%.9g", v);
+    return std::string(text);
+  };
+  const bool bottomless = lo <= -kWide, topless = hi >= kWide;
+  if (nonZero) return "any number but 0";
+  if (bottomless && topless) return "any number";
+  if (topless) return (loOpen ? "above " : "at least ") + n(lo);
+  if (bottomless) return "at most " + n(hi);
+  return (loOpen ? "above " + n(lo) + " up to " : n(lo) + " to ") + n(hi);
 }
 
 }  // namespace ovr

@@ -154,6 +154,13 @@ class Builder {
     return parent.empty() ? briefText(name) : parent + "/" + briefText(name);
   }
 
+  // A scale of 0 flattens an object and its colliders to nothing; a sign only mirrors it.
+  static Vec3 nonZeroScale(Vec3 s, const std::string& where, const json& v) {
+    if (s.x == 0 || s.y == 0 || s.z == 0)
+      fail(where + ": transform: scale " + describeJson(v) + " is out of range: each part must be any number but 0");
+    return s;
+  }
+
   static Vec3 vec3(const json& v, const std::string& where, const char* what) {
     const std::string at = where + ": '" + what + "'";
     if (v.is_number()) {
@@ -173,7 +180,7 @@ class Builder {
       else if (it.key() == "rotation")
         o.transform().setLocalRotation(Quat::euler(vec3(it.value(), where, "rotation")));
       else if (it.key() == "scale")
-        o.transform().setLocalScale(vec3(it.value(), where, "scale"));
+        o.transform().setLocalScale(nonZeroScale(vec3(it.value(), where, "scale"), where, it.value()));
       else
         fail(where + ": transform: unknown key '" + briefText(it.key()) + "'");
     }
@@ -234,7 +241,37 @@ class Builder {
     fail(where + ": expects " + what + ", got " + describeJson(v));
   }
 
+  // Every number a field takes, within the range the registry gives it.
+  static void inRange(const FieldInfo& f, double value, const std::string& where, const json& v) {
+    if (!f.range.set || f.range.admits(value)) return;
+    fail(where + ": " + describeJson(v) + " is out of range: it must be " + f.range.describe());
+  }
+
   void setValue(const FieldInfo& f, void* at, const json& v, const std::string& where) {
+    setNumberless(f, at, v, where);
+    switch (f.kind) {
+      case FieldKind::Int: inRange(f, *static_cast<int*>(at), where, v); break;
+      case FieldKind::Float: inRange(f, *static_cast<float*>(at), where, v); break;
+      case FieldKind::Vec2: {
+        const Vec2 p = *static_cast<Vec2*>(at);
+        for (float c : {p.x, p.y}) inRange(f, c, where, v);
+        break;
+      }
+      case FieldKind::Vec3: {
+        const Vec3 p = *static_cast<Vec3*>(at);
+        for (float c : {p.x, p.y, p.z}) inRange(f, c, where, v);
+        break;
+      }
+      case FieldKind::Color: {
+        const Color p = *static_cast<Color*>(at);
+        for (float c : {p.r, p.g, p.b, p.a}) inRange(f, c, where, v);
+        break;
+      }
+      default: break;
+    }
+  }
+
+  void setNumberless(const FieldInfo& f, void* at, const json& v, const std::string& where) {
     switch (f.kind) {
       case FieldKind::Bool:
         if (!v.is_boolean()) expect(where, "true or false", v);

@@ -11,11 +11,16 @@
 #include "engine/debug_log.h"
 #include "engine/input_config.h"
 #include "engine/pointer_targets.h"
+#include "engine/screen_limits.h"
 #include "engine/ui/ui_state.h"
 #include "engine/world.h"
 
 namespace ovr {
 namespace {
+
+// Longer than any advert card stays open (the longest --ads-length a test asks for is
+// seconds); past it a held wait is taken for a card that never closes.
+constexpr int kLongestAdvertSeconds = 600;
 
 [[noreturn]] void bad(const std::string& where, const std::string& what) { throw ScriptError(where + ": " + what); }
 
@@ -42,6 +47,14 @@ int int32(const std::string& where, const std::string& text) {
   if (v < std::numeric_limits<int>::min() || v > std::numeric_limits<int>::max())
     bad(where, "'" + briefText(text) + "' is beyond the integer range");
   return static_cast<int>(v);
+}
+
+// A pointer's or a touch's place in pixels: off the screen is allowed, not beyond any screen.
+Vec2 position(const std::string& where, const std::string& x, const std::string& y) {
+  const Vec2 p{number(where, x), number(where, y)};
+  if (!(std::fabs(p.x) <= screen_limits::kMaxPointer && std::fabs(p.y) <= screen_limits::kMaxPointer))
+    bad(where, "a position needs pixels within -32768 to 32768");
+  return p;
 }
 
 void arity(const std::string& where, const ScriptLine& l, size_t min, size_t max) {
@@ -139,9 +152,16 @@ void ScriptRunner::execute(const ScriptLine& l, const std::string& where) {
     const float seconds = number(where, l.words[1]);
     if (seconds < 0) bad(where, "wait-seconds needs 0 or more seconds");
     double until = world_.preciseTime() + seconds;
+    // An advert card stops game time and closes by itself: the wait steps through it, so
+    // long as it does close. A pause or the background waits for a line that never comes.
+    long long heldFrames = 0;
+    const long long mostHeldFrames = static_cast<long long>(kLongestAdvertSeconds) * settings_.fps;
     while (!stopped_ && world_.preciseTime() + 1e-9 < until) {
-      if (world_.time().timeScale <= 0 || world_.timeHeld())
+      if (world_.time().timeScale <= 0 || !input.focused())
         bad(where, "wait-seconds while the game's time is stopped would never end");
+      if (world_.timeHeld() && ++heldFrames > mostHeldFrames)
+        bad(where, "wait-seconds: the advert card that stops the game's time did not close");
+      if (!world_.timeHeld()) heldFrames = 0;
       runFrames(1);
     }
   } else if (cmd == "key") {
@@ -185,23 +205,33 @@ void ScriptRunner::execute(const ScriptLine& l, const std::string& where) {
     else if (how == "gained") input.setFocused(true);
     else bad(where, "focus takes lost or gained, not '" + how + "'");
   } else if (cmd == "screen") {
+    // The ranges of --size and --dpi: the line is the option given mid-run.
     arity(where, l, 2, 3);
-    Vec2 size{number(where, l.words[1]), number(where, l.words[2])};
-    if (!(size.x >= 1 && size.y >= 1)) bad(where, "screen needs a width and a height of at least 1 pixel");
-    input.setScreenSize(size);
-    if (l.words.size() > 3) input.setDpi(number(where, l.words[3]));
+    const long long w = integer(where, l.words[1]), h = integer(where, l.words[2]);
+    if (!(w >= 1 && h >= 1 && w <= screen_limits::kMaxSide && h <= screen_limits::kMaxSide))
+      bad(where, "screen needs a width and a height of 1 to " + std::to_string(screen_limits::kMaxSide) + " pixels");
+    if (l.words.size() > 3) {
+      const float dpi = number(where, l.words[3]);
+      // 0 is a screen of unknown density, as a run without --dpi (and a window's recording of one).
+      if (!(dpi == 0 || (dpi >= screen_limits::kMinDpi && dpi <= screen_limits::kMaxDpi)))
+        bad(where, "screen needs dots per inch from 20 to 2000 (or 0: unknown), not '" + briefText(l.words[3]) + "'");
+      input.setDpi(dpi);
+    }
+    input.setScreenSize({static_cast<float>(w), static_cast<float>(h)});
   } else if (cmd == "safe-area") {
     arity(where, l, 4, 4);
     SafeArea a{number(where, l.words[1]), number(where, l.words[2]), number(where, l.words[3]), number(where, l.words[4])};
-    if (!(a.left >= 0 && a.top >= 0 && a.right >= 0 && a.bottom >= 0)) bad(where, "safe-area insets are pixels of 0 or more");
+    for (float inset : {a.left, a.top, a.right, a.bottom})
+      if (!(inset >= 0 && inset <= screen_limits::kMaxSide))
+        bad(where, "safe-area insets are pixels from 0 to " + std::to_string(screen_limits::kMaxSide));
     input.setSafeArea(a);
   } else if (cmd == "pointer") {
     arity(where, l, 2, 2);
-    input.setPointer({number(where, l.words[1]), number(where, l.words[2])});
+    input.setPointer(position(where, l.words[1], l.words[2]));
   } else if (cmd == "touch") {
     arity(where, l, 4, 4);
     int id = int32(where, l.words[2]);
-    Vec2 p{number(where, l.words[3]), number(where, l.words[4])};
+    Vec2 p = position(where, l.words[3], l.words[4]);
     const std::string& how = l.words[1];
     if (how == "down") input.touchDown(id, p);
     else if (how == "move") input.touchMove(id, p);

@@ -25,23 +25,23 @@ void registerFlight(Registry& r) {
       .field("lift", &WingCurves::lift)
       .field("drag", &WingCurves::drag);
   r.add<SimpleWing>("SimpleWing")
-      .field("dimensions", &SimpleWing::dimensions)
+      .field("dimensions", &SimpleWing::dimensions, ranges::any)
       .field("applyForcesToCenter", &SimpleWing::applyForcesToCenter)
       .field("wing", &SimpleWing::wing)
-      .field("liftMultiplier", &SimpleWing::liftMultiplier)
-      .field("dragMultiplier", &SimpleWing::dragMultiplier)
-      .field("liftCoefficient", &SimpleWing::liftCoefficient)
-      .field("dragCoefficient", &SimpleWing::dragCoefficient)
-      .field("liftForce", &SimpleWing::liftForce)
-      .field("dragForce", &SimpleWing::dragForce)
-      .field("angleOfAttack", &SimpleWing::angleOfAttack);
+      .field("liftMultiplier", &SimpleWing::liftMultiplier, ranges::any)
+      .field("dragMultiplier", &SimpleWing::dragMultiplier, ranges::nonNegative)
+      .field("liftCoefficient", &SimpleWing::liftCoefficient, ranges::any)
+      .field("dragCoefficient", &SimpleWing::dragCoefficient, ranges::nonNegative)
+      .field("liftForce", &SimpleWing::liftForce, ranges::any)
+      .field("dragForce", &SimpleWing::dragForce, ranges::nonNegative)
+      .field("angleOfAttack", &SimpleWing::angleOfAttack, ranges::any);
   r.add<ControlSurface>("ControlSurface")
-      .field("max", &ControlSurface::max)
-      .field("moveSpeed", &ControlSurface::moveSpeed)
-      .field("deflection", &ControlSurface::deflection)
-      .field("angle", &ControlSurface::angle)
+      .field("max", &ControlSurface::max, ranges::nonNegative)
+      .field("moveSpeed", &ControlSurface::moveSpeed, ranges::nonNegative)
+      .field("deflection", &ControlSurface::deflection, ranges::any)
+      .field("angle", &ControlSurface::angle, ranges::any)
       .op("Deflection", &ControlSurface::Deflection);
-  r.add<flight::Engine>("Engine").field("throttle", &flight::Engine::throttle).field("thrust", &flight::Engine::thrust);
+  r.add<flight::Engine>("Engine").field("throttle", &flight::Engine::throttle, ranges::any).field("thrust", &flight::Engine::thrust, ranges::nonNegative);
   r.add<Airplane>("Airplane")
       .field("elevator", &Airplane::elevator)
       .field("aileronLeft", &Airplane::aileronLeft)
@@ -49,7 +49,7 @@ void registerFlight(Registry& r) {
       .field("rudder", &Airplane::rudder)
       .field("engine", &Airplane::engine)
       .field("weapons", &Airplane::weapons)
-      .field("throttle", &Airplane::throttle)
+      .field("throttle", &Airplane::throttle, ranges::any)
       .field("yawDefined", &Airplane::yawDefined);
   r.add<HeadsUpDisplay>("HeadsUpDisplay")
       .field("plane", &HeadsUpDisplay::plane)
@@ -61,23 +61,23 @@ void registerFlight(Registry& r) {
   r.add<LookAt>("LookAt").field("lookAt", &LookAt::lookAt);
   r.add<WeaponDropper>("WeaponDropper")
       .field("weaponPrefab", &WeaponDropper::weaponPrefab)
-      .field("reloadTime", &WeaponDropper::reloadTime)
+      .field("reloadTime", &WeaponDropper::reloadTime, ranges::nonNegative)
       .field("wep", &WeaponDropper::wep)
-      .field("cooldown", &WeaponDropper::cooldown);
+      .field("cooldown", &WeaponDropper::cooldown, ranges::nonNegative);
   r.add<Weapon>("Weapon").field("trail", &Weapon::trail).field("engine", &Weapon::engine);
   r.add<Shooter>("Shooter")
-      .field("launchSpeed", &Shooter::launchSpeed)
+      .field("launchSpeed", &Shooter::launchSpeed, ranges::nonNegative)
       .field("launchOnStart", &Shooter::launchOnStart)
       .op("Launch", static_cast<void (Shooter::*)()>(&Shooter::Launch))
       .op("Launch", static_cast<void (Shooter::*)(float)>(&Shooter::Launch));
   r.add<StoresMagazine>("StoresMagazine")
       .field("stations", &StoresMagazine::stations)
-      .field("Loads", &StoresMagazine::Loads)
+      .field("Loads", &StoresMagazine::Loads, ranges::nonNegative)
       .field("Status", &StoresMagazine::Status)
-      .field("RunwayX", &StoresMagazine::RunwayX)
-      .field("RunwayZ", &StoresMagazine::RunwayZ)
-      .field("RearmSpeed", &StoresMagazine::RearmSpeed)
-      .output("left", &StoresMagazine::left);
+      .field("RunwayX", &StoresMagazine::RunwayX, ranges::any)
+      .field("RunwayZ", &StoresMagazine::RunwayZ, ranges::any)
+      .field("RearmSpeed", &StoresMagazine::RearmSpeed, ranges::nonNegative)
+      .output("left", &StoresMagazine::left, ranges::nonNegative);
   using SM = StrikeMission;
   r.add<SM>("StrikeMission")
       .field("plane", &SM::plane)
@@ -93,20 +93,20 @@ void registerFlight(Registry& r) {
       .field("ResultCash", &SM::ResultCash)
       .field("ResultBest", &SM::ResultBest)
       .field("HideAtEnd", &SM::HideAtEnd)
-      .field("MaxSinkRate", &SM::MaxSinkRate)
-      .field("MaxBank", &SM::MaxBank)
-      .field("RunwayX", &SM::RunwayX)
-      .field("RunwayZ", &SM::RunwayZ)
-      .field("StopSpeed", &SM::StopSpeed)
-      .field("CashPerTarget", &SM::CashPerTarget)
-      .field("LandingBonus", &SM::LandingBonus)
-      .output("destroyed", &SM::destroyed)
-      .output("total", &SM::total)
+      .field("MaxSinkRate", &SM::MaxSinkRate, ranges::nonNegative)
+      .field("MaxBank", &SM::MaxBank, ranges::between(0, 180))
+      .field("RunwayX", &SM::RunwayX, ranges::any)
+      .field("RunwayZ", &SM::RunwayZ, ranges::any)
+      .field("StopSpeed", &SM::StopSpeed, ranges::nonNegative)
+      .field("CashPerTarget", &SM::CashPerTarget, ranges::nonNegative)
+      .field("LandingBonus", &SM::LandingBonus, ranges::nonNegative)
+      .output("destroyed", &SM::destroyed, ranges::nonNegative)
+      .output("total", &SM::total, ranges::nonNegative)
       .output("wrecked", &SM::wrecked)
       .output("finished", &SM::finished)
-      .output("elapsed", &SM::elapsed)
-      .output("earned", &SM::earned);
-  r.add<GroundTarget>("GroundTarget").field("blast", &GroundTarget::blast).field("blastLife", &GroundTarget::blastLife);
+      .output("elapsed", &SM::elapsed, ranges::nonNegative)
+      .output("earned", &SM::earned, ranges::nonNegative);
+  r.add<GroundTarget>("GroundTarget").field("blast", &GroundTarget::blast).field("blastLife", &GroundTarget::blastLife, ranges::any);
 }
 
 }  // namespace ovr

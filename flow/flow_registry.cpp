@@ -51,16 +51,16 @@ void registerFlow(Registry& r) {
       .field("ResultCash", &TM::ResultCash)
       .field("ResultBest", &TM::ResultBest)
       .field("HideOnWin", &TM::HideOnWin)
-      .field("CashPerSoldier", &TM::CashPerSoldier)
-      .field("ParSeconds", &TM::ParSeconds)
-      .field("BonusPerSecond", &TM::BonusPerSecond)
-      .output("wave", &TM::wave)
-      .output("down", &TM::down)
-      .output("total", &TM::total)
+      .field("CashPerSoldier", &TM::CashPerSoldier, ranges::nonNegative)
+      .field("ParSeconds", &TM::ParSeconds, ranges::nonNegative)
+      .field("BonusPerSecond", &TM::BonusPerSecond, ranges::nonNegative)
+      .output("wave", &TM::wave, ranges::nonNegative)
+      .output("down", &TM::down, ranges::nonNegative)
+      .output("total", &TM::total, ranges::nonNegative)
       .output("won", &TM::won)
       .output("lost", &TM::lost)
-      .output("elapsed", &TM::elapsed)
-      .output("earned", &TM::earned);
+      .output("elapsed", &TM::elapsed, ranges::nonNegative)
+      .output("earned", &TM::earned, ranges::nonNegative);
   r.add<ManegerLevelMian>("ManegerLevelMian")
       .field("Level", &ManegerLevelMian::Level)
       .field("LevelLmage", &ManegerLevelMian::LevelLmage);
@@ -70,11 +70,11 @@ void registerFlow(Registry& r) {
   r.add<LEVELNEXT>("LEVELNEXT")
       .field("Level10", &LEVELNEXT::Level10)
       .field("Level20", &LEVELNEXT::Level20)
-      .field("namberlevel", &LEVELNEXT::namberlevel)
+      .field("namberlevel", &LEVELNEXT::namberlevel, ranges::any)
       .op("namber", &LEVELNEXT::namber);
   r.add<nemberManergr>("nemberManergr")
       .field("text", &nemberManergr::text)
-      .field("Level", &nemberManergr::Level)
+      .field("Level", &nemberManergr::Level, ranges::any)
       .field("loadScene", &nemberManergr::loadScene)
       .field("LoadingSceneName", &nemberManergr::LoadingSceneName)
       .field("loadingText", &nemberManergr::loadingText)
@@ -108,17 +108,17 @@ void registerFlow(Registry& r) {
   r.add<GaugeWhileValue>("GaugeWhileValue")
       .field("Gauge", &GaugeWhileValue::Gauge)
       .field("Parts", &GaugeWhileValue::Parts)
-      .field("Threshold", &GaugeWhileValue::Threshold);
+      .field("Threshold", &GaugeWhileValue::Threshold, ranges::nonNegative);
   r.add<levelManegerEemey>("levelManegerEemey").field("level", &levelManegerEemey::level);
   r.add<playerLevel>("playerLevel").field("Player", &playerLevel::Player).field("playerPoint", &playerLevel::playerPoint);
-  r.add<haethEnemeyLevel>("haethEnemeyLevel").field("heathEnemy", &haethEnemeyLevel::heathEnemy);
+  r.add<haethEnemeyLevel>("haethEnemeyLevel").field("heathEnemy", &haethEnemeyLevel::heathEnemy, ranges::nonNegative);
   r.add<Scoar>("Scoar")
       .field("level", &Scoar::level)
       .field("text", &Scoar::text)
       .field("FinshLevel", &Scoar::FinshLevel)
       .op("ScoreDanege", &Scoar::ScoreDanege)
       .op("ScoreDanege2", &Scoar::ScoreDanege2);
-  r.add<coentEnemy>("coentEnemy").field("coent", &coentEnemy::coent);
+  r.add<coentEnemy>("coentEnemy").field("coent", &coentEnemy::coent, ranges::any);
   r.add<PauseMenu>("PauseMenu")
       .field("Stop", &PauseMenu::Stop)
       .field("Buttons", &PauseMenu::Buttons)
@@ -136,7 +136,7 @@ void registerFlow(Registry& r) {
   r.add<KillCounter>("KillCounter")
       .field("text", &KillCounter::text)
       .field("Objective", &KillCounter::Objective)
-      .field("objectiveSeconds", &KillCounter::objectiveSeconds);
+      .field("objectiveSeconds", &KillCounter::objectiveSeconds, ranges::any);
   r.add<SettingsScreen>("SettingsScreen")
       .field("Master", &SettingsScreen::Master)
       .field("Music", &SettingsScreen::Music)

@@ -45,8 +45,41 @@ struct Binding {
 enum class FieldKind : uint8_t { Bool, Int, Float, String, Vec2, Vec3, Color, Key, Curve, ObjectRef, ComponentRef, Binding };
 
 
+// The values a numeric field takes (each component of a vector or a colour), kept in
+// the registry beside the field and checked wherever a scene or template sets it.
+struct FieldRange {
+  double lo = -3.4028234663852886e38;
+  double hi = 3.4028234663852886e38;
+  bool loOpen = false;   // lo itself is out: a size or a radius above 0
+  bool nonZero = false;  // 0 is out: a scale
+  bool set = false;      // the field was given its range
+
+  constexpr bool admits(double v) const {
+    return (loOpen ? v > lo : v >= lo) && v <= hi && !(nonZero && v == 0);
+  }
+  // "above 0", "0 to 1", "at least 0", "any number but 0", "any number".
+  std::string describe() const;
+};
+
+namespace ranges {
+constexpr FieldRange between(double lo, double hi) { return {lo, hi, false, false, true}; }
+constexpr FieldRange atLeast(double lo) { return {lo, 3.4028234663852886e38, false, false, true}; }
+// Any finite number the field's type holds: positions, offsets, angles, signed rates.
+inline constexpr FieldRange any{-3.4028234663852886e38, 3.4028234663852886e38, false, false, true};
+// Sizes, radii, lengths, periods: nothing of no size.
+inline constexpr FieldRange positive{0, 3.4028234663852886e38, true, false, true};
+// Amounts, speeds, intensities, counts, times: none below nothing.
+inline constexpr FieldRange nonNegative = atLeast(0);
+// Fractions, volumes, colour channels.
+inline constexpr FieldRange unit = between(0, 1);
+// A scale: a sign flips, nothing flattens to no size.
+inline constexpr FieldRange nonZero{-3.4028234663852886e38, 3.4028234663852886e38, false, true, true};
+}  // namespace ranges
+
 struct FieldInfo {
   std::string name;
+  // Int, Float, Vec2, Vec3 and Color fields (and lists of them): the values they take.
+  FieldRange range;
   FieldKind kind = FieldKind::Int;
   bool isList = false;
   // For component references: whether a component has the field's type.
@@ -193,6 +226,15 @@ class ClassBuilder {
   explicit ClassBuilder(ClassInfo& info) : info_(info) {}
 
   // A field of T, or of a base of T that it shares with other classes.
+  // A numeric field with the values it takes.
+  template <class M, class C>
+    requires(std::is_base_of_v<C, T> && !std::is_function_v<M>)
+  ClassBuilder& field(std::string name, M C::*member, FieldRange range) {
+    field(std::move(name), member);
+    info_.fields.back().range = range;
+    return *this;
+  }
+
   template <class M, class C>
     requires(std::is_base_of_v<C, T> && !std::is_function_v<M>)
   ClassBuilder& field(std::string name, M C::*member) {
@@ -214,6 +256,8 @@ class ClassBuilder {
       f.kind = detail::kindOf<M>();
       f.accepts = &detail::acceptsTarget<M>;
     }
+    // A colour's channels go from none to full whatever the field.
+    if (f.kind == FieldKind::Color) f.range = ranges::unit;
     info_.fields.push_back(std::move(f));
     return *this;
   }
@@ -225,6 +269,13 @@ class ClassBuilder {
   ClassBuilder& output(std::string name, M C::*member) {
     field(std::move(name), member);
     info_.fields.back().output = true;
+    return *this;
+  }
+  template <class M, class C>
+    requires(std::is_base_of_v<C, T> && !std::is_function_v<M>)
+  ClassBuilder& output(std::string name, M C::*member, FieldRange range) {
+    output(std::move(name), member);
+    info_.fields.back().range = range;
     return *this;
   }
   // A value read through a const getter of T or of a base of T.

@@ -59,6 +59,8 @@ class MeshRenderer : public Component {
   void setColor(Color c) { color = c; }
   // Unknown names keep the current shape and write one error line.
   void setMesh(const std::string& name);
+  // What a scene must not hold: a mesh or texture of no such name; empty when both are known.
+  std::string unknownNames() const;
   MeshShape shape() const { return shape_; }
   SurfaceTexture surface() const { return surface_; }
   // The model's number in the engine's model library, when shape() is Model.
@@ -125,6 +127,7 @@ struct Particle {
 class ParticleEffect : public Component {
  public:
   std::string preset = "smoke";  // muzzle | smoke | fire | blood | explosion | debris | casings | dust
+  static bool knownPreset(std::string_view name);
   bool playOnAlive = false;
   // While particles are in the air the effect lights its surroundings with a point light
   // of this intensity (0: none) in the colour of its youngest particle: flashes, blasts.

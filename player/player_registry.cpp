@@ -15,23 +15,23 @@ namespace ovr {
 
 void registerPlayer(Registry& r) {
   r.add<FixedButton>("FixedButton").field("Pressed", &FixedButton::Pressed);
-  r.add<HitMarker>("HitMarker").field("Marker", &HitMarker::Marker).field("showSeconds", &HitMarker::showSeconds);
+  r.add<HitMarker>("HitMarker").field("Marker", &HitMarker::Marker).field("showSeconds", &HitMarker::showSeconds, ranges::any);
   r.add<FixedTouchField>("FixedTouchField")
-      .field("TouchDist", &FixedTouchField::TouchDist)
-      .field("PointerOld", &FixedTouchField::PointerOld)
+      .field("TouchDist", &FixedTouchField::TouchDist, ranges::any)
+      .field("PointerOld", &FixedTouchField::PointerOld, ranges::any)
       .field("Pressed", &FixedTouchField::Pressed);
   r.add<SwitchWeapon>("SwitchWeapon");
   r.add<Shootable>("Shootable");
   r.add<TownRifle>("TownRifle")
       .field("Trigger", &TownRifle::Trigger)
       .field("Sight", &TownRifle::Sight)
-      .field("Damage", &TownRifle::Damage)
-      .field("Interval", &TownRifle::Interval)
-      .field("Range", &TownRifle::Range)
-      .field("PushForce", &TownRifle::PushForce)
-      .field("Layers", &TownRifle::Layers)
-      .output("Rounds", &TownRifle::Rounds)
-      .output("Hits", &TownRifle::Hits)
+      .field("Damage", &TownRifle::Damage, ranges::nonNegative)
+      .field("Interval", &TownRifle::Interval, ranges::nonNegative)
+      .field("Range", &TownRifle::Range, ranges::positive)
+      .field("PushForce", &TownRifle::PushForce, ranges::nonNegative)
+      .field("Layers", &TownRifle::Layers, ranges::any)
+      .output("Rounds", &TownRifle::Rounds, ranges::nonNegative)
+      .output("Hits", &TownRifle::Hits, ranges::nonNegative)
       .op("fire", &TownRifle::fire);
   r.add<DriveControls>("DriveControls")
       .field("Controller", &DriveControls::Controller)
@@ -42,7 +42,7 @@ void registerPlayer(Registry& r) {
       .field("Line", &ControlHints::Line)
       .field("Controls", &ControlHints::Controls)
       .field("Hints", &ControlHints::Hints)
-      .field("Spell", &ControlHints::Spell);
+      .field("Spell", &ControlHints::Spell, ranges::positive);
 }
 
 }  // namespace ovr

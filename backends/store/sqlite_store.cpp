@@ -53,7 +53,11 @@ bool configure(sqlite3* db, SqliteStore::Durability durability, std::string* err
   const char* synchronous = durability == SqliteStore::Durability::kSurvivesPowerLoss
                                 ? "PRAGMA synchronous = FULL"
                                 : "PRAGMA synchronous = NORMAL";
-  return runSql(db, synchronous, error);
+  // A commit a frame grows the write-ahead log by a page or two: folded back into the
+  // file every 64 pages and cut back to 256 KB, the store on disk stays well under a
+  // megabyte through any session (SQLite's own default lets the log reach 4 MB and stay).
+  return runSql(db, synchronous, error) && runSql(db, "PRAGMA wal_autocheckpoint = 64", error) &&
+         runSql(db, "PRAGMA journal_size_limit = 262144", error);
 }
 
 std::uintmax_t fileSystemFreeSpace(const std::string& folder) {

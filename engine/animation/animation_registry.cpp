@@ -10,13 +10,13 @@ namespace ovr {
 
 void registerAnimation(Registry& registry) {
   registry.add<HumanoidRig>("HumanoidRig")
-      .field("stepsPerSecond", &HumanoidRig::stepsPerSecond)
-      .field("blendTime", &HumanoidRig::blendTime)
+      .field("stepsPerSecond", &HumanoidRig::stepsPerSecond, ranges::nonNegative)
+      .field("blendTime", &HumanoidRig::blendTime, ranges::nonNegative)
       .field("weaponSets", &HumanoidRig::weaponSets)
       .field("weaponSet", &HumanoidRig::weaponSetName)
       .field("followSpeed", &HumanoidRig::followSpeed)
-      .field("walkAbove", &HumanoidRig::walkAbove)
-      .field("runAbove", &HumanoidRig::runAbove)
+      .field("walkAbove", &HumanoidRig::walkAbove, ranges::any)
+      .field("runAbove", &HumanoidRig::runAbove, ranges::any)
       .op("idle", &HumanoidRig::idle)
       .op("walk", &HumanoidRig::walk)
       .op("run", &HumanoidRig::run)
@@ -28,13 +28,13 @@ void registerAnimation(Registry& registry) {
       .output("bodyVisible", &HumanoidRig::bodyVisible)
       .outputs(&animationParameterReadings<HumanoidRig>);
   registry.add<ThirdPersonCharacter>("ThirdPersonCharacter")
-      .field("moveSpeed", &ThirdPersonCharacter::moveSpeed)
-      .field("turnSpeed", &ThirdPersonCharacter::turnSpeed)
-      .field("jumpSpeed", &ThirdPersonCharacter::jumpSpeed)
-      .field("stepHeight", &ThirdPersonCharacter::stepHeight)
-      .field("slopeLimit", &ThirdPersonCharacter::slopeLimit)
-      .field("crouchHeight", &ThirdPersonCharacter::crouchHeight)
-      .field("crouchSpeed", &ThirdPersonCharacter::crouchSpeed)
+      .field("moveSpeed", &ThirdPersonCharacter::moveSpeed, ranges::nonNegative)
+      .field("turnSpeed", &ThirdPersonCharacter::turnSpeed, ranges::any)
+      .field("jumpSpeed", &ThirdPersonCharacter::jumpSpeed, ranges::nonNegative)
+      .field("stepHeight", &ThirdPersonCharacter::stepHeight, ranges::nonNegative)
+      .field("slopeLimit", &ThirdPersonCharacter::slopeLimit, ranges::nonNegative)
+      .field("crouchHeight", &ThirdPersonCharacter::crouchHeight, ranges::nonNegative)
+      .field("crouchSpeed", &ThirdPersonCharacter::crouchSpeed, ranges::nonNegative)
       .output("onGround", &ThirdPersonCharacter::onGround)
       .output("crouching", &ThirdPersonCharacter::crouching);
   registry.add<ThirdPersonUserControl>("ThirdPersonUserControl").field("joystick", &ThirdPersonUserControl::joystick);

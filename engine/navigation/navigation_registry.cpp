@@ -7,12 +7,12 @@ namespace ovr {
 
 void registerNavigation(Registry& registry) {
   registry.add<NavAgent>("NavAgent")
-      .field("speed", &NavAgent::speed)
-      .field("acceleration", &NavAgent::acceleration)
-      .field("angularSpeed", &NavAgent::angularSpeed)
-      .field("stoppingDistance", &NavAgent::stoppingDistance)
-      .field("radius", &NavAgent::radius)
-      .field("height", &NavAgent::height)
+      .field("speed", &NavAgent::speed, ranges::nonNegative)
+      .field("acceleration", &NavAgent::acceleration, ranges::nonNegative)
+      .field("angularSpeed", &NavAgent::angularSpeed, ranges::nonNegative)
+      .field("stoppingDistance", &NavAgent::stoppingDistance, ranges::nonNegative)
+      .field("radius", &NavAgent::radius, ranges::positive)
+      .field("height", &NavAgent::height, ranges::positive)
       .op("stop", &NavAgent::stop)
       .op("resume", &NavAgent::resume)
       .op("resetPath", &NavAgent::resetPath);

@@ -30,6 +30,15 @@ void MeshRenderer::onAlive() {
     surface_ = static_cast<SurfaceTexture>(t);
 }
 
+std::string MeshRenderer::unknownNames() const {
+  const ModelLibrary* models = engine().service<ModelLibrary>();
+  // Without the library (a world that draws nothing) only the built-in shapes can be told apart.
+  if (indexOf(kShapeNames, mesh) < 0 && models && models->find(mesh) < 0)
+    return "mesh: unknown mesh '" + mesh.substr(0, 80) + "' (box, sphere, capsule, cylinder, plane, quad or a model of scenes/meshes)";
+  if (indexOf(kTextureNames, texture) < 0) return "texture: unknown texture '" + texture.substr(0, 80) + "' (none, checker or noise)";
+  return {};
+}
+
 void MeshRenderer::setMesh(const std::string& name) {
   int s = indexOf(kShapeNames, name);
   if (s >= 0) {

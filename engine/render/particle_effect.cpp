@@ -38,6 +38,10 @@ constexpr std::array<ParticleEffect::Preset, 8> kPresets = {{
 
 }  // namespace
 
+bool ParticleEffect::knownPreset(std::string_view name) {
+  return std::any_of(kPresets.begin(), kPresets.end(), [&](const Preset& p) { return p.name == name; });
+}
+
 const ParticleEffect::Preset& ParticleEffect::settings() const {
   for (const auto& p : kPresets)
     if (p.name == preset) return p;

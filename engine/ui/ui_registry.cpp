@@ -6,21 +6,21 @@ namespace ovr {
 
 void registerUi(Registry& registry) {
   registry.add<Canvas>("Canvas")
-      .field("referenceResolution", &Canvas::referenceResolution_)
-      .field("matchWidthOrHeight", &Canvas::match_)
-      .field("referenceDpi", &Canvas::referenceDpi_)
-      .field("physicalRange", &Canvas::physicalRange_)
+      .field("referenceResolution", &Canvas::referenceResolution_, ranges::positive)
+      .field("matchWidthOrHeight", &Canvas::match_, ranges::unit)
+      .field("referenceDpi", &Canvas::referenceDpi_, ranges::nonNegative)
+      .field("physicalRange", &Canvas::physicalRange_, ranges::nonNegative)
       .field("respectSafeArea", &Canvas::respectSafeArea_)
-      .field("sortOrder", &Canvas::sortOrder_)
+      .field("sortOrder", &Canvas::sortOrder_, ranges::any)
       .field("clickSound", &Canvas::clickSound_)
       .field("layoutKind", &Canvas::layoutKind_);
   // The fields of a placement, UiRect's and PortraitRect's alike.
   auto placement = [](auto&& builder) -> decltype(auto) {
-    return builder.field("anchorMin", &RectPlacement::anchorMin_)
-        .field("anchorMax", &RectPlacement::anchorMax_)
-        .field("position", &RectPlacement::position_)
-        .field("size", &RectPlacement::size_)
-        .field("pivot", &RectPlacement::pivot_);
+    return builder.field("anchorMin", &RectPlacement::anchorMin_, ranges::unit)
+        .field("anchorMax", &RectPlacement::anchorMax_, ranges::unit)
+        .field("position", &RectPlacement::position_, ranges::any)
+        .field("size", &RectPlacement::size_, ranges::any)
+        .field("pivot", &RectPlacement::pivot_, ranges::unit);
   };
   placement(registry.add<UiRect>("UiRect"))
       .field("ignoreSafeArea", &UiRect::ignoreSafeArea_)
@@ -29,17 +29,17 @@ void registerUi(Registry& registry) {
       .field("layoutKey", &UiRect::layoutKey_);
   placement(registry.add<PortraitRect>("PortraitRect"));
   registry.add<GridLayout>("GridLayout")
-      .field("cellSize", &GridLayout::cellSize_)
-      .field("spacing", &GridLayout::spacing_)
-      .field("maxColumns", &GridLayout::maxColumns_);
+      .field("cellSize", &GridLayout::cellSize_, ranges::positive)
+      .field("spacing", &GridLayout::spacing_, ranges::nonNegative)
+      .field("maxColumns", &GridLayout::maxColumns_, ranges::nonNegative);
   registry.add<Text>("Text")
       .field("text", &Text::text_)
-      .field("fontSize", &Text::fontSize_)
+      .field("fontSize", &Text::fontSize_, ranges::between(4, 512))
       .field("color", &Text::color_)
       .op("setText", &Text::setText);
   registry.add<Image>("Image")
       .field("color", &Image::color_)
-      .field("fillAmount", &Image::fill_)
+      .field("fillAmount", &Image::fill_, ranges::unit)
       .field("raycastTarget", &Image::raycastTarget_)
       .output("fill", &Image::fillAmount)
       .op("setFillAmount", &Image::setFillAmount);
@@ -49,12 +49,12 @@ void registerUi(Registry& registry) {
       .field("onRelease", &Button::onRelease_)
       .field("onClick", &Button::onClick_)
       .field("axis", &Button::axis_)
-      .field("axisValue", &Button::axisValue_)
+      .field("axisValue", &Button::axisValue_, ranges::between(-1, 1))
       .op("setInteractable", &Button::setInteractable);
   registry.add<Slider>("Slider")
-      .field("minValue", &Slider::min_)
-      .field("maxValue", &Slider::max_)
-      .field("value", &Slider::value_)
+      .field("minValue", &Slider::min_, ranges::any)
+      .field("maxValue", &Slider::max_, ranges::any)
+      .field("value", &Slider::value_, ranges::any)
       .field("interactable", &Slider::interactable_)
       .field("onValueChanged", &Slider::onValueChanged_)
       .field("axis", &Slider::axis_)
@@ -66,7 +66,7 @@ void registerUi(Registry& registry) {
       .field("onValueChanged", &Toggle::onValueChanged_)
       .op("setIsOn", &Toggle::setIsOn);
   registry.add<Joystick>("Joystick")
-      .field("radius", &Joystick::radius_)
+      .field("radius", &Joystick::radius_, ranges::positive)
       .field("knob", &Joystick::knob_)
       .field("horizontalAxis", &Joystick::horizontalAxis_)
       .field("verticalAxis", &Joystick::verticalAxis_);

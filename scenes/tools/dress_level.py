@@ -148,7 +148,7 @@ def camp(rng):
 
 def desert(rng):
     props = scatter(rng, ["rock", "rock_big", "rock_big"], "Rock", 18, 34, 80, (0.8, 2.2))
-    props += [prop(f"Tent{i}", "tent", (x, 0, 38), 0, colour=(1.6, 1.4, 1.1, 1)) for i, x in enumerate((-14, 0, 14))]
+    props += [prop(f"Tent{i}", "tent", (x, 0, 38), 0, colour=(1, 0.875, 0.69, 1)) for i, x in enumerate((-14, 0, 14))]
     props += [prop(f"Barrel{i}", "barrel_green", (-27 + i * 0.7, 0, -27.5 + (i % 2) * 0.6), 0) for i in range(5)]
     props += scatter(rng, ["tree_dead"], "Dead", 5, 40, 70)
     return props

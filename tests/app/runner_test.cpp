@@ -128,6 +128,35 @@ TEST_P(RunnerErrors, StopWithStatusTwoAndTheLineNumber) {
   EXPECT_LT(r.out.size(), 500u) << "the message quotes no unbounded word";
 }
 
+// The largest screen every option and line allows still lays the controls out on it.
+TEST(RunnerScreen, TheLargestScreenIsTaken) {
+  RunResult r = overrun("--state -", "screen 16384 16384 2000\nsafe-area 0 0 0 16384\nwait 2\n");
+  EXPECT_EQ(r.status, 0) << r.out.substr(0, 500);
+}
+
+// An advert card stops game time and closes by itself: a wait steps through it.
+TEST(RunnerWait, WaitSecondsStepsThroughAnAdvertCardThatClosesByItself) {
+  const std::string before = ovr::test::testFile("_before.json");
+  RunResult r = ovr::test::runOverrun(
+      {GAME_CONTENT_DIR, "--scene Scene --ads-length 2 --state -"},
+      "wait 120\ncall adsManagerRewrd.ShowAdRewrad\nwait 1\nstate " + before + "\nwait-seconds 1\n");
+  ASSERT_EQ(r.status, 0) << r.out.substr(0, 800);
+  const auto start = ovr::test::readState(before), end = r.state();
+  EXPECT_NEAR(end["time"].get<double>() - start["time"].get<double>(), 1.0, 0.02) << "one second of game time";
+  // Two seconds of card at 60 frames a second, then the second of play.
+  EXPECT_GE(end["frame"].get<int>() - start["frame"].get<int>(), 120 + 60);
+  EXPECT_EQ(end["globals"]["Cash.CashF"], 10500.0) << "the card ran to its end and paid";
+}
+
+// A pause stops time until a line the wait would never reach: refused, not hung.
+TEST(RunnerWait, WaitSecondsWhilePausedIsRefused) {
+  RunResult r = ovr::test::runOverrun({GAME_CONTENT_DIR, "--scene Scene3 --level 1"},
+                                      "wait 5\nkey tap Escape\nwait 3\nwait-seconds 1\n");
+  EXPECT_EQ(r.status, 2) << r.out.substr(0, 500);
+  EXPECT_NE(r.out.find(":4: wait-seconds while the game's time is stopped would never end"), std::string::npos)
+      << r.out.substr(0, 500);
+}
+
 // Scene files the runner starts with that must not load: exit 2 naming the file.
 TEST(RunnerScenes, HostileScenesStopWithStatusTwo) {
   const struct {
@@ -167,6 +196,21 @@ INSTANTIATE_TEST_SUITE_P(
                       BadLine{"FloatBeyondRange", "store float K 1e39\n", ":1: '1e39' is beyond float range"},
                       BadLine{"InfiniteAxis", "axis Horizontal inf\n", ":1: 'inf' is not a number"},
                       BadLine{"NegativeWait", "wait-seconds -5\n", ":1: wait-seconds needs 0 or more seconds"},
+                      // The screen lines take the ranges of --size, --dpi and --safe-area.
+                      BadLine{"ScreenPast32Bits", "screen 2147483648 720\n",
+                              ":1: screen needs a width and a height of 1 to 16384 pixels"},
+                      BadLine{"ScreenWiderThanAnySurface", "screen 16385 720\n",
+                              ":1: screen needs a width and a height of 1 to 16384 pixels"},
+                      BadLine{"ScreenOfNoHeight", "screen 1280 0\n",
+                              ":1: screen needs a width and a height of 1 to 16384 pixels"},
+                      BadLine{"ScreenOfAFraction", "screen 1280.5 720\n", ":1: '1280.5' is not an integer"},
+                      BadLine{"ScreenDpiTooLow", "screen 1280 720 0.5\n", ":1: screen needs dots per inch from 20 to 2000 (or 0: unknown)"},
+                      BadLine{"ScreenDpiTooHigh", "screen 1280 720 2001\n", ":1: screen needs dots per inch from 20 to 2000 (or 0: unknown)"},
+                      BadLine{"SafeAreaPastAnyScreen", "safe-area 0 0 0 1e20\n", ":1: safe-area insets are pixels from 0 to 16384"},
+                      BadLine{"PointerFarOff", "pointer 1e9 0\n", ":1: a position needs pixels within -32768 to 32768"},
+                      BadLine{"TouchFarOff", "touch down 1 0 -40000\n", ":1: a position needs pixels within -32768 to 32768"},
+                      BadLine{"WaitInTheBackground", "focus lost\nwait-seconds 1\n",
+                              ":2: wait-seconds while the game's time is stopped would never end"},
                       BadLine{"HugeWord", "call " + std::string(100000, 'x') + ".y\n", ":1: no component class 'xxx"}),
     [](const auto& p) { return std::string(p.param.name); });
 

@@ -17,6 +17,8 @@ struct StopCase {
   const char* restart;  // starts it again
 };
 
+void PrintTo(const StopCase& c, std::ostream* os) { *os << c.name; }
+
 // The state counts the active objects of each tag.
 int bullets(const nlohmann::json& state) { return state["tags"].value("Bullet", 0); }
 

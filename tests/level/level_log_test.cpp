@@ -1,6 +1,7 @@
 // The debug log of a level run: level 2, once level 1 is stored as won, writes
-// "LevelF1" every frame. The lines reach the runner's state and the log file,
-// and the terminal only when the run asks with --log -. (Where the file goes
+// "LevelF1" every frame. The lines reach the runner's state and the terminal
+// (only when the run asks with --log -) one by one, the log file once with
+// their count. (Where the file goes
 // by default is LogFile's own test.)
 #include <gtest/gtest.h>
 
@@ -40,7 +41,10 @@ TEST(LevelLog, EveryLineReachesTheStateAndTheFileButTheTerminalOnlyWhenAsked) {
     EXPECT_GE(inState, 29) << "a line a frame";
     EXPECT_EQ(count(r.out, "LevelF1\n"), asked ? size_t(inState) : 0u) << r.out;
     if (!asked) {
-      EXPECT_EQ(count(fileText(logFile), "LevelF1\n"), size_t(inState));
+      // The file writes the repeated line once, and its count when the run ends.
+      const std::string text = fileText(logFile);
+      EXPECT_EQ(count(text, "LevelF1\n"), 1u) << text;
+      EXPECT_EQ(count(text, "LevelF1\n(the line above " + std::to_string(inState) + " times in all)\n"), 1u) << text;
     }
   }
 }

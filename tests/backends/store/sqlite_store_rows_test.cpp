@@ -103,6 +103,31 @@ TEST_F(StoreRows, WritesPastTheNumbersTheGameCanShowAreKeptAtTheLimit) {
   EXPECT_TRUE(store->rowNotes().empty());
 }
 
+std::uintmax_t bytesOnDisk(const std::string& path) {
+  std::uintmax_t total = 0;
+  for (const char* suffix : {"", "-wal", "-shm"}) {
+    std::error_code missing;
+    const auto size = std::filesystem::file_size(path + suffix, missing);
+    if (!missing) total += size;
+  }
+  return total;
+}
+
+// A level writes its keys every frame; five thousand frames of it (the log reaches SQLite's
+// default 4 MB by a thousand) leave a store of about its rows' size.
+TEST_F(StoreRows, AStoreWrittenEveryFrameStaysUnderAMegabyteOnDisk) {
+  auto store = SqliteStore::open(path_, nullptr);
+  ASSERT_NE(store, nullptr);
+  std::uintmax_t most = 0;
+  for (int frame = 0; frame < 5000; ++frame) {
+    store->setFloat("CashF", static_cast<float>(frame));
+    store->setInt("LevelF1", frame % 7);
+    ASSERT_TRUE(store->commitFrame()) << store->lastError();
+    if (frame % 100 == 0) most = std::max(most, bytesOnDisk(path_));
+  }
+  EXPECT_LT(most, 1000u * 1000u) << "the write-ahead log is folded back and cut as the level runs";
+}
+
 std::uintmax_t noSpace(const std::string&) { return 100; }
 std::uintmax_t plentyOfSpace(const std::string&) { return std::uintmax_t{1} << 40; }
 

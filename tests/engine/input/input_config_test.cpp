@@ -149,6 +149,14 @@ INSTANTIATE_TEST_SUITE_P(
         FileCase{"BrokenJson", R"({"axes": {"Horizontal": )",
                  "not valid JSON: parse error at line 1, column 25: syntax error while parsing value - unexpected end "
                  "of input; expected '[', '{', or a literal"},
+        FileCase{"MouseSensitivityPast32Bits", R"({"axes": {"Mouse X": {"source": "mouseX", "sensitivity": -2147483649}}})",
+                 "axes.Mouse X.sensitivity: needs a number from -100 to 100 but 0 (below 0 inverts the axis), not -2147483649"},
+        FileCase{"SensitivityOfNothing", R"({"axes": {"Vertical": {"sensitivity": 0}}})",
+                 "axes.Vertical.sensitivity: needs a number from -100 to 100 but 0 (below 0 inverts the axis), not 0"},
+        FileCase{"StickSensitivityTooHigh", R"({"axes": {"Vertical": {"stickSensitivity": 100.5}}})",
+                 "axes.Vertical.stickSensitivity: needs a number from -100 to 100 but 0 (below 0 inverts the axis), not 100.5"},
+        FileCase{"DuplicateAxis", R"({"axes": {"Vertical": {"sensitivity": 1}, "Vertical": {"sensitivity": 2}}})",
+                 "not valid JSON: the key 'Vertical' appears twice in one object: which one is meant cannot be told"},
         FileCase{"SensitivityBeyondFloat", R"({"axes": {"Vertical": {"sensitivity": 1e39}}})",
                  "axes.Vertical.sensitivity: needs a number within float range"},
         FileCase{"NestedBeyondBounds", std::string(R"({"axes": {"Yaw": {"stick": )") + std::string(50000, '[') +

@@ -24,7 +24,7 @@ TEST(UiState, ListsVisibleControlsInDrawingOrder) {
   EXPECT_EQ(health["fill"], 0.5);
   EXPECT_EQ(health["color"], nlohmann::json({1, 0, 0, 1}));
   EXPECT_EQ(health["rect"], nlohmann::json({20, 680, 220, 700}));
-  EXPECT_EQ(t.entry("Canvas/Ammo", "image")["fill"], 1) << "1.7 from the scene reads 1";
+  EXPECT_EQ(t.entry("Canvas/Ammo", "image")["fill"], 1) << "a full bar";
   auto volume = t.entry("Canvas/Volume", "slider");
   EXPECT_EQ(volume["value"], 4);
   EXPECT_EQ(volume["min"], 0);
