@@ -55,8 +55,11 @@ def grid(cell, spacing=(12, 12), columns=0):
 
 
 def label(name, text, pos=(0, 0), size=(200, 40), font=24, color=(1, 1, 1, 1), anchor=(0.5, 0.5), extra=None,
-          portrait=None, pivot=None):
+          portrait=None, pivot=None, face=None):
+    """`face` "display" draws it in the titles' face."""
     comps = {**rect(pos, size, anchor, portrait, pivot), "Text": {"text": text, "fontSize": font, "color": list(color)}}
+    if face:
+        comps["Text"]["font"] = face
     if extra:
         comps.update(extra)
     return {"name": name, "components": comps}
@@ -233,7 +236,7 @@ def loading_screen(places=(), loaders=()):
     screen = image("Screen", (0, 0), (0, 0), (0.06, 0.06, 0.08, 1), active=False, extra={**fill(screen=True)}, children=[
         image("Band", (0, 85), (0, 170), (0.5, 0.12, 0.08, 0.9), extra={"UiRect": {
             "anchorMin": [0, 0.5], "anchorMax": [1, 0.5], "position": [0, 85], "size": [0, 170]}}),
-        label("Title", "", (0, 110), (900, 80), font=56, color=(1, 0.85, 0.3, 1)),
+        label("Title", "", (0, 110), (900, 80), font=56, color=(1, 0.85, 0.3, 1), face="display"),
         label("Place", "", (0, 36), (900, 50), font=32, color=(0.95, 0.95, 0.95, 1)),
         label("Tip", "", (0, -170), (1000, 44), font=24, color=(0.8, 0.82, 0.86, 1),
               portrait=((0, -170), (600, 44), (0.5, 0.5)))])
