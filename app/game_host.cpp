@@ -103,6 +103,7 @@ GameHost::GameHost(const AppOptions& options, std::uint64_t seedWhenNotGiven)
     SceneCatalog catalog(content_.scenes().scenes);
     WorldOptions wo;
     wo.seed = options.seed.value_or(seedWhenNotGiven);
+    audio_.setMusicSeed(wo.seed);
     rendering_.models().open(content_.scenes().scenes / "meshes");
     rendering_.setLog(&log_);
     rendering_.setShadowQuality(options.shadows == "off"    ? render::ShadowQuality::Off

@@ -2,6 +2,7 @@
 // and of synthesising the built-in clips at start.
 #include <benchmark/benchmark.h>
 
+#include <memory>
 #include <vector>
 
 #include "backends/audio/clip_library.h"
@@ -54,6 +55,22 @@ void BM_SynthesiseAllClips(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_SynthesiseAllClips)->Unit(benchmark::kMillisecond);
+
+// A minute of music, composed when a scene first asks for its track.
+void BM_ComposeMusicTrack(benchmark::State& state) {
+  std::uint64_t seed = 1;
+  for (auto _ : state) {
+    state.PauseTiming();
+    auto lib = std::make_unique<ClipLibrary>();
+    lib->setMusicSeed(++seed);
+    state.ResumeTiming();
+    benchmark::DoNotOptimize(lib->find("music_level").get());
+    state.PauseTiming();
+    lib.reset();
+    state.ResumeTiming();
+  }
+}
+BENCHMARK(BM_ComposeMusicTrack)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace ovr::audio

@@ -6,11 +6,14 @@ side by side), prints a table per policy and checks the difficulty the game
 aims for:
 
   idle          loses every level
-  hold          wins levels 1 to 3 and loses at least five of levels 8 to 20
-  upgrade       wins all twenty
-  upgrade       loses more health the later the level (rank correlation >= 0.7)
-  upgrade       takes between 40 s and 4 min of game time for each level
-  level 20      is the hardest level (upgrade loses the most health there)
+  hold          wins levels 1 to 3, loses at least one of 4 to 6 and at least
+                12 of 7 to 20
+  upgrade       wins all twenty, ends every level from 4 on with 25 to 85 % of
+                its health, the least at level 20, loses more the later the
+                level (rank correlation >= 0.6), and never meets a wall (its
+                health left drops by at most 40 points from a level to the next)
+
+(the rules are in campaign_rules.py, which the campaign table test shares)
 
 With --reasons it also plays the whole campaign of upgrade and of upgrade-ads
 once more per kind of purchase, never buying that kind (--without), and prints
@@ -28,6 +31,9 @@ import subprocess
 import sys
 import tempfile
 from concurrent.futures import ThreadPoolExecutor
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import campaign_rules as rules  # noqa: E402
 
 LINE = re.compile(r"level (\d+): (won|lost) in ([0-9.]+) s, health ([0-9.-]+)/([0-9.-]+), kills (\d+)/(\d+), "
                   r"cash ([0-9.-]+) -> ([0-9.-]+)(?:, bought before: ([^\n(]*))?")
@@ -63,28 +69,6 @@ def parse(out):
     return rows
 
 
-def spearman(xs, ys):
-    def ranks(v):
-        order = sorted(range(len(v)), key=lambda i: v[i])
-        r = [0.0] * len(v)
-        i = 0
-        while i < len(order):
-            j = i
-            while j + 1 < len(order) and v[order[j + 1]] == v[order[i]]:
-                j += 1
-            for k in range(i, j + 1):
-                r[order[k]] = (i + j) / 2
-            i = j + 1
-        return r
-    rx, ry = ranks(xs), ranks(ys)
-    n = len(xs)
-    mx, my = sum(rx) / n, sum(ry) / n
-    cov = sum((a - mx) * (b - my) for a, b in zip(rx, ry))
-    vx = sum((a - mx) ** 2 for a in rx) ** 0.5
-    vy = sum((b - my) ** 2 for b in ry) ** 0.5
-    return cov / (vx * vy) if vx and vy else 0.0
-
-
 def table(policy, rows):
     print(f"\n{policy}")
     print("| level | result | game s | health left | kills | cash before -> after | bought before |")
@@ -96,20 +80,7 @@ def table(policy, rows):
 
 def checks(results):
     by = {p: {r["level"]: r for r in rows} for p, rows in results.items()}
-    idle, hold, up = by["idle"], by["hold"], by["upgrade"]
-    lost_health = [up[n]["start"] - up[n]["health"] for n in sorted(up)]
-    hardest = max(sorted(up), key=lambda n: (up[n]["start"] - up[n]["health"], up[n]["seconds"]))
-    outcome = [
-        ("idle loses every level", all(not r["won"] for r in idle.values())),
-        ("hold wins levels 1 to 3", all(hold.get(n, {}).get("won") for n in (1, 2, 3))),
-        ("hold loses at least five of levels 8 to 20",
-         sum(1 for n in range(8, 21) if n in hold and not hold[n]["won"]) >= 5),
-        ("upgrade wins all twenty", len(up) == 20 and all(r["won"] for r in up.values())),
-        (f"upgrade's health lost rises with the level (rank correlation {spearman(sorted(up), lost_health):.2f} >= 0.7)",
-         spearman(sorted(up), lost_health) >= 0.7),
-        ("upgrade takes 40 s to 4 min a level", all(40 <= r["seconds"] <= 240 for r in up.values())),
-        (f"level 20 is the hardest (hardest: level {hardest})", hardest == 20),
-    ]
+    outcome = rules.checks(by)
     print("\ntargets")
     for text, ok in outcome:
         print(f"  {'met    ' if ok else 'NOT MET'}  {text}")

@@ -4,7 +4,8 @@
 //   settled (four a frame, four seconds each), beside the bare-Bullet floor of
 //   the same work: as many kinematic boxes at the live bullets' poses, each
 //   moved one unit a frame, one ray of unlimited length per box along its right
-//   axis, one world step, every pair tested as Bullet does by default;
+//   axis, one world step, with the pairs filtered as the game filters them
+//   (no bullet tests another bullet);
 // - the level with N bullets alive (from guns stacked above the player) and
 //   with N zombies walking, for the growth of the cost with N;
 // - the heap allocations of a steady frame in each.
@@ -14,6 +15,7 @@
 
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <memory>
 #include <random>
@@ -45,8 +47,11 @@ AppOptions levelOptions() {
   options.headless = true;
   options.scene = "Scene3";
   options.level = 1;
-  options.store = (std::filesystem::temp_directory_path() / "overrun_level_bench.db").string();
-  std::filesystem::remove(options.store);
+  // A folder of its own per run, so two runs at once (a before and an after) share no store.
+  std::string folder = (std::filesystem::temp_directory_path() / "overrun_level_bench.XXXXXX").string();
+  if (!mkdtemp(folder.data())) folder = std::filesystem::temp_directory_path().string();
+  options.store = folder + "/store.db";
+  options.log = folder + "/game.log";
   return options;
 }
 
@@ -102,8 +107,9 @@ void BareBulletFloor(benchmark::State& state) {
                   btVector3(p.position.x, p.position.y, p.position.z));
     b->setWorldTransform(t);
     start.push_back(t);
-    // All-to-all: Bullet's defaults would skip the kinematic pairs.
-    world.addRigidBody(b.get(), btBroadphaseProxy::AllFilter, btBroadphaseProxy::AllFilter);
+    // Filtered as the game filters them: a bullet never tests another bullet.
+    world.addRigidBody(b.get(), btBroadphaseProxy::KinematicFilter,
+                       btBroadphaseProxy::AllFilter ^ btBroadphaseProxy::KinematicFilter);
     bodies.push_back(std::move(b));
   }
   int hits = 0, age = 0;

@@ -1,11 +1,21 @@
 #include "enemies/Spwn.h"
 
+#include <algorithm>
+
 #include "flow/Scoar.h"
 #include "platform/engine.h"
 
 namespace ovr {
 
-void Spwn::onFirstFrame() { ContEnemis = 0; }
+void Spwn::onFirstFrame() {
+  ContEnemis = 0;
+  // The level's enemies are built now rather than one by one in play, each
+  // template as often as it could be drawn (up to a crowd's worth), so a
+  // spawn later reuses a copy and allocates nothing.
+  const size_t copies = static_cast<size_t>(std::clamp(Scoar::s_Scoer + 1, 0, kPreparedCopies));
+  for (const Ref<Object>& enemy : Enemis)
+    if (enemy) engine().prepareCopies(*enemy, copies);
+}
 
 void Spwn::onFrame() {
   const float now = engine().time().time;

@@ -14,6 +14,8 @@ class Spwn : public Component {
  public:
   // Game time from which the spawners may start.
   static constexpr float kStartTime = 3;
+  // The most copies of one enemy template built when the level starts.
+  static constexpr int kPreparedCopies = 40;
 
   // Enemies created by the level's wave spawners.
   static inline int ContEnemis = 0;

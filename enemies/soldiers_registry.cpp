@@ -1,9 +1,11 @@
 #include "enemies/soldiers_registry.h"
 
 #include "enemies/AIEnemy.h"
+#include "enemies/AmbushAlarm.h"
 #include "enemies/Controller.h"
 #include "enemies/Controller2.h"
 #include "enemies/FieldOfView2.h"
+#include "enemies/FollowTagged.h"
 #include "enemies/GunSwa.h"
 #include "enemies/MoveGen.h"
 #include "enemies/moveSoldr.h"
@@ -35,6 +37,11 @@ ClassBuilder<T>& moverFields(ClassBuilder<T>& b) {
 }  // namespace
 
 void registerSoldiers(Registry& r) {
+  r.add<AmbushAlarm>("AmbushAlarm")
+      .field("Flare", &AmbushAlarm::Flare)
+      .field("seconds", &AmbushAlarm::seconds, ranges::nonNegative)
+      .output("sprung", &AmbushAlarm::sprung);
+  r.add<FollowTagged>("FollowTagged").field("Tag", &FollowTagged::Tag);
   r.add<AIEnemy>("AIEnemy")
       .output("agent", &AIEnemy::agent)
       .output("DistnionPoint", &AIEnemy::DistnionPoint)

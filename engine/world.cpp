@@ -17,6 +17,22 @@ World::World(const Registry& registry, SettingsStore& store, DebugLog& log, Scen
     : registry_(registry), store_(store), log_(log), catalog_(std::move(catalog)), options_(options),
       random_(options.seed) {
   time_.fixedDeltaTime = options.fixedStep;
+  // The lists a crowd grows are given a crowd's room before play, so the frame
+  // in which a level reaches its largest crowd allocates nothing.
+  objects_.reserve(kObjectsAhead);
+  for (auto* list : {&alive_, &frameList_, &physicsList_, &afterList_, &pendingStart_, &startScratch_})
+    list->reserve(kObjectsAhead);
+  removals_.reserve(kRemovalsAhead);
+  removalScratch_.reserve(kRemovalsAhead);
+  removalSorted_.reserve(kRemovalsAhead);
+  // Places to keep removed copies in, each with room for a small copy's
+  // objects: the frame that first keeps more of them than ever before allocates nothing.
+  retired_.resize(kRetiredAhead);
+  freeRetired_.reserve(kRetiredAhead * 2);
+  for (size_t i = kRetiredAhead; i-- > 0;) {
+    retired_[i].owners.reserve(kSmallCopy);
+    freeRetired_.push_back(i);
+  }
 }
 
 World::~World() {

@@ -100,6 +100,7 @@ class World final : public Engine {
   Object& createObject(std::string_view name, Object* parent = nullptr) override;
   Object* spawn(const Object& original, Vec3 position, Quat rotation, Object* parent = nullptr) override;
   Object* spawn(const Object& original, Object* parent = nullptr) override;
+  void prepareCopies(const Object& original, size_t count) override;
   Object* templateObject(std::string_view name) override;
   // Why a template file of that name was refused when it was asked for; empty if it was not.
   std::string templateFault(std::string_view name) const;
@@ -170,6 +171,7 @@ class World final : public Engine {
   struct RetiredTree {
     const Object* from = nullptr;
     std::vector<std::unique_ptr<Object>> owners;  // in the order a copy is built
+    bool fresh = false;  // built ahead and never alive: already a fresh copy, slots and all
   };
   using CloneMap = std::vector<std::pair<const EngineObject*, EngineObject*>>;
 
@@ -178,6 +180,9 @@ class World final : public Engine {
   void adoptOne(Object& root);
   Object& copyOf(const Object& original);
   bool recyclable(Object& root) const;
+  static bool revivable(const Object& src);
+  std::vector<Object*>& collectTree(Object& root);
+  size_t takeRetiredSlot(size_t objects);
   void retireTree(Object& root);
   Object* reviveTree(const Object& original);
   bool sameShape(const Object& src, const std::vector<std::unique_ptr<Object>>& owners, size_t& at) const;
@@ -231,6 +236,7 @@ class World final : public Engine {
   std::vector<Object*> removalScratch_, removalSorted_;  // reused by every frame's removals
   std::vector<Object*> adoptStack_, treeScratch_;        // reused by every spawn and removal
   CloneMap cloneMap_;                                    // reused by every copy
+  static constexpr size_t kObjectsAhead = 16384, kRemovalsAhead = 2048, kRetiredAhead = 1024, kSmallCopy = 4;
   std::vector<RetiredTree> retired_;
   std::vector<size_t> freeRetired_;
   std::unordered_map<const Object*, std::vector<size_t>> readyTrees_;  // by template

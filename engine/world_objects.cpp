@@ -152,8 +152,10 @@ void World::destroyDetached(Object& root) {
 }
 
 Object& World::copyOf(const Object& original) {
-  if (Object* again = reviveTree(original)) return *again;
-  Object& o = cloneDetached(original);
+  // A revived copy is renewed as a fresh one, so it is linked to its template
+  // again: else it would be destroyed at its end and the next spawn built anew.
+  Object* again = reviveTree(original);
+  Object& o = again ? *again : cloneDetached(original);
   if (ObjectAccess::isTemplate(original)) ObjectAccess::spawnedFrom(o) = &original;
   return o;
 }
@@ -315,7 +317,11 @@ void World::purgeDestroyed() {
     }
     if (!p || ObjectAccess::retiredTree(*p) == kNotRetired) continue;
     const size_t tree = ObjectAccess::retiredTree(*p), at = ObjectAccess::retiredIndex(*p);
-    if (at == 0) readyTrees_[retired_[tree].from].push_back(tree);
+    if (at == 0) {
+      // Behind the copies built ahead, which need no making fresh, so those are used first.
+      std::vector<size_t>& ready = readyTrees_[retired_[tree].from];
+      ready.insert(ready.begin(), tree);
+    }
     retired_[tree].owners[at] = std::move(p);
   }
   objects_.resize(keep);
@@ -330,7 +336,30 @@ bool World::recyclable(Object& root) const {
   return ObjectAccess::spawnedFrom(root) && ObjectAccess::inWorld(root) && !ObjectAccess::kept(root);
 }
 
-void World::retireTree(Object& root) {
+size_t World::takeRetiredSlot(size_t objects) {
+  // A free place whose list fits that many objects, and not by far more: a
+  // large copy's place is not spent on a small one's and grown again later.
+  const size_t most = std::max(objects * 2, kSmallCopy);
+  for (const bool snug : {true, false}) {
+    for (size_t i = freeRetired_.size(); i-- > 0;) {
+      const size_t slot = freeRetired_[i], room = retired_[slot].owners.capacity();
+      if (room < objects || (snug && room > most)) continue;
+      freeRetired_[i] = freeRetired_.back();
+      freeRetired_.pop_back();
+      return slot;
+    }
+  }
+  if (!freeRetired_.empty()) {
+    const size_t slot = freeRetired_.back();
+    freeRetired_.pop_back();
+    return slot;
+  }
+  retired_.emplace_back();
+  freeRetired_.reserve(retired_.capacity());  // so giving a place back never allocates
+  return retired_.size() - 1;
+}
+
+std::vector<Object*>& World::collectTree(Object& root) {
   // Built order: the object, then each child's subtree in turn.
   std::vector<Object*>& tree = treeScratch_;
   tree.clear();
@@ -339,23 +368,52 @@ void World::retireTree(Object& root) {
     for (Transform* c : o.transform().children()) self(self, c->object());
   };
   collect(collect, root);
+  return tree;
+}
+
+void World::retireTree(Object& root) {
+  std::vector<Object*>& tree = collectTree(root);
   // Torn down as destroyTree would: every descendant before its parent, later siblings first.
   for (size_t i = tree.size(); i-- > 0;) tearDown(*tree[i]);
   root.transform().setParent(nullptr, false);
-  size_t slot;
-  if (!freeRetired_.empty()) {
-    slot = freeRetired_.back();
-    freeRetired_.pop_back();
-  } else {
-    slot = retired_.size();
-    retired_.emplace_back();
-  }
+  const size_t slot = takeRetiredSlot(tree.size());
   RetiredTree& kept = retired_[slot];
   kept.from = ObjectAccess::spawnedFrom(root);
   kept.owners.resize(tree.size());
   for (size_t i = 0; i < tree.size(); ++i) {
     ObjectAccess::retiredTree(*tree[i]) = slot;
     ObjectAccess::retiredIndex(*tree[i]) = i;
+  }
+}
+
+bool World::revivable(const Object& src) {
+  for (const auto& c : src.components())
+    if (c->classInfo() && !c->classInfo()->recreate) return false;
+  for (Transform* child : src.transform().children())
+    if (!revivable(child->object())) return false;
+  return true;
+}
+
+void World::prepareCopies(const Object& original, size_t count) {
+  // A copy with a component that cannot be made fresh again is never revived.
+  if (!ObjectAccess::isTemplate(original) || !revivable(original)) return;
+  std::vector<size_t>& ready = readyTrees_[&original];
+  ready.reserve(count);
+  // Room for every copy to be retired at once, so none of them grows a list in play.
+  retired_.reserve(retired_.size() + count);
+  freeRetired_.reserve(retired_.capacity());
+  while (ready.size() < count) {
+    Object& root = cloneDetached(original);
+    std::vector<Object*>& tree = collectTree(root);
+    RetiredTree kept{&original, {}, false};
+    kept.owners.reserve(tree.size());
+    for (Object* o : tree) kept.owners.push_back(takeDetached(*o));
+    // It never came alive and keeps its slots, so the references among its
+    // objects stay good: revived, it is used as built.
+    kept.fresh = true;
+    const size_t slot = takeRetiredSlot(0);
+    retired_[slot] = std::move(kept);
+    ready.push_back(slot);
   }
 }
 
@@ -367,8 +425,15 @@ Object* World::reviveTree(const Object& original) {
   RetiredTree& tree = retired_[slot];
   size_t at = 0;
   Object* root = nullptr;
-  // A copy that gained or lost components or children in its life is not reused.
-  if (sameShape(original, tree.owners, at) && at == tree.owners.size()) {
+  if (tree.fresh) {
+    root = tree.owners.front().get();
+    for (auto& owned : tree.owners) {
+      ObjectAccess::detachedSlot(*owned) = detached_.size();
+      detached_.push_back(std::move(owned));
+    }
+    tree.fresh = false;
+  } else if (sameShape(original, tree.owners, at) && at == tree.owners.size()) {
+    // A copy that gained or lost components or children in its life is not reused.
     cloneMap_.clear();
     at = 0;
     root = &reviveOne(original, tree, at);

@@ -55,17 +55,22 @@ void Airplane::onFrame() {
     throttle = clamp01(throttle);
     e->throttle = throttle;
   }
+  const float brake = throttle <= 0 ? brakeTorque : 0;
+  for (Ref<WheelCollider>& w : brakes)
+    if (WheelCollider* wheel = w.get()) wheel->brakeTorque = brake;
 
-  if (!weapons.empty() && in.buttonDown("Fire3")) {
-    ovr::Rigidbody* body = rigidbody_.get();
-    for (size_t i = 0; i < weapons.size(); ++i) {
-      WeaponDropper* station = weapons[i].get();
-      if (!station) continue;
-      const Vec3 at = station->transform().position();
-      station->Fire(body ? body->velocityAtPoint(at) : Vec3{});
-    }
-  }
+  if (!weapons.empty() && in.buttonDown("Fire3")) ReleaseStores();
   drawReadouts();
+}
+
+void Airplane::ReleaseStores() {
+  ovr::Rigidbody* body = rigidbody_.get();
+  for (size_t i = 0; i < weapons.size(); ++i) {
+    WeaponDropper* station = weapons[i].get();
+    if (!station) continue;
+    const Vec3 at = station->transform().position();
+    station->Release(body ? body->velocityAtPoint(at) : Vec3{});
+  }
 }
 
 float Airplane::CalculatePitchG() const {

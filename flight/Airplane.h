@@ -8,6 +8,9 @@
 //   "Fire1"      throttle up, "Fire2" throttle down: a full press for a second
 //                moves it across the whole range
 //   "Fire3"      release every station's store
+//
+// With the throttle closed the wheels in `brakes` brake with `brakeTorque`
+// each, so a landing can stop on the runway.
 #pragma once
 
 #include "flight/ControlSurface.h"
@@ -17,6 +20,7 @@
 #include "platform/list.h"
 #include "platform/physics.h"
 #include "platform/ref.h"
+#include "platform/wheels.h"
 
 namespace ovr::flight {
 
@@ -29,6 +33,8 @@ class Airplane : public Component {
   // Hides Component::engine() inside this class: the engine runtime is Component::engine() here.
   Ref<Engine> engine;
   List<Ref<WeaponDropper>> weapons;
+  List<Ref<WheelCollider>> brakes;
+  float brakeTorque = 0;  // N*m a wheel
   float throttle = 1;  // 0 to 1
   bool yawDefined = false;
 
@@ -37,6 +43,8 @@ class Airplane : public Component {
 
   // The load along the aircraft's up axis in g: 1 in level flight.
   float CalculatePitchG() const;
+  // Lets every station's store go, with the air's speed at the station.
+  void ReleaseStores();
 
   void onAlive() override;
   void onFirstFrame() override;

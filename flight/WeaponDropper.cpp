@@ -14,8 +14,12 @@ void WeaponDropper::onFrame() {
 }
 
 void WeaponDropper::Fire(Vec3 velocity) {
+  if (engine().input().buttonDown("Fire3")) Release(velocity);
+}
+
+void WeaponDropper::Release(Vec3 velocity) {
   Weapon* store = wep.get();
-  if (!store || !engine().input().buttonDown("Fire3")) return;
+  if (!store) return;
   cooldown = reloadTime;
   store->transform().setParent(nullptr, true);
   store->Fire(velocity - transform().up() * kEjectSpeed);

@@ -20,6 +20,8 @@ class WeaponDropper : public Component {
   float cooldown = 0;
 
   void Fire(Vec3 velocity);
+  // Lets the store go whatever the input says: what Fire does once "Fire3" is down.
+  void Release(Vec3 velocity);
 
   void onFrame() override;
 };

@@ -3,6 +3,7 @@
 #include "flight/Airplane.h"
 #include "flight/ControlSurface.h"
 #include "flight/Engine.h"
+#include "flight/FlightPilot.h"
 #include "flight/GearVisuals.h"
 #include "flight/GroundTarget.h"
 #include "flight/HeadsUpDisplay.h"
@@ -49,6 +50,8 @@ void registerFlight(Registry& r) {
       .field("rudder", &Airplane::rudder)
       .field("engine", &Airplane::engine)
       .field("weapons", &Airplane::weapons)
+      .field("brakes", &Airplane::brakes)
+      .field("brakeTorque", &Airplane::brakeTorque, ranges::nonNegative)
       .field("throttle", &Airplane::throttle, ranges::any)
       .field("yawDefined", &Airplane::yawDefined);
   r.add<HeadsUpDisplay>("HeadsUpDisplay")
@@ -78,6 +81,19 @@ void registerFlight(Registry& r) {
       .field("RunwayZ", &StoresMagazine::RunwayZ, ranges::any)
       .field("RearmSpeed", &StoresMagazine::RearmSpeed, ranges::nonNegative)
       .output("left", &StoresMagazine::left, ranges::nonNegative);
+  r.add<FlightPilot>("FlightPilot")
+      .field("plane", &FlightPilot::plane)
+      .field("stores", &FlightPilot::stores)
+      .field("mission", &FlightPilot::mission)
+      .field("cruiseHeight", &FlightPilot::cruiseHeight, ranges::nonNegative)
+      .field("attackHeight", &FlightPilot::attackHeight, ranges::nonNegative)
+      .field("maxBank", &FlightPilot::maxBank, ranges::between(0, 80))
+      .field("approachSpeed", &FlightPilot::approachSpeed, ranges::nonNegative)
+      .field("touchdownZ", &FlightPilot::touchdownZ, ranges::any)
+      .field("glideSlope", &FlightPilot::glideSlope, ranges::between(0, 1))
+      .field("hillMargin", &FlightPilot::hillMargin, ranges::nonNegative)
+      .output("releases", &FlightPilot::releases, ranges::nonNegative)
+      .op("Engage", &FlightPilot::Engage);
   using SM = StrikeMission;
   r.add<SM>("StrikeMission")
       .field("plane", &SM::plane)

@@ -14,14 +14,20 @@ namespace ovr {
 void LevelSummary::onAlive() {
   SettingsStore& store = engine().store();
   startCash_ = store.hasKey("CashF") ? store.getFloat("CashF") : Cash::CashF;
+  // The lines change with every kill in play: their memory is taken now.
+  line_.reserve(kLineRoom);
+  if (Kills) Kills->reserveText(kLineRoom);
+  if (Earned) Earned->reserveText(kLineRoom);
 }
 
 void LevelSummary::onFrame() {
   if (Scoar::m_Score == shownKills_ && Cash::CashF == shownCash_) return;
   shownKills_ = Scoar::m_Score;
   shownCash_ = Cash::CashF;
-  Kills->setText("Kills " + std::to_string(shownKills_));
-  Earned->setText("Cash earned $" + formatNumber(shownCash_ - startCash_));
+  line_.assign("Kills ").append(std::to_string(shownKills_));
+  Kills->copyText(line_);
+  line_.assign("Cash earned $").append(formatNumber(shownCash_ - startCash_));
+  Earned->copyText(line_);
 }
 
 }  // namespace ovr

@@ -19,6 +19,8 @@ class LevelSummary : public Component {
  private:
   float startCash_ = 0, shownCash_ = -1;
   int shownKills_ = -1;
+  static constexpr size_t kLineRoom = 48;
+  std::string line_;  // the line being written, reused
 };
 
 }  // namespace ovr

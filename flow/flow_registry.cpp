@@ -2,8 +2,14 @@
 
 #include "flow/Cash.h"
 #include "flow/KillCounter.h"
+#include "flow/LevelMusic.h"
 #include "flow/LayoutEditor.h"
+#include "flow/LevelBest.h"
+#include "flow/LevelDressing.h"
+#include "flow/LevelStars.h"
 #include "flow/LevelSummary.h"
+#include "flow/ShopArrival.h"
+#include "flow/ShopOffer.h"
 #include "flow/ClosePanel.h"
 #include "flow/GaugeWhileValue.h"
 #include "flow/LoadingScreen.h"
@@ -133,6 +139,7 @@ void registerFlow(Registry& r) {
       .op("OpenSettings", &PauseMenu::OpenSettings)
       .op("CloseSettings", &PauseMenu::CloseSettings)
       .op("QuitToMenu", &PauseMenu::QuitToMenu);
+  r.add<LevelMusic>("LevelMusic").field("finalClip", &LevelMusic::finalClip).field("finalLevel", &LevelMusic::finalLevel, ranges::between(1, 20));
   r.add<KillCounter>("KillCounter")
       .field("text", &KillCounter::text)
       .field("Objective", &KillCounter::Objective)
@@ -157,6 +164,21 @@ void registerFlow(Registry& r) {
       .op("Open", &LayoutEditor::Open)
       .op("Done", &LayoutEditor::Done)
       .op("Reset", &LayoutEditor::Reset);
+  r.add<LevelStars>("LevelStars")
+      .field("Panel", &LevelStars::Panel)
+      .field("Stars", &LevelStars::Stars)
+      .field("earned", &LevelStars::earned, ranges::between(0, 3));
+  r.add<LevelDressing>("LevelDressing")
+      .field("Level", &LevelDressing::Level, ranges::between(1, 20))
+      .field("Shown", &LevelDressing::Shown)
+      .field("Hidden", &LevelDressing::Hidden);
+  r.add<LevelBest>("LevelBest").field("Level", &LevelBest::Level, ranges::between(1, 20)).field("Stars", &LevelBest::Stars);
+  r.add<ShopOffer>("ShopOffer")
+      .field("Offer", &ShopOffer::Offer)
+      .field("Label", &ShopOffer::Label)
+      .field("price", &ShopOffer::price, ranges::nonNegative)
+      .op("takeOffer", &ShopOffer::takeOffer);
+  r.add<ShopArrival>("ShopArrival").field("Upgrades", &ShopArrival::Upgrades);
   r.add<LevelSummary>("LevelSummary").field("Kills", &LevelSummary::Kills).field("Earned", &LevelSummary::Earned);
 }
 

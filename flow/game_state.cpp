@@ -13,6 +13,7 @@
 #include "flow/LevelManeger.h"
 #include "flow/PUES.h"
 #include "flow/Scoar.h"
+#include "flow/ShopOffer.h"
 #include "flow/haethEnemeyLevel.h"
 #include "flow/manegerComvrs.h"
 #include "flow/playerLevel.h"
@@ -64,6 +65,7 @@ void registerGlobals(Registry& r) {
   r.global("CameraCantrool.CamreaTach", &CameraCantrool::CamreaTach, false);
   r.global("CantrollMobeli.Up", &CantrollMobeli::Up, 0.0f);
   r.global("CantrollMobeli.Lift", &CantrollMobeli::Lift, 0.0f);
+  r.global("ShopOffer.OpenShop", &ShopOffer::OpenShop, false);
   r.global("ADbanrScript.Instance", &ADbanrScript::instance);
   r.global("AdsManager.instance", &AdsManager::instance);
 }

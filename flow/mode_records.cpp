@@ -28,6 +28,9 @@ float bestTime(const SettingsStore& store, std::string_view key) {
 }
 
 void payIntoWallet(SettingsStore& store, float cash) {
+  // The stored wallet is the one to add to: a mode started without the menu before it
+  // has never read it into the running amount.
+  if (store.hasKey("CashF")) Cash::CashF = store.getFloat("CashF");
   Cash::CashF += cash;
   store.setFloat("CashF", Cash::CashF);
 }

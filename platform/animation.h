@@ -36,6 +36,9 @@ class AnimationController : public Component {
 // set; after that setting and reading allocate nothing.
 class ParameterTable {
  public:
+  // A controller's handful of parameters fit from the start, so the first
+  // frame that sets each allocates nothing.
+  ParameterTable() { parameters_.reserve(kUsualParameters); }
   void setFloat(std::string_view name, float value);
   void setBool(std::string_view name, bool value);
   void setTrigger(std::string_view name);
@@ -54,6 +57,7 @@ class ParameterTable {
   };
   Parameter& entry(std::string_view name);
   const Parameter* find(std::string_view name) const;
+  static constexpr size_t kUsualParameters = 8;
   std::vector<Parameter> parameters_;
 };
 

@@ -49,6 +49,12 @@ class Engine {
   virtual Object* spawn(const Object& original, Vec3 position, Quat rotation, Object* parent = nullptr) = 0;
   // Keeps the original's local pose, under `parent` when one is given.
   virtual Object* spawn(const Object& original, Object* parent = nullptr) = 0;
+  // Builds copies of a template ahead, up to `count` kept ready, so that many
+  // later spawns of it allocate nothing. Nothing for an object not a template.
+  virtual void prepareCopies(const Object& original, size_t count) {
+    (void)original;
+    (void)count;
+  }
   // A template of scenes/templates by file name ("bullet"); none when unknown.
   virtual Object* templateObject(std::string_view name) = 0;
   // Removes the object (and its children) at the end of this frame, or once

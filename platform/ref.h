@@ -29,6 +29,8 @@ class SlotTable {
     } else {
       index = static_cast<uint32_t>(slots_.size());
       slots_.push_back({});
+      // Room to free every slot, taken as the table grows, so letting one go never allocates.
+      free_.reserve(slots_.capacity());
     }
     slots_[index].object = object;
     return index;

@@ -142,6 +142,7 @@ class ParticleEffect : public Component {
   // within 10 m (fading out to nothing at 30 m): 0 none, 1 a heavy blast.
   float shake = 0;
 
+  ParticleEffect();
   void onAlive() override;
   void onFrame() override;
 

@@ -170,6 +170,10 @@ class Text : public Component {
  public:
   const std::string& text() const { return text_; }
   void setText(std::string text) { text_ = std::move(text); }
+  // Copied into the text's own memory, which it keeps: a label redrawn in play need not allocate.
+  void copyText(std::string_view text) { text_.assign(text); }
+  // Room for a label that will grow, taken before play.
+  void reserveText(size_t length) { text_.reserve(length); }
   int fontSize() const { return fontSize_; }
   void setFontSize(int size) { fontSize_ = size; }
   Color color() const { return color_; }

@@ -5,6 +5,8 @@
 namespace ovr {
 
 void TargetSeekingGun::onFirstFrame() {
+  // The search list's room for a crowd is taken before play.
+  candidates_.reserve(kCandidatesAhead);
   engine().repeat(*this, 0, kSearchPeriod, [this] { UpdateTarget(); });
 }
 

@@ -47,6 +47,7 @@ class TargetSeekingGun : public Component {
 
   Ref<Object> target;
   float fireCountdown = 0;
+  static constexpr size_t kCandidatesAhead = 1024;
   std::vector<Object*> candidates_;
 };
 

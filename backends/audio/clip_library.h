@@ -17,9 +17,15 @@ class ClipLibrary {
  public:
   static constexpr std::uint64_t kDefaultSeed = 0x0A0D10;
 
-  // Synthesises the built-in clips ("shot", "hit", "engine", "zombie",
-  // "click", "explosion"); the same seed always gives the same samples.
+  // Synthesises the built-in effects ("shot", "hit", "engine", "zombie",
+  // "click", "explosion", ...); the same seed always gives the same samples.
+  // The music tracks ("music_menu", "music_level", "music_final") are a
+  // minute each, so each is composed only when first asked for.
   explicit ClipLibrary(DebugLog* log = nullptr, std::uint64_t seed = kDefaultSeed);
+
+  // Composes the music afresh from `seed` (the run's seed) the next time a
+  // track is asked for; sources already playing a track keep it.
+  void setMusicSeed(std::uint64_t seed);
 
   // Never null. An unknown name is reported and gives an empty clip, which
   // plays as silence, so a typo in a scene file cannot crash the game.
@@ -33,7 +39,9 @@ class ClipLibrary {
  private:
   DebugLog* log_;
   std::shared_ptr<const Clip> empty_;
-  std::map<std::string, std::shared_ptr<const Clip>, std::less<>> clips_;
+  // Made on the first find(), which stays const for its callers.
+  mutable std::map<std::string, std::shared_ptr<const Clip>, std::less<>> clips_;
+  std::uint64_t musicSeed_;
 };
 
 }  // namespace ovr::audio

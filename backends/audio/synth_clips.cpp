@@ -25,16 +25,24 @@ Clip finishOneShot(std::vector<float> s, float peak) {
 
 Clip synthShot(std::uint64_t seed) {
   NoiseSource noise(seed);
-  OnePoleLowpass body;
+  OnePoleLowpass body, body2, floor;
   std::vector<float> s = silence(0.12f);
+  double phase = 0;
   for (std::size_t i = 0; i < s.size(); ++i) {
     float t = float(i) / kRate;
     float n = noise.next();
-    // Bright crack first, then a duller tail as the cutoff falls.
-    float cutoff = 9000.0f * std::exp(-t / 0.03f) + 1200.0f;
-    float crack = (0.6f * n + 0.4f * body.process(n, cutoff, kRate)) * attackDecay(t, 0.0008f, 0.022f);
-    float thump = std::sin(2 * kPi * 110.0f * t) * attackDecay(t, 0.001f, 0.03f);
-    s[i] = crack + 0.5f * thump;
+    // Most of the blast sits in the mids, where a phone's speaker plays it:
+    // noise through two poles at 3 kHz with the rumble under 150 Hz taken out.
+    float low = body2.process(body.process(n, 3000.0f, kRate), 3000.0f, kRate);
+    float mids = low - floor.process(low, 150.0f, kRate);
+    float blast = 2.2f * mids * attackDecay(t, 0.001f, 0.03f);
+    // A bare instant of full-band noise gives the edge of the report.
+    float crack = 0.5f * n * attackDecay(t, 0.0003f, 0.003f);
+    // The punch: a tone that drops from 260 Hz towards 160 Hz.
+    float freq = 160.0f + 100.0f * std::exp(-t / 0.02f);
+    phase += 2 * kPi * freq / kRate;
+    float punch = float(std::sin(phase)) * attackDecay(t, 0.001f, 0.035f);
+    s[i] = blast + crack + 0.7f * punch;
   }
   return finishOneShot(std::move(s), 0.9f);
 }
@@ -188,69 +196,6 @@ Clip synthStrike(std::uint64_t seed) {
   return finishOneShot(std::move(s), 0.7f);
 }
 
-namespace {
-
-// 16 beats at 120 a minute: 8 s, a whole number of samples and of cycles of every drone.
-constexpr float kBeat = 0.5f;
-constexpr int kBeats = 16;
-
-// A plucked note that dies away inside its own slot, so nothing rings over the loop's seam.
-float pluck(float t, float slot, float freq) {
-  if (t < 0 || t >= slot) return 0;
-  float fade = 1 - t / slot;  // reaches 0 at the end of the slot
-  float w = 2 * kPi * freq * t;
-  return (std::sin(w) + 0.35f * std::sin(2 * w) + 0.15f * std::sin(3 * w)) * std::exp(-t / (slot * 0.35f)) * fade;
-}
-
-}  // namespace
-
-Clip synthMenuMusic(std::uint64_t) {
-  // A minor, F, C, G: four bars of arpeggios, eighth notes.
-  const float chords[4][3] = {{220.0f, 261.63f, 329.63f}, {174.61f, 220.0f, 261.63f},
-                              {261.63f, 329.63f, 392.0f}, {196.0f, 246.94f, 293.66f}};
-  std::vector<float> s = silence(kBeat * kBeats);
-  const float eighth = kBeat / 2;
-  for (std::size_t i = 0; i < s.size(); ++i) {
-    float t = float(i) / kRate;
-    int step = static_cast<int>(t / eighth);
-    int bar = step / 8;
-    const float* chord = chords[bar % 4];
-    int note = step % 4 == 3 ? 1 : step % 4;
-    float arp = pluck(t - float(step) * eighth, eighth, chord[note] * (step % 8 >= 4 ? 2.0f : 1.0f));
-    // 55 Hz for 8 s is 440 whole cycles: the drone joins itself at the seam.
-    float drone = 0.25f * std::sin(2 * kPi * 55.0f * t) + 0.12f * std::sin(2 * kPi * 110.0f * t);
-    s[i] = 0.6f * arp + drone;
-  }
-  normalizePeak(s, 0.5f);
-  return Clip{std::move(s), kSampleRate};
-}
-
-Clip synthLevelMusic(std::uint64_t seed) {
-  NoiseSource noise(seed);
-  OnePoleLowpass hat;
-  // Sixteenth-note bass on the root, a fifth every fourth bar; kick on the beat, a hat between.
-  const float roots[4] = {55.0f, 55.0f, 65.41f, 73.42f};
-  std::vector<float> s = silence(kBeat * kBeats);
-  const float sixteenth = kBeat / 4;
-  for (std::size_t i = 0; i < s.size(); ++i) {
-    float t = float(i) / kRate;
-    int step = static_cast<int>(t / sixteenth);
-    int bar = step / 16;
-    float inStep = t - float(step) * sixteenth;
-    float root = roots[bar % 4] * (step % 8 == 6 ? 1.5f : 1.0f);
-    float bass = pluck(inStep, sixteenth, root);
-    float inBeat = t - float(static_cast<int>(t / kBeat)) * kBeat;
-    float kickFreq = 45.0f + 90.0f * std::exp(-inBeat / 0.03f);
-    float kick = std::sin(2 * kPi * kickFreq * inBeat) * std::exp(-inBeat / 0.09f) * (1 - inBeat / kBeat);
-    float offBeat = inBeat - kBeat / 2;
-    float hiss = hat.process(noise.next(), 6000.0f, kRate);
-    float hats = offBeat >= 0 ? (noise.next() - hiss) * std::exp(-offBeat / 0.02f) * (1 - offBeat / (kBeat / 2)) : 0;
-    s[i] = 0.7f * bass + 0.9f * kick + 0.25f * hats;
-  }
-  normalizePeak(s, 0.55f);
-  return Clip{std::move(s), kSampleRate};
-}
-
 std::vector<std::pair<std::string, Clip>> synthAllClips(std::uint64_t seed) {
   std::vector<std::pair<std::string, Clip>> clips;
   clips.emplace_back("shot", synthShot(seed + 1));
@@ -262,8 +207,6 @@ std::vector<std::pair<std::string, Clip>> synthAllClips(std::uint64_t seed) {
   clips.emplace_back("hurt", synthHurt(seed + 7));
   clips.emplace_back("death", synthDeath(seed + 8));
   clips.emplace_back("strike", synthStrike(seed + 9));
-  clips.emplace_back("music_menu", synthMenuMusic(seed + 10));
-  clips.emplace_back("music_level", synthLevelMusic(seed + 11));
   return clips;
 }
 

@@ -19,11 +19,7 @@ Clip synthExplosion(std::uint64_t seed);  // blast and rumble, 1.6 s
 Clip synthHurt(std::uint64_t seed);       // the player's grunt when hit, 0.3 s
 Clip synthDeath(std::uint64_t seed);      // a long falling groan and a thud, 1.4 s
 Clip synthStrike(std::uint64_t seed);     // a zombie's swipe, 0.25 s
-// Music loops of a whole number of bars, seamless from their last sample to their first.
-Clip synthMenuMusic(std::uint64_t seed);   // calm arpeggios over a drone, 8 s
-Clip synthLevelMusic(std::uint64_t seed);  // a driving bass and drums, 8 s
-
-// Every built-in clip with its name; each recipe gets its own seed derived from `seed`.
+// Every built-in effect with its name; each recipe gets its own seed derived from `seed`.
 std::vector<std::pair<std::string, Clip>> synthAllClips(std::uint64_t seed);
 
 }  // namespace ovr::audio

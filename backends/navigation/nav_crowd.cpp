@@ -5,6 +5,7 @@
 #include <DetourNavMeshQuery.h>
 
 #include <cmath>
+#include <cstdio>
 #include <limits>
 #include <type_traits>
 #include <utility>
@@ -34,6 +35,7 @@ void NavCrowd::CrowdDeleter::operator()(dtCrowd* c) const { dtFreeCrowd(c); }
 
 NavCrowd::NavCrowd(const NavMesh& mesh, const CrowdSettings& settings)
     : crowdSettings_(settings), corners_(3 * kMaxCorners) {
+  lastError_.reserve(kMessageRoom);
   if (settings.maxAgents <= 0 || !(settings.maxAgentRadius > 0)) {
     lastError_ = "NAV: a crowd needs room for at least one agent and a radius above 0";
     return;
@@ -55,6 +57,15 @@ NavCrowd::~NavCrowd() = default;
 
 bool NavCrowd::fail(std::string message) {
   lastError_ = std::move(message);
+  return false;
+}
+
+bool NavCrowd::failOffMesh(const char* what, Vec3 p) {
+  // Written into the kept message's own memory: a crowd chasing a target off
+  // the mesh is refused every frame, and that must not allocate every frame.
+  char text[kMessageRoom];
+  std::snprintf(text, sizeof text, "NAV: %s (%f, %f, %f) is not near the mesh", what, p.x, p.y, p.z);
+  lastError_.assign(text);
   return false;
 }
 
@@ -148,7 +159,7 @@ bool NavCrowd::setDestination(AgentHandle agent, Vec3 target) {
   if (!slot) return fail("NAV: destination for an agent that does not exist");
   Vec3 onMesh;
   unsigned int ref = 0;
-  if (!snap(target, onMesh, ref)) return fail("NAV: destination " + describe(target) + " is not near the mesh");
+  if (!snap(target, onMesh, ref)) return failOffMesh("destination", target);
   slot->hasDestination = true;
   slot->arrived = false;
   slot->destination = onMesh;

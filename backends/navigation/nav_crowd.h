@@ -106,6 +106,8 @@ class NavCrowd {
   float remainingOf(const Slot& slot) const;
   void settleArrival(Slot& slot);
   bool fail(std::string message);
+  bool failOffMesh(const char* what, Vec3 p);
+  static constexpr size_t kMessageRoom = 160;
 
   std::unique_ptr<dtCrowd, CrowdDeleter> crowd_;
   CrowdSettings crowdSettings_;

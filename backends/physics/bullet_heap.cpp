@@ -28,6 +28,21 @@ struct FreeBlock {
 std::array<FreeBlock*, kClasses> gFree{};
 long long gSystemAllocations = 0;
 
+// One region taken when the pool is installed, from which a size class with an
+// empty free list is served before the system heap is asked: a crowd larger
+// than any before then costs no allocation in the frame it grows. Its pages
+// are touched only as blocks are cut from it, so what is never used costs no memory.
+constexpr std::size_t kRegionBytes = std::size_t{32} << 20;
+unsigned char* gRegion = nullptr;
+std::size_t gRegionUsed = 0;
+
+unsigned char* cutFromRegion(std::size_t bytes) {
+  if (!gRegion || kRegionBytes - gRegionUsed < bytes) return nullptr;
+  unsigned char* raw = gRegion + gRegionUsed;
+  gRegionUsed += bytes;
+  return raw;
+}
+
 int classOf(std::size_t size) {
   if (size <= kSmallLimit) return size == 0 ? 0 : static_cast<int>((size + kStep - 1) / kStep) - 1;
   std::size_t cap = kSmallLimit * 2;
@@ -48,8 +63,12 @@ void* allocate(std::size_t size) {
     gFree[static_cast<std::size_t>(c)] = b->next;
     return b;
   }
-  ++gSystemAllocations;
-  auto* raw = static_cast<unsigned char*>(std::malloc(kHeader + (c < kClasses ? sizeOfClass(c) : size)));
+  const std::size_t bytes = kHeader + (c < kClasses ? sizeOfClass(c) : size);
+  unsigned char* raw = c < kClasses ? cutFromRegion(bytes) : nullptr;
+  if (!raw) {
+    ++gSystemAllocations;
+    raw = static_cast<unsigned char*>(std::malloc(bytes));
+  }
   if (!raw) return nullptr;
   *reinterpret_cast<int*>(raw) = c;
   return raw + kHeader;
@@ -70,7 +89,11 @@ void release(void* p) {
 
 }  // namespace
 
-void usePooledBulletHeap() { btAlignedAllocSetCustom(allocate, release); }
+void usePooledBulletHeap() {
+  // Every block size is a multiple of the header's, so blocks cut one after another stay aligned.
+  if (!gRegion) gRegion = static_cast<unsigned char*>(std::malloc(kRegionBytes));
+  btAlignedAllocSetCustom(allocate, release);
+}
 
 long long bulletHeapSystemAllocations() { return gSystemAllocations; }
 

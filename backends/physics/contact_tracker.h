@@ -21,6 +21,13 @@ inline constexpr float kOverlapDistance = 0.0f;
 
 class ContactTracker {
  public:
+  // A packed crowd's touches fit from the start: a step never grows the lists.
+  ContactTracker() {
+    current_.reserve(kTouchesAhead);
+    previous_.reserve(kTouchesAhead);
+    next_.reserve(kTouchesAhead);
+  }
+  static constexpr size_t kTouchesAhead = 4096;
   // Call once per step, after collision detection. Appends to `out`. A pair seen
   // last step and missing now (separated, switched off or destroyed) ends now.
   void gather(const btDispatcher& dispatcher, const std::vector<ColliderRecord>& colliders, StepEvents& out);

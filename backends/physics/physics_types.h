@@ -128,6 +128,15 @@ struct TriggerEvent {
 
 // Filled by each step; the vectors keep their capacity from step to step.
 struct StepEvents {
+  // Room for a packed crowd's contacts from the start, so a step never grows them.
+  StepEvents() {
+    contactBegin.reserve(kContactsAhead);
+    contactEnd.reserve(kContactsAhead);
+    triggerEnter.reserve(kTriggersAhead);
+    triggerStay.reserve(kTriggersAhead);
+    triggerExit.reserve(kTriggersAhead);
+  }
+  static constexpr size_t kContactsAhead = 4096, kTriggersAhead = 1024;
   std::vector<ContactEvent> contactBegin;
   std::vector<ContactEvent> contactEnd;
   std::vector<TriggerEvent> triggerEnter;

@@ -107,7 +107,12 @@ const WheelRecord* PhysicsWorld::State::findWheel(VehicleId id, int wheel, std::
   return &v->wheels[size_t(wheel)];
 }
 
-PhysicsWorld::PhysicsWorld(const WorldSettings& settings) : s_(std::make_unique<State>(settings)) {}
+PhysicsWorld::PhysicsWorld(const WorldSettings& settings) : s_(std::make_unique<State>(settings)) {
+  // A crowd's colliders fit from the start: the spawn that brings the most yet allocates nothing.
+  constexpr size_t kCollidersAhead = 8192;
+  s_->colliders.reserve(kCollidersAhead);
+  s_->freeColliders.reserve(kCollidersAhead);
+}
 PhysicsWorld::~PhysicsWorld() = default;
 
 void PhysicsWorld::step(float dt) {

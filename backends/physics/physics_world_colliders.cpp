@@ -149,6 +149,7 @@ ColliderId PhysicsWorld::createCollider(const ColliderDesc& desc) {
   } else {
     slot = uint32_t(s_->colliders.size());
     s_->colliders.emplace_back().generation = 1;
+    s_->freeColliders.reserve(s_->colliders.capacity());  // destroying one never allocates
   }
   ColliderRecord& r = s_->colliders[slot];
   r.alive = true;

@@ -19,7 +19,7 @@ struct CodepointRange {
   int count;
 };
 
-constexpr std::array<CodepointRange, 8> kRanges{{
+constexpr std::array<CodepointRange, 9> kRanges{{
     {32, 95},     // printable ASCII
     {160, 96},    // Latin-1
     {0x2013, 2},  // en and em dash
@@ -28,6 +28,7 @@ constexpr std::array<CodepointRange, 8> kRanges{{
     {0x2022, 1},  // bullet
     {0x2026, 1},  // ellipsis
     {0x20AC, 1},  // euro sign
+    {0x2605, 2},  // black and white stars (a level's best result)
 }};
 
 constexpr int glyphCount() {

@@ -43,6 +43,10 @@ class AudioSystem final : public EngineSystem, public AudioService {
   // Ends the current output (a WAV file gets its final header).
   void closeOutput();
 
+  // The run's seed: the music is composed from it (with a generator of its
+  // own, so the game's draws stay as they are).
+  void setMusicSeed(std::uint64_t seed) { clips_.setMusicSeed(seed); }
+
   audio::Mixer& mixer() { return mixer_; }
   const audio::ClipLibrary& clips() const { return clips_; }
   // AudioSources that hold a mixer source.

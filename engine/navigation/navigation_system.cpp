@@ -161,6 +161,13 @@ void NavigationSystem::componentAlive(Component& c) {
   auto* agent = dynamic_cast<NavAgent*>(&c);
   if (!agent) return;
   if (!world_) world_ = dynamic_cast<World*>(&c.engine());
+  // Room for a level's whole crowd before play, so a new high of walkers
+  // mid-level takes no allocation; past it the lists grow as before.
+  constexpr size_t kAgentsBeforePlay = 1024;
+  if (records_.capacity() < kAgentsBeforePlay) {
+    records_.reserve(kAgentsBeforePlay);
+    freeSlots_.reserve(kAgentsBeforePlay);
+  }
   uint32_t slot;
   if (!freeSlots_.empty()) {
     slot = freeSlots_.back();
@@ -168,6 +175,7 @@ void NavigationSystem::componentAlive(Component& c) {
   } else {
     slot = static_cast<uint32_t>(records_.size());
     records_.emplace_back();
+    freeSlots_.reserve(records_.capacity());  // freeing a record never allocates
   }
   records_[slot] = Record{};
   records_[slot].agent = agent;

@@ -31,7 +31,12 @@ bool beingRemoved(const Object& o, double now) {
 
 }  // namespace
 
-PhysicsSystem::PhysicsSystem(DebugLog& log) : log_(log), backend_(settingsWith(log)) {}
+PhysicsSystem::PhysicsSystem(DebugLog& log) : log_(log), backend_(settingsWith(log)) {
+  // A crowd's colliders fit from the start: the spawn that brings the most
+  // colliders yet allocates nothing.
+  records_.reserve(kCollidersAhead);
+  freeSlots_.reserve(kCollidersAhead);
+}
 
 PhysicsSystem::~PhysicsSystem() {
   // Components that outlive the system must not call into it.
@@ -88,6 +93,7 @@ uint32_t PhysicsSystem::addRecord(Collider& c) {
   } else {
     slot = static_cast<uint32_t>(records_.size());
     records_.emplace_back();
+    freeSlots_.reserve(records_.capacity());  // freeing a record never allocates
   }
   Record& r = records_[slot];
   r.collider = &c;

@@ -125,6 +125,7 @@ class PhysicsSystem final : public EngineSystem, public PhysicsLink {
   DebugLog& log_;
   physics::PhysicsWorld backend_;
   World* world_ = nullptr;
+  static constexpr size_t kCollidersAhead = 8192;
   std::vector<Record> records_;
   std::vector<uint32_t> freeSlots_;
   TouchingPairs pairs_;  // as this system has reported them

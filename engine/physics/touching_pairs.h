@@ -31,7 +31,7 @@ class TouchingPairs {
 
  private:
   static constexpr uint64_t kEmpty = ~uint64_t{0};
-  static constexpr size_t kPairsPerSlot = 8;
+  static constexpr size_t kPairsPerSlot = 16;
   struct Entry {
     uint64_t key = kEmpty;
     Pair pair;

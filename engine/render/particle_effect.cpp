@@ -48,8 +48,10 @@ const ParticleEffect::Preset& ParticleEffect::settings() const {
   return kPresets[1];
 }
 
+// Room for the most particles taken when the copy is built, not when it comes alive in play.
+ParticleEffect::ParticleEffect() { particles_.reserve(kCapacity); }
+
 void ParticleEffect::onAlive() {
-  particles_.reserve(kCapacity);
   bool known = std::any_of(kPresets.begin(), kPresets.end(), [&](const Preset& p) { return p.name == preset; });
   if (!known)
     reportRenderError(*this, "ParticleEffect", "preset",

@@ -32,7 +32,10 @@ nlohmann::json labelState(const World& world) {
     out.push_back({{"text", l.text},
                    {"position", {l.topLeft.x, l.topLeft.y}},
                    {"size", l.size},
-                   {"color", {l.color.r, l.color.g, l.color.b, l.color.a}}});
+                   {"color", {l.color.r, l.color.g, l.color.b, l.color.a}},
+                   // Where and how large the label is drawn once grown with the screen's density.
+                   {"drawnPosition", {l.topLeft.x * list->drawScale(), l.topLeft.y * list->drawScale()}},
+                   {"drawnSize", static_cast<float>(l.size) * list->drawScale()}});
   return out;
 }
 

@@ -44,6 +44,9 @@ UiSystem::UiSystem() {
   nodes_.reserve(64);
   roots_.reserve(4);
   presses_.reserve(8);
+  // A crowd's health bars each bring a canvas: room for them before play.
+  canvases_.reserve(kCanvasesAhead);
+  axisControls_.reserve(16);
 }
 
 static bool namesAxis(const Component& c) {

@@ -108,6 +108,7 @@ class UiSystem final : public EngineSystem, public PointerTargets {
   void feedBoundAxes(InputState& input);
 
   World* world_ = nullptr;
+  static constexpr size_t kCanvasesAhead = 2048;
   std::vector<Canvas*> canvases_;  // every live canvas, in the order they came alive
   std::vector<Canvas*> roots_;
   std::vector<UiNode> nodes_;

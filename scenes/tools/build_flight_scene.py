@@ -105,7 +105,10 @@ def aircraft():
                 "Airplane": {"elevator": f"{body}/Elevator", "aileronLeft": f"{body}/AileronLeft",
                              "aileronRight": f"{body}/AileronRight", "rudder": f"{body}/Rudder",
                              "engine": f"{body}/Propulsion",
-                             "weapons": [f"{body}/StationLeft", f"{body}/StationRight"]},
+                             "weapons": [f"{body}/StationLeft", f"{body}/StationRight"],
+                             # The main wheels brake with the throttle closed: about 2.4 m/s/s at 1000 kg.
+                             "brakes": [f"{body}/MainLeft#WheelCollider", f"{body}/MainRight#WheelCollider"],
+                             "brakeTorque": 420},
                 "AudioSource": {"clip": "engine", "loop": True, "volume": 0.4, "spatialBlend": 1}},
             "children": parts}
 
@@ -279,7 +282,10 @@ def templates():
 
 def flight_scene():
     templates()
-    write("Flight", [sun(), sky()] + airfield() + [targets(), catapult(), aircraft(),
+    # The QA pilot, ahead of the aircraft so its commands are in place before the surfaces move.
+    pilot = {"name": "QAPilot", "components": {"FlightPilot": {
+        "plane": "Airplane#Airplane", "stores": "Airplane#StoresMagazine", "mission": "Airplane#StrikeMission"}}}
+    write("Flight", [sun(), sky()] + airfield() + [targets(), catapult(), pilot, aircraft(),
                                             canvas([hud(), mission_hud(), controls()] + end_panels())])
 
 

@@ -1,11 +1,12 @@
 #!/usr/bin/env python3
 """Writes scenes/Scene3.json, the one level scene of all twenty levels, and its player car templates."""
+import math
 import os
 
 from scene_parts import *
-from level_parts import write_template, zombie_templates, placed_zombie, solid, ground, lamp
+from level_parts import write_template, zombie_templates, placed_zombie, solid, ground, lamp, part
 from car_parts import player_car_templates, traffic
-from set_pieces import set_pieces, write_templates as write_set_piece_templates
+from set_pieces import set_pieces, write_templates as write_set_piece_templates, camp_fire
 from gun_parts import gun_templates
 from soldier_parts import soldier_templates, placed_soldier
 from dress_level import dress
@@ -61,8 +62,38 @@ def arrangement(slot):
     parts += set_pieces(slot)
     # Levels 1 to 5 have a road with computer cars.
     parts += traffic(slot, f"Arrangements/Slot{slot}")
+    children = dress(slot, parts)
+    if slot == FINALE_SLOT:
+        children += finale(slot)
     # Tagged so a run can tell which arrangement is shown.
-    return {"name": f"Slot{slot}", "tag": "Arrangement", "active": False, "children": dress(slot, parts)}
+    return {"name": f"Slot{slot}", "tag": "Arrangement", "active": False, "children": children}
+
+
+# Level 20 replays level 10's arrangement; the finale's dressing turns it to a
+# burning night round the warlord's arena at the far end.
+FINALE_SLOT, FINALE_LEVEL = 9, 20
+
+
+def finale(slot):
+    at = f"Arrangements/Slot{slot}"
+    night = {"name": "FinaleNight", "transform": {"rotation": [6, 150, 0]}, "components": {"Atmosphere": {
+        "zenithColor": [0.03, 0.02, 0.05, 1], "horizonColor": [0.55, 0.12, 0.05, 1], "groundColor": [0.08, 0.03, 0.02, 1],
+        "ambientColor": [0.22, 0.12, 0.14, 1], "sunColor": [1, 0.3, 0.12, 1], "sunIntensity": 0.55,
+        "sunFromHere": True, "fogStart": 18, "fogEnd": 95}}}
+    fires = [camp_fire(f"Fire{i}", (x, 0, z)) for i, (x, z) in
+             enumerate([(-22, 20), (22, 20), (-24, 0), (24, 0), (-12, 27), (12, 27), (-22, -20), (22, -20)])]
+    # The arena: a ring of dark stones round a scorched floor, braziers at its gate.
+    stones = [part(f"Stone{i}", (7 * math.cos(a), 0.6, 21 + 5 * math.sin(a)), (0.9, 1.2, 0.9), "box", (0.18, 0.14, 0.13, 1),
+                   rotation=(0, math.degrees(a), 0))
+              for i, a in enumerate(k * math.pi / 8 for k in range(16) if k not in (11, 12, 13))]
+    floor = part("Floor", (0, 0.02, 21), (14, 0.02, 10), "cylinder", (0.12, 0.05, 0.04, 1))
+    braziers = [camp_fire(f"Brazier{i}", (x, 0, 15.5)) for i, x in enumerate((-3, 3))]
+    warlord = {"template": "zombie_warlord", "name": "Warlord", "transform": {"position": [0, 0, 22], "rotation": [0, 180, 0]}}
+    dressed = {"name": "Finale", "active": False,
+               "children": [night, floor] + stones + fires + braziers + [warlord]}
+    dresser = {"name": "Dresser", "components": {"LevelDressing": {
+        "Level": FINALE_LEVEL, "Shown": [f"{at}/Finale"], "Hidden": [f"{at}/Atmosphere"]}}}
+    return [dressed, dresser]
 
 
 # Per group: seconds between spawned zombies, the kinds spawned, the zombies
@@ -88,11 +119,11 @@ GROUPS = [
     (3.0, ["zombie"], ["zombie", "zombie"], [FAR]),
     (0.48, ["zombie"], ["zombie", "zombie", "zombie"], [FAR]),
     (0.44, ["zombie", "zombie_runner"], ["zombie", "zombie_runner"], [FAR]),
-    (0.4, ["zombie", "zombie_runner"], ["zombie", "zombie", "zombie_runner"], [FAR, FLANKS]),
-    (0.38, ["zombie", "zombie_runner", "zombie_brute"], ["zombie_brute", "zombie"], [FAR, FLANKS]),
-    (0.36, ["zombie", "zombie_runner", "zombie_brute"], ["zombie", "zombie_runner", "zombie_brute"], [FAR, FLANKS]),
-    (0.36, ["zombie", "zombie_runner", "zombie_brute"], ["zombie_runner", "zombie_runner", "zombie"], [FAR, FLANKS]),
-    (0.34, ["zombie", "zombie_runner", "zombie_brute"], ["zombie_brute", "zombie_brute", "zombie"], [FAR, FLANKS]),
+    (0.4, ["zombie", "zombie_runner"], ["zombie", "zombie", "zombie_runner"], [FAR, FLANKS, BEHIND]),
+    (0.38, ["zombie", "zombie_runner", "zombie_brute"], ["zombie_brute", "zombie"], [FAR, FLANKS, BEHIND]),
+    (0.36, ["zombie", "zombie_runner", "zombie_brute"], ["zombie", "zombie_runner", "zombie_brute"], [FAR, FLANKS, BEHIND]),
+    (0.36, ["zombie", "zombie_runner", "zombie_brute"], ["zombie_runner", "zombie_runner", "zombie"], [FAR, FLANKS, BEHIND]),
+    (0.34, ["zombie", "zombie_runner", "zombie_brute"], ["zombie_brute", "zombie_brute", "zombie"], [FAR, FLANKS, BEHIND]),
     (1.0, ["zombie_runner", "zombie_brute"], ["zombie_runner", "zombie_brute", "zombie_runner"], [FAR, FLANKS]),
     (2.0, ["zombie", "zombie_runner", "zombie_brute"], ["zombie_boss", "zombie_brute", "zombie_brute"],
      [FAR, FLANKS, BEHIND]),
@@ -118,7 +149,7 @@ def spawn_points(sides):
         points += [((i - 2) * 7, 24 + (i % 2) * 2, 180) for i in range(5)]
     if FLANKS in sides:
         # Inside the road on the left and clear of the parked and chasing cars on the right.
-        points += [(x, z, 90 if x < 0 else -90) for x in (-15, 15) for z in (-4, 8)]
+        points += [(x, z, 90 if x < 0 else -90) for x in (-15, 15) for z in (-4, 2)]
     if BEHIND in sides:
         points += [(x, -26, 0) for x in (-14, 0, 14)]
     return points
@@ -126,11 +157,14 @@ def spawn_points(sides):
 
 # The x of each armed soldier of a group. They stand ten metres ahead of the
 # player and open fire from the first frame, so every level from 2 on costs a
-# little health; two at once cost more, since a dying soldier's gun keeps
-# firing on the soldiers' common switch while another holds it on. The
-# reinforcement's stands aside from the level's own, which it joins.
-SOLDIERS = [[], [0], [0], [0], [0], [0], [0], [0], [6], [-3, 3]]
+# little health; levels 4, 6 and 7 bring three, 5 and 8 two, and more at once cost
+# more, since a dying soldier's gun keeps firing on the soldiers' common switch
+# while another holds it on. The reinforcement's stands aside from the level's
+# own, which it joins.
+SOLDIERS = [[], [0], [0], [-4, 0, 4], [-4, 4], [-5, 0, 5], [-5, 0, 5], [-6, 6], [6], [-3, 3]]
 SOLDIER_Z = -2
+# Level n's own squad: the x of each soldier.
+LEVEL_SQUADS = {5: [2], 9: [0], 17: [0]}
 
 
 def enemy_group(slot):
@@ -143,7 +177,9 @@ def enemy_group(slot):
     zombies = [placed_zombie(kind, i, ((i - (len(placed) - 1) / 2) * 5, 0, 18 + slot % 3), 180)
                for i, kind in enumerate(placed)]
     # From level 2 on, armed soldiers come with the zombies; they pay nothing and count no kills.
-    zombies += [placed_soldier(i, (x, 0, SOLDIER_Z), 180) for i, x in enumerate(SOLDIERS[slot])]
+    # Level 6's stand farther off, out of the reach of the arrangement's turrets.
+    z = SOLDIER_Z + (6 if slot == 5 else 0)
+    zombies += [placed_soldier(i, (x, 0, z), 180) for i, x in enumerate(SOLDIERS[slot])]
     return {"name": f"Group{slot}", "active": slot == REINFORCEMENT,
             "components": {"coentEnemy": {"coent": target}, "managerEnemy": {},
                            "Spwn": {"Enemis": [{"template": k} for k in kinds],
@@ -155,8 +191,19 @@ def level_scene():
     setup = {"name": "LevelSetup", "components": {
         "LevelManeger": {"level": [f"Arrangements/Slot{i}" for i in range(10)]},
         "haethEnemeyLevel": {"heathEnemy": 10}}}
+    # Squads of one level: they join whichever group the level brings, where
+    # the curve wants that level harder than its group alone makes it.
+    squads = [{"name": f"Squad{n}", "components": {"LevelDressing": {"Level": n, "Shown": [f"LevelExtras/Squad{n}/Soldiers"]}},
+               "children": [{"name": "Soldiers", "active": False,
+                             "children": [placed_soldier(i, (x, 0, SOLDIER_Z + 2), 180) for i, x in enumerate(xs)]}]}
+              for n, xs in LEVEL_SQUADS.items()]
+    # Level 15's boss comes with whichever group the level draws.
+    bosses = {"name": "Bosses", "components": {"LevelDressing": {"Level": 15, "Shown": ["LevelExtras/Bosses/Hulk"]}},
+              "children": [{"template": "zombie_hulk", "name": "Hulk", "active": False,
+                            "transform": {"position": [0, 0, 24], "rotation": [0, 180, 0]}}]}
     groups = {"name": "EnemyGroups", "components": {"levelManegerEemey": {"level": [f"EnemyGroups/Group{i}" for i in range(10)]}},
               "children": [enemy_group(i) for i in range(10)]}
+    extras = {"name": "LevelExtras", "children": [bosses] + squads}
     points = {"name": "SpawnPoints", "children": [
         {"name": f"Point{i}", "transform": {"position": [(i - 4.5) * 0.8, 0, -12], "rotation": [0, 0, 0]}} for i in range(10)]}
     player = {"name": "PlayerSpawner", "components": {"playerLevel": {
@@ -170,13 +217,15 @@ def level_scene():
     # The button on Repear plays the next level (completing one advances the index), so it says so;
     # the one on NextLevelButten returns to the menu.
     # A shade over the whole screen under the panel takes the presses meant for the level's controls.
-    box = image("Box", (0, 0), (400, 330), (0.05, 0.1, 0.05, 0.94), children=[
-        label("Title", "Level complete", (0, 120), (380, 56), font=36, color=(0.4, 1, 0.4, 1)),
-        label("Kills", "Kills 0", (0, 70), (360, 34), font=24),
-        label("Earned", "Cash earned $0", (0, 36), (360, 34), font=24, color=(1, 0.85, 0.2, 1)),
-        button("Replay", "Next level", (0, -34), (240, TAP), on_click=["Canvas/Menu#ManegerMin.Repear"],
+    # The stars the win earned (from the health left) over the kills and the cash it brought.
+    box = image("Box", (0, 0), (400, 380), (0.05, 0.1, 0.05, 0.94), children=[
+        label("Title", "Level complete", (0, 148), (380, 56), font=36, color=(0.4, 1, 0.4, 1)),
+        label("Stars", "", (0, 98), (300, 52), font=46, color=(1, 0.8, 0.15, 1)),
+        label("Kills", "Kills 0", (0, 56), (360, 34), font=24),
+        label("Earned", "Cash earned $0", (0, 22), (360, 34), font=24, color=(1, 0.85, 0.2, 1)),
+        button("Replay", "Next level", (0, -44), (240, TAP), on_click=["Canvas/Menu#ManegerMin.Repear"],
                color=(0.15, 0.5, 0.2, 1)),
-        button("Next", "Menu", (0, -114), (160, TAP), on_click=["Canvas/FinishPanel/Inside/Box/Next#NextLevel.NextLevelButten"],
+        button("Next", "Menu", (0, -128), (160, TAP), on_click=["Canvas/FinishPanel/Inside/Box/Next#NextLevel.NextLevelButten"],
                extra={"NextLevel": {}})])
     finish = {"name": "FinishPanel", "tag": "ResultPanel", "components": {**fill(screen=True), "Image": {"color": [0, 0, 0, 0.35]}},
               "children": [{"name": "Inside", "components": fill(), "children": [box]}]}
@@ -203,6 +252,7 @@ def level_scene():
                    label("Title", "Paused", (0, 100), (300, 70), font=48), menu_buttons]}]}
     menu = {"name": "Menu", "components": {"ManegerMin": {}, "LevelSummary": {
         "Kills": "Canvas/FinishPanel/Inside/Box/Kills", "Earned": "Canvas/FinishPanel/Inside/Box/Earned"},
+        "LevelStars": {"Panel": "Canvas/FinishPanel", "Stars": "Canvas/FinishPanel/Inside/Box/Stars"},
         "KillCounter": {"text": "Canvas/Kills", "Objective": "Canvas/Objective"},
         "PauseMenu": {"Stop": "Canvas/Pause#Toggle", "Buttons": "Canvas/PauseOverlay/Inside/Buttons",
                       "Settings": "Canvas/Settings", "Menu": "Canvas/Menu#ManegerMin",
@@ -214,9 +264,12 @@ def level_scene():
                  layout_editor("Canvas/LayoutEditor", "Canvas/Menu#PauseMenu.CloseLayoutEditor", "level")])
     # Over the player's own screen: the pause menu and the panels cover its controls.
     ui["components"]["Canvas"]["sortOrder"] = 1
-    write("Scene3", [setup, camera([0, 6, -20], [15, 0, 0]), sun(), music("music_level"),
+    level_music = music("music_level")
+    # The last level has a track of its own.
+    level_music["components"]["LevelMusic"] = {"finalClip": "music_final", "finalLevel": 20}
+    write("Scene3", [setup, camera([0, 6, -20], [15, 0, 0]), sun(), level_music,
                      {"name": "Arrangements", "children": [arrangement(i) for i in range(10)]},
-                     groups, points, player, in_level, marker,
+                     groups, extras, points, player, in_level, marker,
                      ui])
 
 

@@ -24,7 +24,12 @@ def level_page(page, first_level, component):
                        extra={"UiRect": span(),
                               "nemberManergr": {"LoadingSceneName": "Scene3",
                                                 "loadingText": "Canvas/Loading/Text",
-                                                "sliderBar": "Canvas/Loading/Bar"}})
+                                                "sliderBar": "Canvas/Loading/Bar"},
+                              # The level's best result, read from its stored stars.
+                              "LevelBest": {"Level": n, "Stars": f"{path}/Stars"}})
+        # Under the number, after its label: the loader reads the first label, the number.
+        level["children"].append(label("Stars", "", (0, 4), (84, 22), font=16, color=(1, 0.8, 0.15, 1),
+                                       anchor=(0.5, 0)))
         lock = image(f"Lock{n}", (0, 0), (0, 0), (0.15, 0.15, 0.18, 0.95), active=(n != 1),
                      extra={"UiRect": span()},
                      children=[label("Padlock", "locked", size=(90, 30), font=16, color=(0.7, 0.7, 0.7, 1))])
@@ -317,7 +322,8 @@ def menu_scene():
                            "NextCar": [f"{SHOP}/Browse/Back/CarBack", f"{SHOP}/Browse/Next/CarNext"],
                            "buttonHadneAndShow": [f"{SHOP}/Browse/Buy/GunBuy", f"{SHOP}/Browse/Buy/CarBuy"]},
         "CameraNext": {"Camera": ["MainCameraRig"]},
-        "MainMenuView": {"carView": f"{SHOP}/Column/Cars", "upgradeView": f"{SHOP}/Column/Upgrades", "menu": ["Canvas/MainMenu"]}}}
+        "MainMenuView": {"carView": f"{SHOP}/Column/Cars", "upgradeView": f"{SHOP}/Column/Upgrades", "menu": ["Canvas/MainMenu"]},
+        "ShopArrival": {"Upgrades": f"{SHOP}/Column/Upgrades"}}}
     # The banner and interstitial keeper: it stays from here on, its banner with
     # it, and pokes its own banner every frame.
     keeper = {"name": "AdKeeper", "components": {"ADbanrScript": {}, "banreAD": {"ADbanrScript": "AdKeeper#ADbanrScript"},

@@ -72,9 +72,11 @@ def opening_scene():
     # stays for the rest of the run, as every copy of it does.
     adverts = {"name": "AdsManager", "components": {"AdsManager": {}}}
     write("loading", [camera([1.5, 1.6, -4], [2, -6, 0]), sun(), music("music_menu"), adverts, *backdrop(),
+                      # The title stands on its band.
                       canvas([image("TitleBand", (0, 100), (1280, 110), (0.05, 0.03, 0.05, 0.55),
-                                    extra={"Image": {"color": [0.05, 0.03, 0.05, 0.55], "raycastTarget": False}}),
-                              label("Title", "OVERRUN", (0, 100), (400, 90), font=72, color=(1, 0.25, 0.15, 1), face="display"),
+                                    extra={"Image": {"color": [0.05, 0.03, 0.05, 0.55], "raycastTarget": False}},
+                                    children=[label("Title", "OVERRUN", (0, 0), (400, 90), font=64,
+                                                    color=(1, 0.25, 0.15, 1), face="display")]),
                               play, loading])])
 
 

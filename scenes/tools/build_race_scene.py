@@ -171,14 +171,16 @@ def hud():
     place = label("Place", "1st / 4", (-126, -44), (220, 56), font=40, anchor=(1, 1),
                   portrait=((-96, -44), (176, 56), (1, 1)))
     laps = {"name": "Laps", "components": {**rect((-126, -94), (220, 28), anchor=(1, 1), portrait=((-85, -262), (160, 28), top)),
-                                           "Text": {"text": f"Lap 1/{LAPS}", "fontSize": caption},
+                                           "Text": {"text": f"Lap 1/{LAPS}", "fontSize": 22},
                                            "LapBoard": {"race": "Race#RaceCheckpoints", "text": "Canvas/Hud/Laps#Text",
                                                         "checkpointText": "Canvas/Hud/Checkpoint#Text", "laps": LAPS}}}
     checkpoint = label("Checkpoint", "Checkpoint 1/5", (-126, -124), (220, 28), font=caption, anchor=(1, 1),
                        portrait=((85, -262), (170, 28), top))
-    countdown = label("Countdown", "3", (0, 60), (300, 150), font=110, color=(1, 0.9, 0.2, 1))
-    hint = label("Hint", "Stick: up drives, down brakes, sideways steers", (0, 30), (460, 30),
-                 font=18, anchor=(0.5, 0), portrait=((0, 300), (440, 30), (0.5, 0)))
+    # Under the clock, not over it.
+    countdown = label("Countdown", "3", (0, -10), (300, 130), font=90, color=(1, 0.9, 0.2, 1))
+    # In two lines at the bottom right, so a small phone's width leaves it clear of the stick.
+    hint = label("Hint", "Stick: up drives, down brakes,\nsideways steers", (-165, 40), (310, 56),
+                 font=18, anchor=(1, 0), portrait=((0, 300), (320, 56), (0.5, 0)))
     return {"name": "Hud", "components": fill(), "children": [clock, place, laps, checkpoint, countdown, hint]}
 
 
@@ -203,9 +205,10 @@ def result_panel():
 def screen():
     touch = {"name": "TouchField", "components": {**fill(),
                                                   "Image": {"color": [1, 1, 1, 0.01]}, "FixedTouchField": {}}}
-    stick = {"name": "Stick", "components": {**rect((170, 170), (220, 220), anchor=(0, 0)),
+    # Low and small enough to stay clear of the Menu button and the clock on a small phone.
+    stick = {"name": "Stick", "components": {**rect((120, 120), (180, 180), anchor=(0, 0)),
                                              "Image": {"color": [0.15, 0.15, 0.2, 0.55]},
-                                             "Joystick": {"radius": 70, "knob": "Canvas/Stick/Knob#UiRect"},
+                                             "Joystick": {"radius": 55, "knob": "Canvas/Stick/Knob#UiRect"},
                                              "CantrollMobeli": {"fixedJoystick": "Canvas/Stick#Joystick"}},
              "children": [{"name": "Knob", "components": {"UiRect": {"size": [80, 80]},
                                                           "Image": {"color": [0.85, 0.85, 0.9, 0.9],

@@ -415,11 +415,12 @@ def sentries():
 # --- The screen ----------------------------------------------------------------
 
 def hud():
-    health = {"name": "Health", "components": {**rect((120, -40), (200, 22), anchor=(0, 1)),
+    # Narrow enough to stay clear of the centred count on a small phone held sideways.
+    health = {"name": "Health", "components": {**rect((100, -40), (160, 22), anchor=(0, 1)),
                                                "Image": {"color": [0.15, 0.05, 0.05, 0.8], "raycastTarget": False},
                                                "Slider": {"minValue": 0, "maxValue": PLAYER_HEALTH, "value": PLAYER_HEALTH,
                                                           "interactable": False}},
-              "children": [label("Label", "Health", size=(200, 22), font=18)]}
+              "children": [label("Label", "Health", size=(160, 22), font=18)]}
     flash = image("BloodFlash", (0, 0), (1280, 720), (0.75, 0, 0, 0.35),
                   extra={"Image": {"color": [0.75, 0, 0, 0.35], "raycastTarget": False, "enabled": False}})
     low = image("LowHealth", (0, 0), (1280, 720), (0.45, 0, 0, 0.3),

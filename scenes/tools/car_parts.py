@@ -124,7 +124,9 @@ def car_hud(p, health):
                                                 "layoutKey": "rockets"})
     health = next(c for c in h["children"] if c["name"] == "Health")
     health["components"]["poweCar"] = {"slider": f"{p}/Hud/Health#Slider"}
-    h["children"] += speed_gauge()
+    # Under the defeat shade and panel, which draw over the whole screen.
+    shade = next(i for i, c in enumerate(h["children"]) if c["name"] == "DefeatShade")
+    h["children"][shade:shade] = speed_gauge()
     # At rest the gauge is an empty frame: it shows from 1 km/h on.
     h["components"]["GaugeWhileValue"] = {"Gauge": f"{p}/Hud/Speed#Slider",
                                           "Parts": [f"{p}/Hud/Speed", f"{p}/Hud/SpeedTint"], "Threshold": 1}

@@ -62,7 +62,8 @@ def gun(index):
     name = f"Gun{index}"
     children = [{"name": "Body", "transform": {"position": [0, 0, 0], "scale": [1, 1, 1]},
                  "components": {"MeshRenderer": {"mesh": f"gun{index}_body", "color": WHITE}}}]
-    components = {"AudioSource": {"clip": "shot", "playOnAwake": False, "spatialBlend": 1},
+    # The player's own gun: heard as close from the follow camera, above the zombies' blows.
+    components = {"AudioSource": {"clip": "shot", "playOnAwake": False, "spatialBlend": 1, "minDistance": 5},
                   "SuondEffcetGun": {"sourrce": f"{name}#AudioSource", "time": 0.08}}
     for u, (kind, y, xs) in enumerate(units):
         at = name if u == 0 else f"{name}/Unit{u}"

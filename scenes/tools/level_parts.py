@@ -39,14 +39,14 @@ def limb(name, pivot, length, width, colour):
 
 # --- Zombies -----------------------------------------------------------------
 
-def zombie(name, kind, attack_tag, size, speed, max_health, skin, shirt, strike_period):
+def zombie(name, kind, attack_tag, size, speed, max_health, skin, shirt, strike_period, model=None):
     """A zombie template: agent, animator body, health bar over its head, the
     damage look, and an attack volume that strikes the player's trigger."""
     s = size
     p = name
     # Arms reach out in front and the head hangs, as the rig's attack clip swings them.
     # The body is the kind's models (see models/humanoids.py): its build and clothes.
-    body = humanoid_body(s, skin, shirt, (0.25, 0.22, 0.2, 1), model=kind) + [
+    body = humanoid_body(s, skin, shirt, (0.25, 0.22, 0.2, 1), model=model or kind) + [
         {"name": "HeadPoint", "transform": {"position": [0, 2.15 * s, 0]}},
     ]
     # Solid, not a trigger: the blow then meets only the player's trigger volume,
@@ -54,14 +54,14 @@ def zombie(name, kind, attack_tag, size, speed, max_health, skin, shirt, strike_
     attack = {"name": "AttackVolume", "tag": attack_tag, "transform": {"position": [0, 1.2 * s, 0.55 * s]},
               "components": {"BoxCollider": {"size": [0.7 * s, 0.7 * s, 0.7 * s]},
                              "Rigidbody": {"isKinematic": True, "useGravity": False},
-                             "AudioSource": {"clip": "strike", "playOnAwake": False, "spatialBlend": 1, "minDistance": 2},
+                             "AudioSource": {"clip": "strike", "playOnAwake": False, "spatialBlend": 1, "volume": 0.35},
                              "ZombieStrike": {"Anim": f"{p}#HumanoidRig", "Volume": f"{p}/AttackVolume#BoxCollider",
                                               "period": strike_period, "strikeTime": 0.25,
                                               "Sound": f"{p}/AttackVolume#AudioSource"}}}
     # The groans come from the head, placed in the world.
     voice = {"name": "Voice", "transform": {"position": [0, 1.7 * s, 0]},
              "components": {"AudioSource": {"clip": "zombie", "playOnAwake": False, "spatialBlend": 1,
-                                            "minDistance": 3, "volume": 0.7},
+                                            "minDistance": 3, "volume": 0.5},
                             "ZombieVoice": {"Voice": f"{p}/Voice#AudioSource", "minGap": 3, "maxGap": 8}}}
     effects = [
         # The blow's blood; the camera shakes when it lands by the player.
@@ -90,7 +90,8 @@ def zombie(name, kind, attack_tag, size, speed, max_health, skin, shirt, strike_
         "name": name, "tag": "Enemy",
         "components": {
             "HumanoidRig": {"stepsPerSecond": 1.2, "weaponSets": []},
-            "AudioSource": {"clip": "hit", "playOnAwake": False, "spatialBlend": 1},
+            # A crowd takes many hits at once: each stays well under the gun.
+            "AudioSource": {"clip": "hit", "playOnAwake": False, "spatialBlend": 1, "volume": 0.4},
             "CapsuleCollider": {"radius": 0.38 * s, "height": 1.9 * s, "center": [0, 0.95 * s, 0]},
             "HealthEnemeis": {"MaxHeath": max_health, "HealthImge": f"{p}/BarCanvas/Bar/Fill#Image",
                               "time": 0.15, "sourrce": f"{p}#AudioSource", "collider": f"{p}#CapsuleCollider"},
@@ -115,12 +116,22 @@ ZOMBIES = {
     "zombie_brute": ("ZombieAttack", 1.25, 2.0, 20, (0.4, 0.5, 0.35, 1), (0.25, 0.25, 0.25, 1), 1.2),
     "zombie_boss": ("ZombieBoos", 2.0, 1.6, 600, (0.5, 0.35, 0.35, 1), (0.15, 0.1, 0.1, 1), 1.6),
 }
+# The bosses of levels 15 and 20 beside level 10's: (the model they wear, then
+# as above). The hulk is a brute grown half again that runs and strikes fast;
+# the warlord, the finale's, is the tallest and slowest, and strikes the hardest.
+BOSSES = {
+    "zombie_hulk": ("zombie_brute", "ZombieAttack", 1.8, 3.4, 100, (0.4, 0.5, 0.35, 1), (0.25, 0.25, 0.25, 1), 0.6),
+    "zombie_warlord": ("zombie_boss", "ZombieBoos", 2.7, 1.2, 600, (0.5, 0.35, 0.35, 1), (0.15, 0.1, 0.1, 1), 2.2),
+}
 
 
 def zombie_templates():
     for file_name, (tag, size, speed, max_health, skin, shirt, period) in ZOMBIES.items():
         name = "".join(w.capitalize() for w in file_name.split("_"))
         write_template(file_name, zombie(name, file_name, tag, size, speed, max_health, skin, shirt, period))
+    for file_name, (model, tag, size, speed, max_health, skin, shirt, period) in BOSSES.items():
+        name = "".join(w.capitalize() for w in file_name.split("_"))
+        write_template(file_name, zombie(name, file_name, tag, size, speed, max_health, skin, shirt, period, model=model))
 
 
 def placed_zombie(kind, index, pos, yaw=180):
@@ -135,11 +146,12 @@ def hud(p, max_health=PLAYER_HEALTH, extra_controls=()):
     `extra_controls` go beside the fire button (the set pieces' rocket button)."""
     h = f"{p}/Hud"
     # The bar's caption sits left of it, not over it.
-    health = {"name": "Health", "components": {**rect((150, -74), (150, 18), anchor=(0, 1)),
+    health = {"name": "Health", "components": {**rect((180, -74), (150, 18), anchor=(0, 1)),
                                                "Image": {"color": [0.15, 0.05, 0.05, 0.8], "raycastTarget": False},
                                                "Slider": {"minValue": 0, "maxValue": max_health,
                                                           "value": max_health, "interactable": False}},
-              "children": [label("Label", "Health", (-42, 0), (70, 24), font=16, anchor=(0, 0.5))]}
+              # 22 reference pixels keep the caption's capitals 2 mm tall on a phone.
+              "children": [label("Label", "Health", (-52, 0), (92, 32), font=22, anchor=(0, 0.5))]}
     shade = {"Image": {"raycastTarget": False, "enabled": False}}
     flash = {"name": "BloodFlash", "components": {**fill(screen=True), "Image": {"color": [0.75, 0, 0, 0.35], **shade["Image"]}}}
     low = {"name": "LowHealth", "components": {**fill(screen=True), "Image": {"color": [0.45, 0, 0, 0.3], **shade["Image"]}}}
@@ -169,13 +181,20 @@ def hud(p, max_health=PLAYER_HEALTH, extra_controls=()):
                 "children": [touch, heat, fire] + list(extra_controls)}
     defeat_shade = {"name": "DefeatShade", "components": {**fill(screen=True),
                                                           "Image": {"color": [0.05, 0, 0, 0.6], "raycastTarget": False}}}
-    # The panel's sound plays once, as the defeat shows it.
-    defeat = image("DefeatPanel", (0, 0), (400, 260), (0.12, 0.03, 0.03, 0.92), active=False,
-                   extra={"ManegerMin": {}, "AudioSource": {"clip": "death", "playOnAwake": True}}, children=[
-                       label("Title", "Overrun!", (0, 70), (360, 60), font=44, color=(1, 0.35, 0.3, 1)),
-                       button("TryAgain", "Try again", (-95, -50), (170, TAP),
+    # The panel's sound plays once, as the defeat shows it. It is low enough to leave the kills
+    # and the wallet along the top clear on a small phone held sideways.
+    # When the wallet can pay for an upgrade step, one tap takes the player to the shop.
+    offer = button("Shop", "Upgrade in the shop", (0, -68), (360, TAP), color=(0.65, 0.5, 0.1, 1), font=22,
+                   on_click=[f"{h}/DefeatPanel#ShopOffer.takeOffer"], active=False)
+    defeat = image("DefeatPanel", (0, 0), (400, 210), (0.12, 0.03, 0.03, 0.92), active=False,
+                   extra={"ManegerMin": {}, "AudioSource": {"clip": "death", "playOnAwake": True, "volume": 0.4},
+                          "ShopOffer": {"Offer": f"{h}/DefeatPanel/Shop", "Label": f"{h}/DefeatPanel/Shop/Label"}},
+                   children=[
+                       label("Title", "Overrun!", (0, 70), (360, 56), font=44, color=(1, 0.35, 0.3, 1)),
+                       offer,
+                       button("TryAgain", "Try again", (-95, 2), (170, TAP),
                               on_click=[f"{h}/DefeatPanel#ManegerMin.Repear"]),
-                       button("MainMenu", "Main menu", (95, -50), (170, TAP),
+                       button("MainMenu", "Main menu", (95, 2), (170, TAP),
                               on_click=[f"{h}/DefeatPanel#ManegerMin.quet"])])
     # The pause stays shut over a result panel.
     defeat["tag"] = "ResultPanel"

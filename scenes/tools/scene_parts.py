@@ -111,7 +111,7 @@ def canvas(children):
 
 def music(clip):
     """The scene's music: a loop on the music bus, under the player's music volume."""
-    return {"name": "Music", "components": {"AudioSource": {"clip": clip, "loop": True, "bus": "music", "volume": 0.6}}}
+    return {"name": "Music", "components": {"AudioSource": {"clip": clip, "loop": True, "bus": "music", "volume": 1.0}}}
 
 
 def wallet():

@@ -107,7 +107,8 @@ def player_extras(p):
     a point over the player, and the rocket pod on the gun mount with its hold
     button. Returns (components, children, rig mount children, HUD controls)."""
     components = {
-        "AudioSource": {"clip": "hit", "playOnAwake": False, "volume": 0.9},
+        # Heard at the listener, not placed: kept under the gun so a blow reads, not drowns it.
+        "AudioSource": {"clip": "hit", "playOnAwake": False, "volume": 0.3},
         "EffectBulletDameg": {"sourrce": f"{p}#AudioSource", "time": 0.35},
     }
     sight = {"name": "LaserSight", "transform": {"position": [0, 1.25, 0.45]},
@@ -250,10 +251,37 @@ def guide_marker(name, pos):
             "components": {**mesh("box", (1, 0, 1, 0.4), unlit=True), "DstroeEffcet": {}}}
 
 
+# The ambush of level 1: the post stands near the arena's left wall, so its
+# marker (which keeps to the player) comes within the 17 m of the rule along x
+# once the car is at x = -8, driving at the soldiers behind the cover.
+AMBUSH_POST_X = -25
+AMBUSHERS = [(-9, 8.5, 200), (-12.5, 12, 170)]
+
+
+def ambush(slot):
+    """Soldiers who hold their fire behind the cover until the player's car
+    comes near; then a flare goes up with a bang and they open fire."""
+    a = f"Arrangements/Slot{slot}/Ambush"
+    soldiers = [{"template": "soldier_ambush", "name": f"Ambusher{i}", "transform": {"position": [x, 0, z], "rotation": [0, yaw, 0]},
+                 "components": {"moveGun": {"Enemy": f"{a}/Spotter"}}} for i, (x, z, yaw) in enumerate(AMBUSHERS)]
+    flare = {"name": "Flare", "active": False, "transform": {"position": [-11, 9, 10]},
+             "components": {"ParticleEffect": {"preset": "fire", "playOnAlive": True, "glow": 4, "glowRange": 30},
+                            "Light": {"kind": "point", "color": [1, 0.15, 0.1, 1], "intensity": 5, "range": 32},
+                            "AudioSource": {"clip": "explosion", "playOnAwake": True, "volume": 0.8}},
+             "children": [part("Star", (0, 0, 0), (0.5, 0.5, 0.5), "sphere", (1, 0.3, 0.2, 1))]}
+    return [{"name": "Ambush", "children": [
+        {"name": "Spotter", "components": {"FollowTagged": {}}},
+        {"name": "Post", "transform": {"position": [AMBUSH_POST_X, 0, 0]},
+         "components": {"MoveCarAI": {"DistnionPoint": f"{a}/Spotter"}, "AmbushAlarm": {"Flare": f"{a}/Flare"}}},
+        flare] + soldiers}]
+
+
 def set_pieces(slot):
     """The extra dressing of one arrangement."""
     path = f"Arrangements/Slot{slot}"
     pieces = [guide_marker("EntryGuide", (0, 0.05, 24))]
+    if slot == 0:
+        pieces += ambush(slot)
     if slot in (1, 5, 8):
         pieces += [barrel(f"Barrel{i}", (x, 0.6, z)) for i, (x, z) in enumerate([(-9, 2), (10, 7), (-3, 12)])]
     if slot in (2, 5):

@@ -26,7 +26,7 @@ def impact_templates():
 
 
 def soldier(name, gun="shootEnemy", shirt=OLIVE, reach=9.0, range_=14.0, speed=3.2, bar_max=30, hit_counter=False,
-            path=None):
+            path=None, brain=True):
     """`path`: where the soldier sits in its scene (its name for a template)."""
     p = path or name
     gun_fields = {"BulletDistens": range_, "RecastSpanw": f"{p}/Muzzle",
@@ -52,9 +52,10 @@ def soldier(name, gun="shootEnemy", shirt=OLIVE, reach=9.0, range_=14.0, speed=3
         "HealthEnemeis": {"MaxHeath": bar_max, "HealthImge": f"{p}/BarCanvas/Bar/Fill#Image", "time": 0.15,
                           "sourrce": f"{p}#AudioSource", "collider": f"{p}#CapsuleCollider"},
         "HeadBar": {"Head": f"{p}/HeadPoint", "Bar": f"{p}/BarCanvas/Bar#UiRect", "Fill": f"{p}/BarCanvas/Bar/Fill#Image"},
-        "AIEnemy": {},
         gun: gun_fields,
     }
+    if brain:
+        components["AIEnemy"] = {}
     if hit_counter:
         # Its own count of shots: 20 entries into its volume end it, bar or not.
         components["HealthSolder"] = {}
@@ -70,6 +71,11 @@ def soldier_templates():
     impact_templates()
     # The levels' soldier holds his ground within 14 m of the car and reaches 20.
     write_template("soldier", soldier("Soldier", reach=14, range_=20))
+    # An ambusher holds its post and leaves the fire switch to the ambush's
+    # marker; twenty hits bring it down.
+    # Its bar is full at level 1's enemy health, the one level it stands in.
+    write_template("soldier_ambush", soldier("SoldierAmbush", range_=24, shirt=(0.35, 0.3, 0.2, 1), hit_counter=True,
+                                             brain=False, bar_max=10))
 
 
 def placed_soldier(index, pos, yaw=180):

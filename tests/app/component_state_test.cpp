@@ -74,6 +74,8 @@ TEST(ComponentState, AnimationParametersAndUiReadingsByName) {
   json s = r.state();
   ASSERT_FALSE(s["components"]["HumanoidRig"].empty());
   for (const json& pose : s["components"]["HumanoidRig"]) {
+    // The level's other rigs are the ambush's soldiers, who carry no attack parameter.
+    if (pose["path"].get<std::string>().find("/Ambush/") != std::string::npos) continue;
     EXPECT_TRUE(pose["fields"]["ZombeiAttack"].is_boolean()) << "a zombie's attack parameter, as a bool: " << pose;
     EXPECT_TRUE(pose["fields"]["stepsPerSecond"].is_number());
   }

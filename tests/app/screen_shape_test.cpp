@@ -9,7 +9,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <memory>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -179,25 +181,279 @@ std::vector<std::string> faults(const json& ui, const Shape& shape) {
 
 class ScreenShapes : public ::testing::TestWithParam<View> {};
 
-TEST_P(ScreenShapes, ControlsAreOnScreenApartAndTextsFit) {
-  const View& view = GetParam();
+// Opens the view once, then lays it out at each shape in turn: the state at each, or none when
+// the run fails.
+std::vector<json> statesAt(const View& view, std::span<const Shape> shapes) {
   std::string script = view.script;
   std::vector<std::string> files;
-  for (const Shape& s : kShapes) {
+  for (const Shape& s : shapes) {
     files.push_back(testFile(std::string("_") + s.name + ".json"));
     script += "screen " + std::to_string(s.width) + " " + std::to_string(s.height) + " " + std::to_string(s.dpi) +
               "\nsafe-area " + std::to_string(s.safe[0]) + " " + std::to_string(s.safe[1]) + " " +
               std::to_string(s.safe[2]) + " " + std::to_string(s.safe[3]) + "\nwait 1\nstate " + files.back() + "\n";
   }
   RunResult r = runOverrun({GAME_CONTENT_DIR, std::string("--scene ") + view.scene}, script);
-  ASSERT_EQ(r.status, 0) << r.out;
-  for (size_t i = 0; i < files.size(); ++i) {
-    const json state = readState(files[i]);
-    ASSERT_TRUE(state.contains("ui")) << files[i];
+  std::vector<json> states;
+  if (r.status != 0) {
+    ADD_FAILURE() << r.out;
+    return states;
+  }
+  for (const std::string& f : files) states.push_back(readState(f));
+  return states;
+}
+
+TEST_P(ScreenShapes, ControlsAreOnScreenApartAndTextsFit) {
+  const View& view = GetParam();
+  const std::vector<json> states = statesAt(view, kShapes);
+  for (size_t i = 0; i < states.size(); ++i) {
+    const json& state = states[i];
+    ASSERT_TRUE(state.contains("ui")) << kShapes[i].name;
     EXPECT_TRUE(isControlPath(state["ui"], view.shows)) << kShapes[i].name << ": the view is not open: no " << view.shows;
     for (const std::string& f : faults(state["ui"], kShapes[i])) ADD_FAILURE() << kShapes[i].name << ": " << f;
   }
 }
+
+// The layout as a player sees it, at the sizes of phones held both ways and of a tablet: every
+// visible panel, gauge and text, the immediate-mode labels among them.
+//
+// "Placed on" follows the hierarchy: an element may lie over its own ancestors and descendants
+// (a text on its button, a fill in its bar, a panel's parts on the panel's backdrop); any two
+// others, siblings or parts of different panels, must not intersect. A modal panel's shade that
+// covers the whole screen puts what was drawn before it out of play: nothing under it is checked
+// against what is drawn over it. A text counts by the extent it draws, centred in its room.
+//
+// Every text's cap height, measured on the game's font, is at least 1.5 mm, and the HUD's
+// figures at least 2 mm.
+const Shape kLayoutShapes[] = {
+    {"Phone1280x720", 1280, 720, 403},
+    {"Phone2340x1080", 2340, 1080, 403},
+    {"Phone1080x2340", 1080, 2340, 403},
+    {"Tablet2048x1536", 2048, 1536, 264},
+};
+
+// The HUD's figures: what a player reads at a glance while playing.
+const char* const kFigures[] = {
+    "Canvas/Kills", "Canvas/Wallet", "Canvas/Score/Label", "Hud/Health/Label", "Hud/Speed/Label",
+    "Canvas/Hud/Clock/Time", "Canvas/Hud/Place", "Canvas/Hud/Laps", "label:",
+};
+
+// What the layout does not yet meet, each for a reason; keep this list short.
+struct Exception {
+  const char* view;   // a view's name, or "" for every view
+  const char* shape;  // a shape's name, or "" for every shape
+  const char* fault;  // a part of the fault's line
+  const char* also;   // and another part of it, or ""
+  const char* why;
+};
+const Exception kExceptions[] = {
+    {"Flight", "", "Canvas/Hud/Marker", "", "a target's marker follows its target in the world, so targets in one line "
+                                              "of sight draw their markers over each other and the cross"},
+    {"", "", "/CashPanel", "", "the short-of-cash panel pops up over the card it answers with no shade of its own"},
+    {"", "", "Canvas/MainMenu/", "Canvas/MainMenu/", "the menu's title, records and bottom row crowd the level grid"},
+    {"", "", "Canvas/Wallet", "Canvas/MainMenu/Levels", "the wallet crowds the level grid's top row"},
+    {"", "", "Canvas/Shop/Column/Garage", "Canvas/MainMenu/", "in portrait the shop's row meets the menu's bottom row"},
+    {"ShopUpgrades", "", "Canvas/Shop/UpgradePanels/", "", "the upgrade panels crowd each other and the wallet"},
+    {"", "", "Canvas/Settings/Rows/", "Canvas/Settings/", "the settings' rows reach their title and Done"},
+    {"", "Phone1280x720", "Canvas/Pause", "Hud/Controls/Rockets", "on a short screen held sideways the set pieces' "
+                                                                  "rocket button above the heat gauge meets Pause"},
+    {"LayoutEditor", "", "Canvas/LayoutEditor", "Canvas/Pause", "the editor's panel is drawn over the Pause switch"},
+    {"Flight", "", "Canvas/Controls/", "", "the flight's Menu, stick and throttle crowd each other and the mission's lines"},
+    {"Flight", "", "label:", "Canvas/Mission/", "the read-outs sit over the mission's lines"},
+    {"", "", "Canvas/SoldierControls/", "Canvas/SoldierControls/", "the soldier's buttons crowd the stick and the hint"},
+    {"TownWalker", "", "Canvas/WalkerControls/", "", "the walker's Soldier button reaches its stick"},
+    {"Town", "", "Canvas/Menu", "Nest/Hud/Controls/", "the town's Menu button meets the gun nest's controls"},
+};
+
+bool excepted(const std::string& view, const std::string& shape, const std::string& fault) {
+  for (const Exception& x : kExceptions)
+    if ((!*x.view || view == x.view) && (!*x.shape || shape == x.shape) && fault.find(x.fault) != std::string::npos &&
+        fault.find(x.also) != std::string::npos)
+      return true;
+  return false;
+}
+
+struct Drawn {
+  std::string path;
+  std::string what;  // the text, or the kind
+  Box box;
+  bool shade = false;  // covers the whole screen
+  bool image = false;
+};
+
+std::string parentOf(const std::string& path) { return path.substr(0, path.rfind('/')); }
+
+// Images side by side under one parent with nothing else drawn inside them are the strokes of
+// one mark (a cross of two bars, a frame of four): they meet by design.
+bool strokes(const std::vector<Drawn>& drawn, const Drawn& a, const Drawn& b) {
+  if (!a.image || !b.image || parentOf(a.path) != parentOf(b.path)) return false;
+  for (const Drawn& d : drawn)
+    if (d.path.rfind(a.path + "/", 0) == 0 || d.path.rfind(b.path + "/", 0) == 0) return false;
+  return true;
+}
+
+bool related(const std::string& a, const std::string& b) {
+  if (a == b) return true;
+  const std::string& s = a.size() < b.size() ? a : b;
+  const std::string& l = a.size() < b.size() ? b : a;
+  return l.compare(0, s.size(), s) == 0 && l[s.size()] == '/';
+}
+
+// Pixels from the baseline to the top of a capital at a size, on the font's own glyph.
+float capHeight(float size) {
+  const render::GlyphAtlas& atlas = font().atlas(static_cast<int>(std::lround(size)));
+  float pen = 0;
+  const render::GlyphQuad q = atlas.place('H', pen, 0);
+  return -q.y0;
+}
+
+bool isFigure(const std::string& path) {
+  for (const char* f : kFigures)
+    if (path.rfind(f, 0) == 0 || path.find(std::string("/") + f) != std::string::npos || path == f) return true;
+  return false;
+}
+
+std::vector<std::string> layoutFaults(const json& state, const Shape& shape) {
+  std::vector<std::string> out;
+  const Box screen{0, 0, float(shape.width), float(shape.height)};
+  std::vector<Drawn> drawn;
+  auto onScreen = [&](const Box& b) { return overlap(b, screen) > 0; };
+  auto checkText = [&](const std::string& path, const std::string& text, float size) {
+    const float mm = capHeight(size) / shape.dpi * 25.4f;
+    const float least = isFigure(path) ? 2.0f : 1.5f;
+    if (mm < least - 0.005f)
+      out.push_back(path + " '" + text + "' has a cap height of " + std::to_string(mm) + " mm, under " +
+                    std::to_string(least).substr(0, 3) + " mm");
+  };
+  for (const json& e : state["ui"]) {
+    const std::string kind = e["kind"], path = e["path"];
+    Box b = boxOf(e["rect"]);
+    std::string what = kind;
+    if (kind == "text") {
+      what = e["text"].get<std::string>();
+      if (what.empty() || e["color"][3].get<float>() < 0.02f) continue;
+      const Box room = boxOf(e["room"]);
+      const Vec2 ext = render::measureText(font(), e["size"].get<float>(), what);
+      const float cx = (room.x0 + room.x1) / 2, cy = (room.y0 + room.y1) / 2;
+      b = {cx - ext.x / 2, cy - ext.y / 2, cx + ext.x / 2, cy + ext.y / 2};
+      if (!onScreen(b)) continue;
+      checkText(path, what, e["size"].get<float>());
+    } else if (kind == "image") {
+      if (e["color"][3].get<float>() < 0.02f || e.value("fill", 1.0f) <= 0) continue;
+    } else if (kind != "slider" && kind != "joystick") {
+      continue;  // a button or toggle draws by its image and its label
+    }
+    if (!onScreen(b)) continue;
+    const bool shade = kind == "image" && inside(screen, b);
+    drawn.push_back({path, what, b, shade, kind == "image"});
+  }
+  const float H = float(shape.height);
+  for (const json& l : state["labels"]) {
+    const std::string text = l["text"];
+    if (text.empty() || l["color"][3].get<float>() < 0.02f) continue;
+    const float size = l["drawnSize"];
+    const Vec2 ext = render::measureText(font(), size, text);
+    const float x = l["drawnPosition"][0], top = H - l["drawnPosition"][1].get<float>();
+    const Box b{x, top - ext.y, x + ext.x, top};
+    if (!onScreen(b)) continue;
+    checkText("label:" + text, text, size);
+    drawn.push_back({"label:" + text, text, b});
+  }
+  // Pairs are looked at only within the stretch since the last shade.
+  size_t from = 0;
+  for (size_t j = 0; j < drawn.size(); ++j) {
+    if (drawn[j].shade) {
+      from = j + 1;
+      continue;
+    }
+    for (size_t i = from; i < j; ++i) {
+      if (related(drawn[i].path, drawn[j].path) || strokes(drawn, drawn[i], drawn[j])) continue;
+      const Box &a = drawn[i].box, &b = drawn[j].box;
+      const float w = std::min(a.x1, b.x1) - std::max(a.x0, b.x0), h = std::min(a.y1, b.y1) - std::max(a.y0, b.y0);
+      if (w > 1 && h > 1)
+        out.push_back(drawn[j].path + " '" + drawn[j].what + "' overlaps " + drawn[i].path + " '" + drawn[i].what +
+                      "' by " + std::to_string(int(w)) + "x" + std::to_string(int(h)) + " px");
+    }
+  }
+  return out;
+}
+
+// The rule itself, on a small hand-made screen of 1000x1000 pixels at 403 dpi.
+json text(const std::string& path, const std::string& t, float size, Box room, float alpha = 1) {
+  return {{"path", path}, {"kind", "text"}, {"text", t}, {"size", size}, {"rect", {room.x0, room.y0, room.x1, room.y1}},
+          {"room", {room.x0, room.y0, room.x1, room.y1}}, {"color", {1, 1, 1, alpha}}};
+}
+json picture(const std::string& path, Box r, float alpha = 1) {
+  return {{"path", path}, {"kind", "image"}, {"rect", {r.x0, r.y0, r.x1, r.y1}}, {"color", {0, 0, 0, alpha}}, {"fill", 1}};
+}
+std::vector<std::string> faultsOf(json ui, json labels = json::array()) {
+  return layoutFaults({{"ui", std::move(ui)}, {"labels", std::move(labels)}}, {"Test", 1000, 1000, 403});
+}
+
+TEST(LayoutRule, ATextMayLieOnItsOwnPanelButNotOnAnother) {
+  const Box panel{100, 100, 500, 500};
+  EXPECT_TRUE(faultsOf({picture("Canvas/Panel", panel), text("Canvas/Panel/Title", "Title", 60, panel)}).empty());
+  const auto f = faultsOf({picture("Canvas/Panel", panel), text("Canvas/Other", "Title", 60, panel)});
+  ASSERT_EQ(f.size(), 1u);
+  EXPECT_NE(f[0].find("Canvas/Other 'Title' overlaps Canvas/Panel"), std::string::npos) << f[0];
+}
+
+TEST(LayoutRule, SiblingsMustNotMeetUnlessTheyAreStrokesOfOneMark) {
+  EXPECT_EQ(faultsOf({text("Canvas/A", "Kills", 60, {0, 0, 400, 100}), text("Canvas/B", "Kills", 60, {0, 0, 400, 100})}).size(), 1u);
+  // Two bars of a cross meet by design.
+  EXPECT_TRUE(faultsOf({picture("Canvas/Cross/Upright", {495, 400, 505, 600}),
+                        picture("Canvas/Cross/Across", {400, 495, 600, 505})}).empty());
+  // A panel with a text in it is no stroke (the text, centred at 350, stays clear of A).
+  EXPECT_EQ(faultsOf({picture("Canvas/A", {0, 0, 300, 300}), picture("Canvas/B", {200, 200, 500, 500}),
+                      text("Canvas/B/Label", "B", 60, {200, 200, 500, 500})})
+                .size(),
+            1u);
+  // Apart, and touching along an edge, is fine.
+  EXPECT_TRUE(faultsOf({picture("Canvas/A", {0, 0, 300, 300}), picture("Canvas/B", {300, 0, 600, 300}),
+                        text("Canvas/B/Label", "B", 60, {300, 0, 600, 300})}).empty());
+}
+
+TEST(LayoutRule, AFullScreenShadePutsWhatLiesUnderItOutOfPlayButNotWhatIsDrawnOverIt) {
+  const Box hud{0, 900, 400, 1000};
+  EXPECT_TRUE(faultsOf({text("Canvas/Kills", "Kills", 60, hud), picture("Canvas/Shade", {0, 0, 1000, 1000}, 0.5f),
+                        picture("Canvas/Shade/Panel", {0, 800, 600, 1000})}).empty());
+  EXPECT_EQ(faultsOf({picture("Canvas/Shade", {0, 0, 1000, 1000}, 0.5f), picture("Canvas/Panel", {0, 800, 600, 1000}),
+                      text("Canvas/Kills", "Kills", 60, hud)})
+                .size(),
+            1u);
+  // What is not drawn (no alpha) or lies off the screen is not looked at.
+  EXPECT_TRUE(faultsOf({text("Canvas/Kills", "Kills", 60, hud), text("Canvas/Score", "5/0", 60, hud, 0)}).empty());
+  EXPECT_TRUE(faultsOf({picture("Bar", {-500, -500, -400, -490}), picture("Other", {-500, -500, -400, -490})}).empty());
+}
+
+TEST(LayoutRule, CapHeightsAreMeasuredInMillimetresOnTheFont) {
+  // At 403 dpi 1.5 mm is 23.8 pixels and 2 mm 31.7; a capital is about 0.7 of the size.
+  const Box room{0, 0, 1000, 400};
+  EXPECT_EQ(faultsOf({text("Canvas/Note", "Note", 20, room)}).size(), 1u);
+  EXPECT_TRUE(faultsOf({text("Canvas/Note", "Note", 40, room)}).empty());
+  // The HUD's figures need 2 mm: 40 pixels is 1.8 mm or so, 50 is 2.3.
+  EXPECT_EQ(faultsOf({text("Canvas/Kills", "Kills 3", 40, room)}).size(), 1u);
+  EXPECT_TRUE(faultsOf({text("Canvas/Kills", "Kills 3", 50, room)}).empty());
+  // A label counts at the size it is drawn.
+  const json small = json::array({{{"text", "Speed"}, {"drawnPosition", {10, 10}}, {"drawnSize", 40}, {"color", {1, 1, 1, 1}}}});
+  EXPECT_EQ(faultsOf(json::array(), small).size(), 1u);
+}
+
+class Layouts : public ::testing::TestWithParam<View> {};
+
+TEST_P(Layouts, NothingOverlapsWhatItIsNotPlacedOnAndTextsAreReadable) {
+  const View& view = GetParam();
+  const std::vector<json> states = statesAt(view, kLayoutShapes);
+  for (size_t i = 0; i < states.size(); ++i) {
+    const json& state = states[i];
+    ASSERT_TRUE(state.contains("ui")) << kLayoutShapes[i].name;
+    EXPECT_TRUE(isControlPath(state["ui"], view.shows)) << kLayoutShapes[i].name << ": the view is not open";
+    for (const std::string& f : layoutFaults(state, kLayoutShapes[i]))
+      if (!excepted(view.name, kLayoutShapes[i].name, f)) ADD_FAILURE() << kLayoutShapes[i].name << ": " << f;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Views, Layouts, ::testing::ValuesIn(kViews),
+                         [](const auto& c) { return std::string(c.param.name); });
 
 INSTANTIATE_TEST_SUITE_P(Views, ScreenShapes, ::testing::ValuesIn(kViews),
                          [](const auto& c) { return std::string(c.param.name); });

@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <memory>
 #include <random>
+#include <stdexcept>
 #include <string>
 
 #include "app/game_host.h"
@@ -32,9 +33,11 @@ class SteadyFrame : public ::testing::Test {
     options.scene = scene;
     options.level = 1;
     options.content = GAME_CONTENT_DIR;
-    options.store = ::testing::TempDir() + "/steady_frame_store.db";
-    std::filesystem::remove(options.store);
-    options.log = ::testing::TempDir() + "/steady_frame.log";
+    // A folder of its own, so tests run at once (here or in another checkout) share no store.
+    std::string folder = ::testing::TempDir() + "/steady_frame.XXXXXX";
+    if (!mkdtemp(folder.data())) throw std::runtime_error("cannot make a folder under " + ::testing::TempDir());
+    options.store = folder + "/store.db";
+    options.log = folder + "/game.log";
     host = std::make_unique<GameHost>(options);
     host->loadFirstScene();
   }
@@ -81,6 +84,28 @@ TEST_F(SteadyFrame, FireHeldWithTheBulletsSettledAllocatesNothing) {
   EXPECT_EQ(mostAllocatedInAFrame(30), 0);
 }
 
+// A bullet lives four seconds; past the first volley's settling, every later
+// frame both spawns bullets (reusing retired copies) and removes them, and
+// those reused copies must in turn be kept for reuse, or each second
+// generation is built afresh. Ten lifetimes are counted, with the level's
+// zombies spawning every three seconds and dying under the fire, up to
+// shortly before the fifteenth kill ends the level.
+TEST_F(SteadyFrame, FireHeldOverTwoBulletLifetimesAllocatesNothing) {
+  buttenFier::FireButten = true;
+  frames(270);
+  long long most = 0;
+  int worst = -1;
+  for (int i = 270; i < 2700; ++i) {
+    bench::HeapCount count;
+    frames(1);
+    if (count.allocations() > most) {
+      most = count.allocations();
+      worst = i;
+    }
+  }
+  EXPECT_EQ(most, 0) << "frame " << worst;
+}
+
 TEST_F(SteadyFrame, AThousandZombiesWalkingAllocateNothing) {
   Object* zombie = host->world().templateObject("zombie");
   ASSERT_NE(zombie, nullptr);
@@ -88,6 +113,21 @@ TEST_F(SteadyFrame, AThousandZombiesWalkingAllocateNothing) {
   std::uniform_real_distribution<float> x(-25, 25), z(4, 28);
   for (int i = 0; i < 1000; ++i) host->world().spawn(*zombie, {x(rng), 0.1f, z(rng)}, Quat::euler(0, 180, 0));
   frames(30);
+  EXPECT_EQ(mostAllocatedInAFrame(20), 0);
+}
+
+// Zombies chasing a player who stands off the walkable mesh are refused a
+// destination every frame; the refusal is written into a kept message.
+TEST_F(SteadyFrame, ZombiesChasingAPlayerOffTheMeshAllocateNothing) {
+  Object* player = host->world().findWithTag("Player");
+  ASSERT_NE(player, nullptr);
+  Object* zombie = host->world().templateObject("zombie");
+  ASSERT_NE(zombie, nullptr);
+  for (int i = 0; i < 40; ++i) host->world().spawn(*zombie, {-20.0f + i, 0.1f, 20}, Quat::euler(0, 180, 0));
+  frames(30);
+  // High above the level: no point of the mesh is near.
+  player->transform().setPosition({0, 400, 0});
+  frames(5);
   EXPECT_EQ(mostAllocatedInAFrame(20), 0);
 }
 

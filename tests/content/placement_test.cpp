@@ -21,8 +21,6 @@ namespace {
 
 // Classes no run can show live, each with the reason.
 const std::map<std::string, std::string> kNeverLive = {
-    {"MoveCarAI", "a marker that writes the soldiers' common fire switch every frame: beside soldiers it alone "
-                  "would decide whether they fire, so no scene places it"},
     {"WingCurves", "a data asset: the wings' lift and drag curves, in a template that the wing's field names; it "
                    "lives in no scene object"},
 };
@@ -58,7 +56,8 @@ const std::vector<Reach>& reaches() {
       {"Menu", "--scene Scene", every(4, "wait-seconds 2\nSNAP\n"),
        {"ADbanrScript", "ADinstetionScript", "CameraNext", "CameraWheel", "CantrollGun", "Cash", "LEVELNEXT", "LoadingScreen",
         "MainMenuView", "ManagerCar", "ManegerLevelMian", "MiniMian", "ModeRecord", "NextWapen", "RaceRecordLabel",
-        "Turrets1", "adsManagerRewrd", "banreAD", "cantrollButten", "cmaera", "moveCamer", "nemberManergr"}},
+        "Turrets1", "adsManagerRewrd", "banreAD", "cantrollButten", "cmaera", "moveCamer", "nemberManergr", "LevelBest",
+        "ShopArrival"}},
       {"Garage", "--scene Garage", every(4, "wait-seconds 2\nSNAP\n"), {"ADDWheel", "CameraMator", "OpenLeval", "adBanare"}},
       {"ShopShortOfCash", "--scene Scene", "wait 2\nclick Cars\nwait 2\nclick >\nwait 2\nclick Buy\nwait 2\nSNAP\n",
        {"ClosePanel", "ShopCard"}},
@@ -68,6 +67,9 @@ const std::vector<Reach>& reaches() {
       {"Flight", "--scene Flight", every(4, "wait-seconds 2\nSNAP\n"),
        {"Airplane", "ControlSurface", "Engine", "GearVisuals", "GroundTarget", "HeadsUpDisplay", "LookAt", "Shooter",
         "SimpleWing", "StoresMagazine", "StrikeMission", "Weapon", "WeaponDropper"}},
+      // The QA pilot flying the strike: take-off, the first pass at the column and the turn back.
+      {"FlightPilot", "--scene Flight", "wait 5\ncall FlightPilot.Engage\n" + every(4, "wait-seconds 15\nSNAP\n"),
+       {"FlightPilot"}},
       {"Town", "--scene Town", every(4, "wait-seconds 2\nSNAP\n"),
        {"AIEnemy", "ControlHints", "ControlSet", "Destro", "DriveControls", "FieldOfView2", "FierGan", "FixedButton",
         "GunTrigger", "HeadBar", "HealthEnemeis", "Herth", "ManegerMin", "MoveGen", "OwnThirdPersonController",
@@ -79,9 +81,10 @@ const std::vector<Reach>& reaches() {
       {"Level1", "--scene Scene3 --level 1", level(1),
        {"Bullet", "BulletPlayer", "CameraCantrol", "CameraGanFollwr", "CarEngine", "EffectBulletDameg", "GaugeWhileValue",
         "HealthEnemy",
-        "HitMarker", "KillCounter", "LauncherTrigger", "LevelManeger", "LevelSummary", "MoveZombei", "PUES", "PadFire",
+        "HitMarker", "KillCounter", "LauncherTrigger", "LevelManeger", "LevelMusic", "LevelSummary", "MoveZombei", "PUES", "PadFire",
         "PauseMenu", "Scoar", "Spwn", "ZombieStrike", "ZombieVoice", "coentEnemy", "levelManegerEemey", "managerEnemy",
-        "manegerComvrs", "movecar", "playerLevel", "poweCar"}},
+        "manegerComvrs", "movecar", "playerLevel", "poweCar", "AmbushAlarm", "FollowTagged", "LevelDressing",
+        "LevelStars", "MoveCarAI"}},
       {"Level2", "--scene Scene3 --level 2", level(2), {"CarIA", "HaethEnemeyBrg"}},
       {"Level3", "--scene Scene3 --level 3", level(3),
        {"CameraMatortovu", "DamegeCar", "RotetWopan", "TurretController", "moveGun"}},
@@ -105,6 +108,8 @@ const std::vector<Reach>& reaches() {
        "set CantrollGun.numbreGunChange 2\nwait 30\ncall buttenFier.fierStar\nwait 30\nSNAP\n", {"FierOneGun"}},
       {"LevelLayoutEditor", "--scene Scene3 --level 1", "wait 30\ncall PauseMenu.OpenLayoutEditor\nwait 10\nSNAP\n",
        {"LayoutEditor"}},
+      // Level 20 lost by a player who touches nothing: the defeat panel's shop offer.
+      {"LevelTwentyLost", "--scene Scene3 --level 20", levelsWon() + "wait-seconds 12\nSNAP\n", {"ShopOffer"}},
       {"LevelOneWon", "--scene Scene3 --level 1", "wait 30\ncall buttenFier.fierStar\nwait-seconds 60\nSNAP\n",
        {"NextLevel"}},
   };

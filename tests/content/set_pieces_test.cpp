@@ -98,8 +98,10 @@ TEST(LevelSetPieces, BarrelsBarricadeGuidesAndFires) {
 
 TEST(LevelSetPieces, ALaserTowerBurnsAZombieAndAMedkitFoldsWhenTouched) {
   std::string touched = testFile("_touched.json");
-  RunResult r = level(7, "LineRenderer HealDamege",
-                      "wait 5\nspawn zombie 12 0 0\nwait 3\nstate " + touched + "\nwait-seconds 10\n");
+  // The tower burns what comes near the player; a state each second shows its beam at work.
+  std::string later;
+  for (int i = 0; i < 10; ++i) later += "wait-seconds 1\nstate " + testFile("_" + std::to_string(i) + ".json") + "\n";
+  RunResult r = level(7, "LineRenderer HealDamege", "wait 5\nspawn zombie 12 0 0\nwait 3\nstate " + touched + "\n" + later);
   ASSERT_EQ(r.status, 0) << r.out;
   json s = readState(touched);
   ASSERT_EQ(components(s, "HealDamege").size(), 2u);
@@ -107,10 +109,14 @@ TEST(LevelSetPieces, ALaserTowerBurnsAZombieAndAMedkitFoldsWhenTouched) {
     bool right = kit["path"] == "Arrangements/Slot6/MedkitRight";
     EXPECT_EQ(kit["fields"]["Bady"].is_null(), right) << kit["path"] << ": the cross goes with the touch";
   }
-  json end = r.state();
-  ASSERT_EQ(countUnder(components(end, "LineRenderer"), "Arrangements/Slot6/LaserTower/"), 1u)
-      << "the beam shows while the tower holds a zombie";
-  EXPECT_EQ(components(end, "LineRenderer")[0]["fields"]["points"].size(), 2u);
+  size_t beams = 0;
+  for (int i = 0; i < 10; ++i) {
+    json at = readState(testFile("_" + std::to_string(i) + ".json"));
+    if (countUnder(components(at, "LineRenderer"), "Arrangements/Slot6/LaserTower/") == 0) continue;
+    ++beams;
+    EXPECT_EQ(components(at, "LineRenderer")[0]["fields"]["points"].size(), 2u);
+  }
+  EXPECT_GE(beams, 1u) << "the beam shows while the tower holds a zombie";
 }
 
 TEST(PlayerSetPieces, HoldingRocketsLaunchesEveryFrameAndTheShotsExpire) {

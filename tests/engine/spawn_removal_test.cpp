@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <string>
 
 #include "tests/engine/test_components.h"
 
@@ -93,6 +94,56 @@ TEST(Spawn, ARemovedCopyComesBackAsNewAsAFreshOne) {
   t.frames(1);
   Object* third = t.world->spawn(*tmpl, {}, {});
   EXPECT_EQ(third->components().size(), tmpl->components().size()) << "the copy that gained a component is not reused";
+}
+
+// A copy that was itself revived is kept again at its removal: every later
+// generation reuses the same object, not only every second one.
+TEST(Spawn, ARevivedCopyIsKeptAgainWhenRemoved) {
+  TestWorld t("basic");
+  Object* tmpl = t.world->templateObject("bullet");
+  Object* first = t.world->spawn(*tmpl, {}, {});
+  const auto address = reinterpret_cast<std::uintptr_t>(first);
+  for (int generation = 1; generation <= 3; ++generation) {
+    SCOPED_TRACE("generation " + std::to_string(generation));
+    Object* live = t.world->findWithTag("Bullet");
+    ASSERT_NE(live, nullptr);
+    t.world->remove(*live);
+    t.frames(1);
+    Object* next = t.world->spawn(*tmpl, {}, {});
+    EXPECT_EQ(reinterpret_cast<std::uintptr_t>(next), address);
+  }
+}
+
+// Copies built ahead come out as fresh copies: alive on their spawn, with the
+// references among their objects pointing into themselves, each a copy of its own.
+TEST(Spawn, CopiesBuiltAheadSpawnAsFreshOnes) {
+  TestWorld t("basic");
+  Object* tmpl = t.world->templateObject("bullet");
+  t.world->prepareCopies(*tmpl, 2);
+  t.world->prepareCopies(*tmpl, 2);  // already two ready: none more
+  EXPECT_EQ(t.count("bullet alive"), 0u) << "a copy built ahead is not alive";
+  EXPECT_EQ(t.world->activeTagCounts()["Bullet"], 0);
+  Object* copies[3];
+  for (int i = 0; i < 3; ++i) copies[i] = t.world->spawn(*tmpl, {float(i), 0, 0}, {});
+  EXPECT_EQ(t.count("bullet alive"), 3u);
+  EXPECT_EQ(t.world->activeTagCounts()["Bullet"], 3);
+  for (int i = 0; i < 3; ++i) {
+    SCOPED_TRACE("copy " + std::to_string(i));
+    Linker* l = copies[i]->getComponent<Linker>();
+    ASSERT_NE(l, nullptr);
+    Object* tip = &copies[i]->transform().find("Tip")->object();
+    EXPECT_EQ(l->target.get(), tip);
+    ASSERT_EQ(l->points.size(), 2u);
+    EXPECT_EQ(l->points[0].get(), copies[i]);
+    EXPECT_EQ(l->points[1].get(), tip);
+    // The tip one unit ahead of where this copy was spawned.
+    EXPECT_NEAR(tip->transform().position().x, i, 1e-5);
+    EXPECT_NEAR(tip->transform().position().z, 1, 1e-5);
+  }
+  EXPECT_NE(copies[0], copies[1]);
+  EXPECT_NE(copies[1], copies[2]);
+  t.frames(1);
+  EXPECT_EQ(t.count("bullet first"), 3u);
 }
 
 struct RemovalCase {

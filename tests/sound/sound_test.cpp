@@ -57,5 +57,30 @@ TEST(Sound, AButtonClicks) {
   EXPECT_GT(power(wav, 1.0, 1.05), 1e-4);
 }
 
+// The level scene's music source: level 20, the last, has a track of its own.
+TEST(Sound, TheLastLevelPlaysItsOwnTrackAndTheOthersTheLevelTrack) {
+  const struct {
+    int level;
+    const char* clip;
+  } table[] = {{1, "music_level"}, {19, "music_level"}, {20, "music_final"}};
+  for (const auto& row : table) {
+    SCOPED_TRACE(row.level);
+    RunResult r = runOverrun({GAME_CONTENT_DIR, "--scene Scene3 --level " + std::to_string(row.level) +
+                                                    " --state - --state-components AudioSource"},
+                             "wait 5\n");
+    ASSERT_EQ(r.status, 0) << r.out;
+    int music = 0;
+    const auto state = r.state();
+    for (const auto& source : state["components"]["AudioSource"]) {
+      const auto& f = source["fields"];
+      if (f["bus"] != "music") continue;
+      ++music;
+      EXPECT_EQ(f["clip"], row.clip);
+      EXPECT_TRUE(f["isPlaying"].get<bool>()) << "playing from the level's start";
+    }
+    EXPECT_EQ(music, 1) << "one music source in the level";
+  }
+}
+
 }  // namespace
 }  // namespace ovr::test

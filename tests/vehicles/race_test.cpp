@@ -167,7 +167,7 @@ TEST(Race, TheGridWaitsForTheCountdownThenTheStickDrivesClearOfTheWalls) {
   // The stick held up from the first frame: nothing moves until "Go!".
   RunResult r = runOverrun({GAME_CONTENT_DIR, "--scene Race --state - --state-objects Player "
                                               "--state-components RaceDirector"},
-                           "touch down 1 170 170\ntouch move 1 170 260\nwait-seconds 1.5\nstate " + during +
+                           "touch down 1 120 120\ntouch move 1 120 210\nwait-seconds 1.5\nstate " + during +
                                "\nwait-seconds 7.5\n");
   ASSERT_EQ(r.status, 0) << r.out;
   const json before = readState(during), after = r.state();

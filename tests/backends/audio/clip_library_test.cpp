@@ -18,7 +18,7 @@ TEST(AudioClipLibrary, BuiltInClipsExistWithSensibleLengthAndLevel) {
   const BuiltIn table[] = {{"shot", 0.10, 0.14},  {"hit", 0.05, 0.4},    {"engine", 0.2, 2.0},
                            {"zombie", 0.5, 2.5}, {"click", 0.005, 0.06}, {"explosion", 0.8, 3.0},
                            {"hurt", 0.1, 0.6},   {"death", 0.8, 2.5},    {"strike", 0.1, 0.5},
-                           {"music_menu", 8, 8}, {"music_level", 8, 8}};
+                           {"music_menu", 64, 64}, {"music_level", 64, 64}, {"music_final", 64, 64}};
   ClipLibrary lib;
   for (const BuiltIn& b : table) {
     SCOPED_TRACE(b.name);
@@ -48,7 +48,7 @@ TEST(AudioClipLibrary, SameSeedSameSamplesOtherSeedOtherNoise) {
 
 TEST(AudioClipLibrary, LoopsJoinWithoutAStepAtTheSeam) {
   ClipLibrary lib;
-  for (const char* name : {"engine", "music_menu", "music_level"}) {
+  for (const char* name : {"engine", "music_menu", "music_level", "music_final"}) {
     SCOPED_TRACE(name);
     const auto& s = lib.find(name)->samples;
     ASSERT_GT(s.size(), 2u);
@@ -58,8 +58,8 @@ TEST(AudioClipLibrary, LoopsJoinWithoutAStepAtTheSeam) {
     // biggest step anywhere inside the clip.
     EXPECT_LE(std::fabs(s.front() - s.back()), typicalStep);
   }
-  // The music's bars are whole: a loop of exactly 16 beats at 120 a minute.
-  EXPECT_EQ(lib.find("music_menu")->samples.size(), 8u * kSampleRate);
+  // The music's bars are whole: a loop of exactly 128 beats at 120 a minute.
+  EXPECT_EQ(lib.find("music_menu")->samples.size(), 64u * kSampleRate);
   EXPECT_LT(std::fabs(lib.find("music_level")->samples.back()), 0.01f) << "every note has died away at the seam";
 }
 
