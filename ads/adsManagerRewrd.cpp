@@ -16,7 +16,7 @@ void adsManagerRewrd::onFirstFrame() {
   rewardedAd = ads->createRewarded(ads->unitId(AdUnit::Rewarded));
   DebugLog& log = engine().log();
   RewardedAdEvents e;
-  e.loaded = [&log] { log.line(adlog::kRewardedLoaded); };
+  e.loaded = [this] { loaded(); };
   e.failedToLoad = [&log](const std::string& m) { log.line(adlog::kRewardedFailedToLoad + m); };
   e.opening = [&log] { log.line(adlog::kRewardedOpening); };
   e.failedToShow = [&log](const std::string& m) { log.line(adlog::kRewardedFailedToShow + m); };
@@ -27,7 +27,22 @@ void adsManagerRewrd::onFirstFrame() {
 }
 
 void adsManagerRewrd::ShowAdRewrad() {
-  if (rewardedAd && rewardedAd->isLoaded()) rewardedAd->show();
+  if (!rewardedAd) return;
+  if (rewardedAd->isLoaded()) {
+    pending_ = false;
+    rewardedAd->show();
+  } else if (!paid_) {
+    pending_ = true;
+  }
+}
+
+// A failed load keeps the tap: nothing is requested again, so it simply never shows.
+void adsManagerRewrd::loaded() {
+  engine().log().line(adlog::kRewardedLoaded);
+  if (pending_ && rewardedAd && rewardedAd->isLoaded()) {
+    pending_ = false;
+    rewardedAd->show();
+  }
 }
 
 // The payout is fixed, whatever the service reports; the guard keeps a second

@@ -12,6 +12,7 @@
 #include "flow/ShopOffer.h"
 #include "flow/ClosePanel.h"
 #include "flow/GaugeWhileValue.h"
+#include "flow/LoadingScreen.h"
 #include "flow/PauseMenu.h"
 #include "flow/SettingsScreen.h"
 #include "flow/LEVELNEXT.h"
@@ -100,6 +101,16 @@ void registerFlow(Registry& r) {
   r.add<PUES>("PUES").field("Puse", &PUES::Puse).field("Stop", &PUES::Stop);
   r.add<LevelManeger>("LevelManeger").field("level", &LevelManeger::level);
   r.add<ClosePanel>("ClosePanel").field("Panel", &ClosePanel::Panel).op("Close", &ClosePanel::Close);
+  r.add<LoadingScreen>("LoadingScreen")
+      .field("Bar", &LoadingScreen::Bar)
+      .field("Screen", &LoadingScreen::Screen)
+      .field("Title", &LoadingScreen::Title)
+      .field("Place", &LoadingScreen::Place)
+      .field("Tip", &LoadingScreen::Tip)
+      .field("Loaders", &LoadingScreen::Loaders)
+      .field("Places", &LoadingScreen::Places)
+      .field("Tips", &LoadingScreen::Tips)
+      .field("LevelScene", &LoadingScreen::LevelScene);
   r.add<GaugeWhileValue>("GaugeWhileValue")
       .field("Gauge", &GaugeWhileValue::Gauge)
       .field("Parts", &GaugeWhileValue::Parts)

@@ -11,6 +11,7 @@
 #include <string>
 #include <string_view>
 
+#include "platform/text_face.h"
 #include "platform/audio.h"
 #include "platform/component.h"
 #include "platform/input.h"
@@ -177,10 +178,13 @@ class Text : public Component {
   void setFontSize(int size) { fontSize_ = size; }
   Color color() const { return color_; }
   void setColor(Color c) { color_ = c; }
+  // "ui" (the labels' face) or "display" (the titles'); the loader refuses any other name.
+  TextFace face() const { return textFaceNamed(font_).value_or(TextFace::Ui); }
 
  private:
   friend void registerUi(Registry&);
   std::string text_;
+  std::string font_ = "ui";
   int fontSize_ = 24;
   Color color_{1, 1, 1, 1};
 };

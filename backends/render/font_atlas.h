@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "platform/math.h"
+#include "platform/text_face.h"
 
 namespace ovr::render {
 

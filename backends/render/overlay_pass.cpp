@@ -32,7 +32,8 @@ void main() { oColour = vColour * texture(uTexture, vUv); }
 
 }  // namespace
 
-OverlayPass::OverlayPass(const GlApi& gl, FontFace* font, std::string& error) : gl_(gl), font_(font) {
+OverlayPass::OverlayPass(const GlApi& gl, FontFace* font, FontFace* display, std::string& error)
+    : gl_(gl), font_(font), display_(display) {
   program_ = buildProgram(gl_, "overlay", kVertex, kFragment, error);
   if (!program_) return;
   viewport_ = gl_.GetUniformLocation(program_.id(), "uViewport");
@@ -96,7 +97,7 @@ void OverlayPass::circle(float cx, float cy, float radius, Color colour, GLuint 
 
 GLuint OverlayPass::atlasTexture(const GlyphAtlas& atlas) {
   for (const auto& a : atlases_)
-    if (a.sizePixels == atlas.sizePixels) return a.texture.id();
+    if (a.atlas == &atlas) return a.texture.id();
   GlTexture texture(gl_);
   gl_.BindTexture(GL_TEXTURE_2D, texture.id());
   gl_.PixelStorei(GL_UNPACK_ALIGNMENT, 1);
@@ -105,13 +106,14 @@ GLuint OverlayPass::atlasTexture(const GlyphAtlas& atlas) {
   gl_.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
   gl_.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
   gl_.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-  atlases_.push_back({atlas.sizePixels, std::move(texture)});
+  atlases_.push_back({&atlas, std::move(texture)});
   return atlases_.back().texture.id();
 }
 
-void OverlayPass::text(float x, float y, float sizePixels, Color colour, std::string_view utf8) {
-  if (font_ == nullptr || utf8.empty()) return;
-  const GlyphAtlas& atlas = font_->atlas(static_cast<int>(std::lround(sizePixels)));
+void OverlayPass::text(float x, float y, float sizePixels, Color colour, std::string_view utf8, TextFace f) {
+  FontFace* font = face(f);
+  if (font == nullptr || utf8.empty()) return;
+  const GlyphAtlas& atlas = font->atlas(static_cast<int>(std::lround(sizePixels)));
   useTexture(atlasTexture(atlas));
   // Whole-pixel pens keep small text crisp.
   float penX = std::round(x), baseline = std::round(y) + atlas.ascent;
@@ -127,9 +129,10 @@ void OverlayPass::text(float x, float y, float sizePixels, Color colour, std::st
   }
 }
 
-Vec2 OverlayPass::measure(float sizePixels, std::string_view utf8) {
-  if (font_ == nullptr) return {};
-  return measureText(*font_, sizePixels, utf8);
+Vec2 OverlayPass::measure(float sizePixels, std::string_view utf8, TextFace f) {
+  FontFace* font = face(f);
+  if (font == nullptr) return {};
+  return measureText(*font, sizePixels, utf8);
 }
 
 void OverlayPass::draw(const FrameState& frame, RenderStats& stats) {

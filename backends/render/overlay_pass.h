@@ -22,14 +22,15 @@ struct ScreenRect {
 class OverlayPass {
  public:
   // `font` may be null: text then draws nothing and measures zero.
-  OverlayPass(const GlApi& gl, FontFace* font, std::string& error);
+  // `display` draws the titles; without it they take `font`.
+  OverlayPass(const GlApi& gl, FontFace* font, FontFace* display, std::string& error);
   bool valid() const { return static_cast<bool>(program_); }
 
   void clear();
   void rect(const ScreenRect& r, Color colour, float fill, GLuint texture);
   void circle(float cx, float cy, float radius, Color colour, GLuint whiteTexture);
-  void text(float x, float y, float sizePixels, Color colour, std::string_view utf8);
-  Vec2 measure(float sizePixels, std::string_view utf8);
+  void text(float x, float y, float sizePixels, Color colour, std::string_view utf8, TextFace face = TextFace::Ui);
+  Vec2 measure(float sizePixels, std::string_view utf8, TextFace face = TextFace::Ui);
   void draw(const FrameState& frame, RenderStats& stats);
 
  private:
@@ -43,7 +44,7 @@ class OverlayPass {
     int count;
   };
   struct AtlasTexture {
-    int sizePixels;
+    const GlyphAtlas* atlas;  // the face's atlas of one size: the faces bake their own
     GlTexture texture;
   };
 
@@ -53,7 +54,10 @@ class OverlayPass {
   GLuint atlasTexture(const GlyphAtlas& atlas);
 
   const GlApi& gl_;
+  FontFace* face(TextFace f) const { return f == TextFace::Display && display_ ? display_ : font_; }
+
   FontFace* font_;
+  FontFace* display_;
   GlProgram program_;
   GLint viewport_ = -1, sampler_ = -1;
   GlVertexArray vao_;

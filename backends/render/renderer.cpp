@@ -22,6 +22,8 @@ std::unique_ptr<Renderer> Renderer::create(GlContext& context, const RendererOpt
   std::string fontError;
   r->font_ = FontFace::load(options.fontPath, fontError);
   if (!r->font_) r->report(fontError);
+  r->display_ = FontFace::load(options.displayFontPath, fontError);
+  if (!r->display_) r->report(fontError + " (titles use the labels' font)");
   const GlApi& gl = context.gl();
   r->textures_ = std::make_unique<TextureStore>(gl);
   r->batches_ = std::make_unique<MeshBatches>();
@@ -31,7 +33,7 @@ std::unique_ptr<Renderer> Renderer::create(GlContext& context, const RendererOpt
   if (!r->linePass_->valid()) return nullptr;
   r->particlePass_ = std::make_unique<ParticlePass>(gl, error);
   if (!r->particlePass_->valid()) return nullptr;
-  r->overlayPass_ = std::make_unique<OverlayPass>(gl, r->font_.get(), error);
+  r->overlayPass_ = std::make_unique<OverlayPass>(gl, r->font_.get(), r->display_.get(), error);
   if (!r->overlayPass_->valid()) return nullptr;
   r->skyPass_ = std::make_unique<SkyPass>(gl, error);
   if (!r->skyPass_->valid()) return nullptr;
@@ -138,11 +140,13 @@ void Renderer::drawCircle(float centreX, float centreY, float radius, Color colo
   if (acceptDraw("drawCircle")) overlayPass_->circle(centreX, centreY, radius, colour, textures_->glName(0));
 }
 
-void Renderer::drawText(float x, float y, float sizePixels, Color colour, std::string_view utf8) {
-  if (acceptDraw("drawText")) overlayPass_->text(x, y, sizePixels, colour, utf8);
+void Renderer::drawText(float x, float y, float sizePixels, Color colour, std::string_view utf8, TextFace face) {
+  if (acceptDraw("drawText")) overlayPass_->text(x, y, sizePixels, colour, utf8, face);
 }
 
-Vec2 Renderer::measureText(float sizePixels, std::string_view utf8) { return overlayPass_->measure(sizePixels, utf8); }
+Vec2 Renderer::measureText(float sizePixels, std::string_view utf8, TextFace face) {
+  return overlayPass_->measure(sizePixels, utf8, face);
+}
 
 void Renderer::endFrame() {
   if (!inFrame_) {

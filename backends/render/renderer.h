@@ -40,6 +40,8 @@ struct MeshData;
 
 struct RendererOptions {
   std::string fontPath = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
+  // The titles' display face (Debian's fonts-league-spartan); the labels' font stands in without it.
+  std::string displayFontPath = "/usr/share/fonts/opentype/league-spartan/LeagueSpartan-Bold.otf";
 };
 
 class Renderer {
@@ -86,9 +88,9 @@ class Renderer {
   void drawImage(const ScreenRect& rect, Color colour, float fill = 1, TextureId texture = 0);
   void drawCircle(float centreX, float centreY, float radius, Color colour);
   // (x, y) is the top-left of the first line; '\n' starts a new line.
-  void drawText(float x, float y, float sizePixels, Color colour, std::string_view utf8);
+  void drawText(float x, float y, float sizePixels, Color colour, std::string_view utf8, TextFace face = TextFace::Ui);
   // Width of the widest line and height of all lines, in pixels.
-  Vec2 measureText(float sizePixels, std::string_view utf8);
+  Vec2 measureText(float sizePixels, std::string_view utf8, TextFace face = TextFace::Ui);
 
   void endFrame();
 
@@ -110,6 +112,7 @@ class Renderer {
   const GlApi& gl_;
   DebugLog* log_;
   std::unique_ptr<FontFace> font_;
+  std::unique_ptr<FontFace> display_;
   std::unique_ptr<TextureStore> textures_;
   std::unique_ptr<MeshBatches> batches_;
   std::unique_ptr<MeshPass> meshPass_;

@@ -80,9 +80,9 @@ void drawText(render::Renderer& r, const Text& text, const render::ScreenRect& r
   if (text.text().empty()) return;
   const float size = static_cast<float>(text.fontSize()) * scale;
   if (size < 1) return;
-  const Vec2 extent = r.measureText(size, text.text());
+  const Vec2 extent = r.measureText(size, text.text(), text.face());
   r.drawText(rect.x + (rect.width - extent.x) * 0.5f, rect.y + (rect.height - extent.y) * 0.5f, size, text.color(),
-             text.text());
+             text.text(), text.face());
 }
 
 }  // namespace

@@ -36,6 +36,10 @@ void registerUi(Registry& registry) {
       .field("text", &Text::text_)
       .field("fontSize", &Text::fontSize_, ranges::between(4, 512))
       .field("color", &Text::color_)
+      .field("font", &Text::font_)
+      .check(+[](const Text& t) -> std::string {
+        return textFaceNamed(t.font_) ? "" : "font: unknown face '" + t.font_ + "' (ui or display)";
+      })
       .op("setText", &Text::setText);
   registry.add<Image>("Image")
       .field("color", &Image::color_)

@@ -7,6 +7,7 @@ import os
 from scene_parts import *
 from car_parts import PLAYER_CARS
 from gun_parts import GUNS
+from dress_level import PLACES
 from shop_models import showroom_light, turntable_look, write_models
 
 
@@ -273,11 +274,8 @@ def menu_scene():
               "children": [level_page(1, 1, "ManegerLevelMian"), level_page(2, 11, "ManegerLevelMian11_20")]}
     next_page = button("NextPage", "Next page", (0, 0), (0, 0), font=20, extra={"UiRect": span()},
                        on_click=["Canvas/MainMenu/Levels#LEVELNEXT.namber"])
-    loading = {"name": "Loading", "components": rect((0, 108), (300, 64), (0.5, 0), portrait=((0, 264), (300, 64), (0.5, 0))),
-               "children": [
-        {"name": "Bar", "components": {**rect((0, -12), (280, 18)), "Image": {"color": [0.2, 0.8, 0.3, 1]},
-                                       "Slider": {"minValue": 0, "maxValue": 1, "value": 0, "interactable": False}}},
-        label("Text", "", (0, 14), (200, 30), font=22)]}
+    loading = loading_screen([p["place"] for p in PLACES],
+                             [f"Canvas/MainMenu/Bottom/{b}" for b in ("Race", "Fly", "Town")] + [f"{SHOP}/Column/Garage/Open"])
     quit_button = button("Quit", "Quit", (0, 0), (0, 0), on_click=["Canvas/MainMenu/Bottom/Quit#MiniMian.Quet"],
                          extra={"UiRect": span(), "MiniMian": {}}, color=(0.5, 0.15, 0.15, 1))
     settings = button("Settings", "Settings", (0, 0), (0, 0), font=22, on_click=["Canvas/Settings#SettingsScreen.Open"],
@@ -334,8 +332,8 @@ def menu_scene():
                                 {"name": "Ground", "transform": {"scale": [3, 1, 3]},
                                  "components": {"MeshRenderer": {"mesh": "plane", "color": [0.3, 0.32, 0.35, 1], "texture": "checker"}}},
                                 menu_stage(), car_stage(), gun_stage(), controls,
-                                canvas([main_menu, wallet(), loading, shop(),
-                                        settings_panel("Canvas/Settings", "Canvas/Settings#SettingsScreen.Close")])])
+                                canvas([main_menu, wallet(), shop(),
+                                        settings_panel("Canvas/Settings", "Canvas/Settings#SettingsScreen.Close"), loading])])
 
 
 if __name__ == "__main__":

@@ -76,7 +76,7 @@ def opening_scene():
                       canvas([image("TitleBand", (0, 100), (1280, 110), (0.05, 0.03, 0.05, 0.55),
                                     extra={"Image": {"color": [0.05, 0.03, 0.05, 0.55], "raycastTarget": False}},
                                     children=[label("Title", "OVERRUN", (0, 0), (400, 90), font=64,
-                                                    color=(1, 0.25, 0.15, 1))]),
+                                                    color=(1, 0.25, 0.15, 1), face="display")]),
                               play, loading])])
 
 

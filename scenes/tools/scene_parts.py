@@ -55,8 +55,11 @@ def grid(cell, spacing=(12, 12), columns=0):
 
 
 def label(name, text, pos=(0, 0), size=(200, 40), font=24, color=(1, 1, 1, 1), anchor=(0.5, 0.5), extra=None,
-          portrait=None, pivot=None):
+          portrait=None, pivot=None, face=None):
+    """`face` "display" draws it in the titles' face."""
     comps = {**rect(pos, size, anchor, portrait, pivot), "Text": {"text": text, "fontSize": font, "color": list(color)}}
+    if face:
+        comps["Text"]["font"] = face
     if extra:
         comps.update(extra)
     return {"name": name, "components": comps}
@@ -213,3 +216,37 @@ def layout_editor(path, done_binding, kind):
                                                 "Slider": {"minValue": 0.75, "maxValue": 1.5, "value": 1}}},
                 button("Reset", "Reset", (-100, -44), (170, TAP), on_click=[f"{path}#LayoutEditor.Reset"]),
                 button("Done", "Done", (100, -44), (170, TAP), on_click=[done_binding], color=(0.15, 0.5, 0.2, 1))]}
+
+
+LOADING_TIPS = [
+    # Short enough for one line on a phone held upright.
+    "Short of cash? Watch an advert in the shop.",
+    "A level won opens the next one.",
+    "Upgrades raise damage, heat rate and range.",
+    "A stronger car takes more blows.",
+    "Drag on the car in the shop to turn it.",
+]
+
+
+def loading_screen(places=(), loaders=()):
+    """The loaders' progress bar ("Canvas/Loading/Bar") and "%" text, on a screen of
+    their own: a full-screen panel, shown with the bar, with what is loading, its
+    place and a tip. Last on the canvas, so it covers everything the scene shows."""
+    path = "Canvas/Loading"
+    screen = image("Screen", (0, 0), (0, 0), (0.06, 0.06, 0.08, 1), active=False, extra={**fill(screen=True)}, children=[
+        image("Band", (0, 85), (0, 170), (0.5, 0.12, 0.08, 0.9), extra={"UiRect": {
+            "anchorMin": [0, 0.5], "anchorMax": [1, 0.5], "position": [0, 85], "size": [0, 170]}}),
+        label("Title", "", (0, 110), (900, 80), font=56, color=(1, 0.85, 0.3, 1), face="display"),
+        label("Place", "", (0, 36), (900, 50), font=32, color=(0.95, 0.95, 0.95, 1)),
+        label("Tip", "", (0, -170), (1000, 44), font=24, color=(0.8, 0.82, 0.86, 1),
+              portrait=((0, -170), (600, 44), (0.5, 0.5)))])
+    return {"name": "Loading", "components": {**fill(screen=True), "LoadingScreen": {
+        "Bar": f"{path}/Bar", "Screen": f"{path}/Screen", "Title": f"{path}/Screen/Title",
+        "Place": f"{path}/Screen/Place", "Tip": f"{path}/Screen/Tip",
+        "Loaders": [f"{l}#LoadingBarScript" for l in loaders],
+        "Places": [p[0].upper() + p[1:] for p in places], "Tips": LOADING_TIPS}},
+        "children": [
+            screen,
+            {"name": "Bar", "components": {**rect((0, -80), (560, 24), portrait=((0, -80), (400, 24), (0.5, 0.5))), "Image": {"color": [0.2, 0.8, 0.3, 1]},
+                                           "Slider": {"minValue": 0, "maxValue": 1, "value": 0, "interactable": False}}},
+            label("Text", "", (0, -42), (300, 40), font=28)]}

@@ -31,6 +31,27 @@ TEST(RewardedAdvert, WatchedToTheEndPaysOnceAndStoresTheWallet) {
   EXPECT_FALSE(w.ads.card().open);
 }
 
+TEST(RewardedAdvert, ATapBeforeTheAdvertHasLoadedShowsItOnceLoaded) {
+  AdWorld w("rewarded");
+  w.frames(1);
+  w.callAll(&adsManagerRewrd::ShowAdRewrad);
+  w.callAll(&adsManagerRewrd::ShowAdRewrad);  // a second tap while waiting shows it once
+  EXPECT_FALSE(w.ads.card().open);
+  w.seconds(kLoadSeconds);
+  EXPECT_TRUE(w.ads.card().open) << "shown as it loaded";
+  w.seconds(kAdvertSeconds);
+  EXPECT_EQ(Cash::CashF, 10500);
+  EXPECT_EQ(w.store.getFloat("CashF"), 10500);
+  EXPECT_FALSE(w.ads.card().open);
+}
+
+TEST(RewardedAdvert, WithoutATapTheLoadedAdvertWaits) {
+  AdWorld w("rewarded");
+  w.seconds(kLoadSeconds + kAdvertSeconds);
+  EXPECT_FALSE(w.ads.card().open);
+  EXPECT_EQ(Cash::CashF, 500);
+}
+
 TEST(RewardedAdvert, AServiceThatReportsTheRewardTwicePaysOnce) {
   AdWorld w("rewarded");
   w.ads.setRewardReports(2);

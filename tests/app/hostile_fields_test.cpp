@@ -61,6 +61,8 @@ INSTANTIATE_TEST_SUITE_P(
                 "Label: Text: fontSize: 0 is out of range: it must be 4 to 512"},
         Hostile{"HugeFont", R"({"name": "Label", "components": {"Text": {"fontSize": 100000}}})",
                 "Label: Text: fontSize: 100000 is out of range: it must be 4 to 512"},
+        Hostile{"UnknownFace", R"({"name": "Label", "components": {"Text": {"text": "Go", "font": "serif"}}})",
+                "Label: Text: font: unknown face 'serif' (ui or display)"},
         Hostile{"LoudVolume", R"({"name": "Radio", "components": {"AudioSource": {"volume": 50}}})",
                 "Radio: AudioSource: volume: 50 is out of range: it must be 0 to 1"},
         Hostile{"UnknownMesh", R"({"name": "Box", "components": {"MeshRenderer": {"mesh": "teapot"}}})",

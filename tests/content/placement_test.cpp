@@ -54,7 +54,7 @@ const std::vector<Reach>& reaches() {
       // The scenes as they load and run, with nothing touched.
       {"Loading", "--scene loading", every(4, "wait-seconds 2\nSNAP\n"), {"AdsManager", "LoadingBarScript"}},
       {"Menu", "--scene Scene", every(4, "wait-seconds 2\nSNAP\n"),
-       {"ADbanrScript", "ADinstetionScript", "CameraNext", "CameraWheel", "CantrollGun", "Cash", "LEVELNEXT",
+       {"ADbanrScript", "ADinstetionScript", "CameraNext", "CameraWheel", "CantrollGun", "Cash", "LEVELNEXT", "LoadingScreen",
         "MainMenuView", "ManagerCar", "ManegerLevelMian", "MiniMian", "ModeRecord", "NextWapen", "RaceRecordLabel",
         "Turrets1", "adsManagerRewrd", "banreAD", "cantrollButten", "cmaera", "moveCamer", "nemberManergr", "LevelBest",
         "ShopArrival"}},

@@ -78,5 +78,28 @@ TEST(ShopCard, TheCarsNotEnoughCashPanelClosesAndTheCarStaysForSale) {
   EXPECT_FLOAT_EQ(s["globals"]["Cash.CashF"].get<float>(), 500) << "closing buys nothing";
 }
 
+// The menu's rewarded advert loads half a second after the scene comes up; a
+// player who opens the cash panel at once and taps its advert in the panel's
+// first frame still gets the advert, watched to its end, and its 10000.
+TEST(ShopCard, AnAdvertTappedInThePanelsFirstFrameShowsOnceLoadedAndPays) {
+  const std::string early = testFile("_early.json");
+  RunResult r = runOverrun({GAME_CONTENT_DIR, "--scene Scene --state -"},
+                           "wait 2\nclick Cars\nwait 1\nclick >\nwait 1\nclick Buy\n"
+                           "click \"Watch an advert: +$10000\"\nstate " + early + "\nwait 900\n");
+  ASSERT_EQ(r.status, 0) << r.out;
+  const auto before = readState(early);
+  EXPECT_EQ(shownText(before, "Canvas/Shop/Browse/Buy/CarBuy/CashPanel/Title"), "Not enough cash");
+  for (const auto& line : before["log"])
+    EXPECT_NE(line, "HandleRewardedAdLoaded event received") << "the tap came before the advert loaded";
+  const auto s = r.state();
+  std::vector<std::string> rewarded;
+  for (const auto& line : s["log"])
+    if (const std::string l = line; l.rfind("HandleRewardedAd", 0) == 0) rewarded.push_back(l.substr(0, l.find(" event")));
+  // The service's own reward figure is only logged; the wallet's payout is fixed.
+  EXPECT_EQ(rewarded, (std::vector<std::string>{"HandleRewardedAdLoaded", "HandleRewardedAdOpening",
+                                                "HandleRewardedAdRewarded", "HandleRewardedAdClosed"}));
+  EXPECT_FLOAT_EQ(s["globals"]["Cash.CashF"].get<float>(), 10500);
+}
+
 }  // namespace
 }  // namespace ovr::test

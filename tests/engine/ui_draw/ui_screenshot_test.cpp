@@ -45,4 +45,27 @@ TEST(UiScreenshot, ShowsTheControlsWhereTheLayoutPutsThem) {
   std::remove(shot.c_str());
 }
 
+// The same word at the same size, in the labels' face on the left and the
+// titles' display face on the right: the display face is a bold one, so its
+// strokes put down far more ink (about twice, where both faces were the same
+// the two halves would match to the pixel).
+TEST(UiScreenshot, ATitleInTheDisplayFaceIsDrawnInThatFace) {
+  const std::string shot = ovr::test::testFile(".png");
+  std::remove(shot.c_str());
+  auto r = ovr::test::runOverrun({UI_DRAW_CONTENT_DIR, "--scene faces --size 640x360 --screenshot " + shot}, "wait 1\n");
+  ASSERT_EQ(r.status, 0) << r.out;
+  Png png = readPng(shot);
+  ASSERT_TRUE(png.pixels) << "no picture at " << shot;
+  auto ink = [&](int x0, int x1) {
+    int n = 0;
+    for (int y = 0; y < png.height; ++y)
+      for (int x = x0; x < x1; ++x) n += png.at(x, y)[0] > 128;
+    return n;
+  };
+  const int plain = ink(0, 320), title = ink(320, 640);
+  EXPECT_GT(plain, 500) << "the plain word is drawn";
+  EXPECT_GT(title, plain * 3 / 2) << "plain " << plain << ", display " << title;
+  std::remove(shot.c_str());
+}
+
 }  // namespace
