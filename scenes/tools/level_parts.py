@@ -5,19 +5,10 @@ Positions: the player stands at z = -12 facing +z; the zombies come from the
 far side (z = 20 and beyond) and walk over the navigation mesh that the
 navigation system bakes from each arrangement's static colliders.
 """
-import json
-import os
-
-from scene_parts import SCENES, TAP, button, fill, image, label, rect
+from scene_parts import SCENES, TAP, button, fill, image, label, rect, write_template
 from humanoid_parts import body as humanoid_body
 
 PLAYER_HEALTH = 1000
-
-
-def write_template(name, obj):
-    with open(os.path.join(SCENES, "templates", name + ".json"), "w") as f:
-        json.dump(obj, f, indent=1)
-        f.write("\n")
 
 
 def mesh(mesh_name, colour, **extra):
