@@ -52,9 +52,22 @@ TEST(FlightPilot, FliesTheStrikeToItsWinAndTheMenuShowsTheBestTime) {
   EXPECT_EQ(textAt(s, "Canvas/ResultPanel/Best"), "A new best time");
   EXPECT_FLOAT_EQ(s["store"]["CashF"].get<float>(), kStartCash + kPaid);
   EXPECT_FLOAT_EQ(s["store"]["FlightBestTime"].get<float>(), time);
-  // Two sorties of three loads and a third: at least eight releases, no more than the stores allow.
-  EXPECT_GE(pilot(s)["releases"].get<int>(), 8);
-  EXPECT_LE(pilot(s)["releases"].get<int>(), 9);
+  // A mode is played to its end in two to six minutes.
+  EXPECT_GE(time, 120);
+  EXPECT_LE(time, 360);
+  // Four loads a station for eight targets: one landing to rearm between two sorties, and no
+  // more releases than two sorties carry. A release lets a bomb and a rocket go, each able to
+  // take one vehicle, so no fewer than four.
+  int rearmed = 0, landings = 0;
+  for (const auto& line : s["log"]) {
+    const std::string l = line;
+    rearmed += l.rfind("FLIGHT: rearmed, off again", 0) == 0 ? 1 : 0;
+    landings += l.rfind("FLIGHT: down on the runway", 0) == 0 ? 1 : 0;
+  }
+  EXPECT_EQ(rearmed, 1);
+  EXPECT_EQ(landings, 2) << "the rearm and the last landing";
+  EXPECT_GE(pilot(s)["releases"].get<int>(), 4);
+  EXPECT_LE(pilot(s)["releases"].get<int>(), 8);
 
   RunResult menu = runOverrun({GAME_CONTENT_DIR, "--scene Scene --state -", false}, "wait 5\n");
   ASSERT_EQ(menu.status, 0) << menu.out;
