@@ -162,8 +162,9 @@ std::string textsOf(const nlohmann::json& state) {
 }
 
 // The nest takes the first squad and the second's runner; the soldier walks up the street
-// to the gate's nest and his rifle takes the gunner, whose body the nest cannot reach.
-TEST(Town, TheNestAndTheRifleClearBothWavesThePanelShowsTimeAndCashPaidAndTheBestOutlivesARestart) {
+// to the gate's nest and his rifle takes the gunner, whose body the nest cannot reach; back
+// by the nest, it and the turning mount take the last patrol.
+TEST(Town, TheNestAndTheRifleClearAllThreeWavesThePanelShowsTimeAndCashPaidAndTheBestOutlivesARestart) {
   const std::string store = testFile("_town.db"), early = testFile("_early.json"), won = testFile("_won.json");
   std::remove(store.c_str());  // a fresh store: no best time yet
   std::string script = readFile(std::string(ON_FOOT_CONTENT_DIR) + "/town_win.txt");
@@ -173,17 +174,22 @@ TEST(Town, TheNestAndTheRifleClearBothWavesThePanelShowsTimeAndCashPaidAndTheBes
                            script);
   ASSERT_EQ(r.status, 0) << r.out;
   EXPECT_EQ(readState(early)["objects"].size(), 3u) << "the first squad alone";
-  EXPECT_NE(textsOf(readState(early)).find("Soldiers 0/5|"), std::string::npos);
+  EXPECT_NE(textsOf(readState(early)).find("Soldiers 0/7|"), std::string::npos);
   auto s = readState(won);
   const auto& mission = s["components"]["TownMission"][0]["fields"];
   ASSERT_EQ(mission["won"], true) << mission;
-  EXPECT_EQ(mission["wave"], 2);
+  EXPECT_EQ(mission["wave"], 3);
   // The gunner's 45 of health took nine rounds of 5 at least.
-  for (const auto& rifle : s["components"]["TownRifle"])
-    if (rifle["path"] == "Soldier") EXPECT_GE(rifle["fields"]["Hits"].get<int>(), 9) << rifle;
+  for (const auto& rifle : s["components"]["TownRifle"]) {
+    if (rifle["path"] != "Soldier") continue;
+    EXPECT_GE(rifle["fields"]["Hits"].get<int>(), 9) << rifle;
+  }
   const float t = mission["elapsed"];
-  // 200 for each of the five and 5 for every whole second under four minutes.
-  const float earned = 5 * 200 + std::floor(240 - t) * 5;
+  // A mode takes two to six minutes to play to its end; the waves' pauses alone are 40 s.
+  EXPECT_GE(t, 120);
+  EXPECT_LE(t, 360);
+  // 200 for each of the seven and 5 for every whole second under six minutes.
+  const float earned = 7 * 200 + std::floor(360 - t) * 5;
   EXPECT_FLOAT_EQ(mission["earned"].get<float>(), earned);
   EXPECT_FLOAT_EQ(s["globals"]["Cash.CashF"].get<float>(), 500 + earned);
   EXPECT_FLOAT_EQ(s["store"]["CashF"].get<float>(), 500 + earned);
@@ -193,7 +199,7 @@ TEST(Town, TheNestAndTheRifleClearBothWavesThePanelShowsTimeAndCashPaidAndTheBes
   const std::string texts = textsOf(s);
   for (const std::string& want : {std::string("Town cleared"), "Time " + std::string(clock),
                                   "Cash earned $" + std::to_string(static_cast<int>(earned)), std::string("A new best time"),
-                                  std::string("Soldiers 5/5")})
+                                  std::string("Soldiers 7/7")})
     EXPECT_NE(texts.find(want + "|"), std::string::npos) << want << " in " << texts;
   EXPECT_EQ(texts.find("Shoot|"), std::string::npos) << "the controls go with the win";
 
@@ -208,6 +214,27 @@ TEST(Town, TheNestAndTheRifleClearBothWavesThePanelShowsTimeAndCashPaidAndTheBes
 
 namespace ovr::test {
 namespace {
+
+// The alarm gives a breath before the second squad: the streets stand empty for 20 s once the
+// first squad is down, and the objective says more are coming.
+TEST(Town, TheSecondSquadComesInAfterThePauseTheAlarmGives) {
+  const std::string pause = testFile("_pause.json"), in = testFile("_in.json");
+  RunResult r = runOverrun({GAME_CONTENT_DIR, "--scene Town --state-objects Enemy --state-components TownMission"},
+                           "wait 10\npress Nest\nwait-seconds 28\nstate " + pause + "\nwait-seconds 17\nstate " + in + "\n");
+  ASSERT_EQ(r.status, 0) << r.out;
+  const auto during = readState(pause);
+  const auto& m = during["components"]["TownMission"][0]["fields"];
+  ASSERT_EQ(m["down"], 3) << "the nest has taken the first squad by now";
+  EXPECT_EQ(m["wave"], 2);
+  EXPECT_GT(m["comingIn"].get<float>(), 0);
+  EXPECT_LE(m["comingIn"].get<float>(), 20);
+  EXPECT_EQ(during["objects"].size(), 0u) << "nobody in the streets during the pause";
+  EXPECT_NE(textsOf(during).find("Alarm! More soldiers are on their way|"), std::string::npos) << textsOf(during);
+  const auto after = readState(in);
+  EXPECT_EQ(after["components"]["TownMission"][0]["fields"]["comingIn"], 0);
+  EXPECT_EQ(after["objects"].size(), 2u) << "the runner and the gunner";
+  EXPECT_NE(textsOf(after).find("Alarm! A gunner holds the gate|"), std::string::npos) << textsOf(after);
+}
 
 std::string firstSquadAt(int seed) {
   RunResult r = runOverrun({GAME_CONTENT_DIR, "--scene Town --seed " + std::to_string(seed) + " --state-objects Enemy --state -"},
