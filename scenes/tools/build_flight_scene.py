@@ -100,7 +100,9 @@ def aircraft():
                     "ResultTime": "Canvas/ResultPanel/Time#Text", "ResultCash": "Canvas/ResultPanel/Cash#Text",
                     "ResultBest": "Canvas/ResultPanel/Best#Text",
                     "HideAtEnd": ["Canvas/Controls/Stick", "Canvas/Controls/ThrottleUp", "Canvas/Controls/ThrottleDown",
-                                  "Canvas/Controls/Release", "Canvas/Hud/Cross", "Canvas/Hud/FlightPath"],
+                                  "Canvas/Controls/Release", "Canvas/Hud/Cross", "Canvas/Hud/FlightPath",
+                                  # The panels carry their own way back to the menu.
+                                  "Canvas/Controls/Menu"],
                     "MaxSinkRate": 6, "MaxBank": 35, "RunwayX": [-15, 15], "RunwayZ": [RUNWAY_START_Z - 20, RUNWAY_START_Z + 680],
                     "CashPerTarget": 300, "LandingBonus": 1500},
                 # One slab from tip to tip: it is what touches the ground, and the body's

@@ -434,12 +434,13 @@ def hud():
                                                "Slider": {"minValue": 0, "maxValue": PLAYER_HEALTH, "value": PLAYER_HEALTH,
                                                           "interactable": False}},
               "children": [label("Label", "Health", size=(160, 22), font=18)]}
-    flash = image("BloodFlash", (0, 0), (1280, 720), (0.75, 0, 0, 0.35),
-                  extra={"Image": {"color": [0.75, 0, 0, 0.35], "raycastTarget": False, "enabled": False}})
-    low = image("LowHealth", (0, 0), (1280, 720), (0.45, 0, 0, 0.3),
-                extra={"Image": {"color": [0.45, 0, 0, 0.3], "raycastTarget": False, "enabled": False}})
-    shade = image("DefeatShade", (0, 0), (1280, 720), (0.05, 0, 0, 0.6),
-                  extra={"Image": {"color": [0.05, 0, 0, 0.6], "raycastTarget": False}})
+    # The shades cover the whole screen, whatever its shape, past the safe area's edges too.
+    def shade_over_all(name, color, enabled=True):
+        return {"name": name, "components": {"UiRect": {**full_screen()["UiRect"], "ignoreSafeArea": True},
+                                             "Image": {"color": list(color), "raycastTarget": False, "enabled": enabled}}}
+    flash = shade_over_all("BloodFlash", (0.75, 0, 0, 0.35), enabled=False)
+    low = shade_over_all("LowHealth", (0.45, 0, 0, 0.3), enabled=False)
+    shade = shade_over_all("DefeatShade", (0.05, 0, 0, 0.6))
     defeat = image("DefeatPanel", (0, 0), (400, 260), (0.12, 0.03, 0.03, 0.92), active=False, children=[
         label("Title", "Shot down", (0, 70), (360, 60), font=44, color=(1, 0.35, 0.3, 1)),
         button("TryAgain", "Try again", (-95, -50), (170, TAP), on_click=["Canvas/DefeatPanel/TryAgain#LoadingBarScript.StartLoading"],

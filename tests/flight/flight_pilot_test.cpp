@@ -50,6 +50,9 @@ TEST(FlightPilot, FliesTheStrikeToItsWinAndTheMenuShowsTheBestTime) {
   EXPECT_EQ(textAt(s, "Canvas/ResultPanel/Time"), "Time " + clock(time));
   EXPECT_EQ(textAt(s, "Canvas/ResultPanel/Cash"), "Cash earned $3900 with the landing bonus");
   EXPECT_EQ(textAt(s, "Canvas/ResultPanel/Best"), "A new best time");
+  for (const auto& l : s["labels"])
+    EXPECT_NE(l["text"].get<std::string>().rfind("Speed: ", 0), 0u) << "the read-outs stop with the strike";
+  EXPECT_EQ(textAt(s, "Canvas/Controls/Menu"), "<hidden>") << "the panel's Main menu stands for it";
   EXPECT_FLOAT_EQ(s["store"]["CashF"].get<float>(), kStartCash + kPaid);
   EXPECT_FLOAT_EQ(s["store"]["FlightBestTime"].get<float>(), time);
   // A mode is played to its end in two to six minutes.

@@ -278,3 +278,41 @@ TEST(Town, TheScopeFiresFromItsOwnCameraWhileItsShootIsHeld) {
 
 }  // namespace
 }  // namespace ovr::test
+
+namespace ovr::test {
+namespace {
+
+struct ShapeCase {
+  int width, height;
+};
+void PrintTo(const ShapeCase& c, std::ostream* os) { *os << c.width << "x" << c.height; }
+
+class TownShadeShapes : public ::testing::TestWithParam<ShapeCase> {};
+
+// Shot down on a phone held either way, the defeat's shade darkens the whole screen, not a
+// landscape box in its middle.
+TEST_P(TownShadeShapes, TheDefeatShadeCoversTheWholeScreen) {
+  const ShapeCase c = GetParam();
+  RunResult r = runOverrun({GAME_CONTENT_DIR, "--scene Town --size " + std::to_string(c.width) + "x" +
+                                                  std::to_string(c.height) + " --dpi 403 --state -"},
+                           "wait-seconds 60\nexpect-text \"Shot down\"\n");
+  ASSERT_EQ(r.status, 0) << r.out;
+  const auto s = r.state();
+  bool found = false;
+  for (const auto& e : s["ui"]) {
+    if (e["path"] != "Canvas/DefeatShade") continue;
+    found = true;
+    const auto& rect = e["rect"];
+    EXPECT_LE(rect[0].get<float>(), 0);
+    EXPECT_LE(rect[1].get<float>(), 0);
+    EXPECT_GE(rect[2].get<float>(), c.width);
+    EXPECT_GE(rect[3].get<float>(), c.height);
+  }
+  EXPECT_TRUE(found) << "the shade is on screen";
+}
+
+INSTANTIATE_TEST_SUITE_P(Phones, TownShadeShapes, ::testing::Values(ShapeCase{1080, 2340}, ShapeCase{2340, 1080}),
+                         [](const auto& p) { return std::to_string(p.param.width) + "x" + std::to_string(p.param.height); });
+
+}  // namespace
+}  // namespace ovr::test
