@@ -208,11 +208,12 @@ def hud():
 
 
 def markers():
-    """A red square round each target on the screen, placed by the mission."""
-    red = (1, 0.3, 0.2, 0.95)
+    """A yellow square round each target on the screen, placed by the mission: yellow, because the
+    convoy lies ahead down the road, behind the aircraft's red tail in the chase view."""
+    yellow = (1, 0.9, 0.1, 0.95)
     return [image(f"Marker{i}", (0, 0), (30, 30), (0, 0, 0, 0), extra={"Image": {"color": [0, 0, 0, 0], "raycastTarget": False}},
-                  children=[bar("Top", (0, 14), (30, 3), red), bar("Bottom", (0, -14), (30, 3), red),
-                            bar("Left", (-14, 0), (3, 30), red), bar("Right", (14, 0), (3, 30), red)])
+                  children=[bar("Top", (0, 14), (30, 3), yellow), bar("Bottom", (0, -14), (30, 3), yellow),
+                            bar("Left", (-14, 0), (3, 30), yellow), bar("Right", (14, 0), (3, 30), yellow)])
             for i in range(TARGET_COUNT)]
 
 
