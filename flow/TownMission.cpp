@@ -41,6 +41,9 @@ void TownMission::onFrame() {
   elapsed += engine().time().deltaTime;
   if (Herth::m_Haelth <= 0) {
     lost = true;
+    // The defeat panel's own switch takes only the soldier's controls: the nest's and the
+    // other views' go too, as nothing is left for them to do.
+    hideControls();
     return;
   }
   if (comingIn > 0 && (comingIn -= engine().time().deltaTime) <= 0) arrive();
@@ -105,14 +108,18 @@ void TownMission::win() {
   SettingsStore& store = engine().store();
   payIntoWallet(store, earned);
   const bool best = keepBestTime(store, kBestKey, elapsed);
-  for (Ref<Object>& o : HideOnWin)
-    if (Object* obj = o.get()) obj->setActive(false);
+  hideControls();
   if (Text* t = ResultTime.get()) t->setText("Time " + clockText(elapsed));
   if (Text* t = ResultCash.get()) t->setText("Cash earned " + cashText(earned));
   if (Text* t = ResultBest.get())
     t->setText(best ? std::string("A new best time") : "Best " + clockText(bestTime(store, kBestKey)));
   if (Object* panel = ResultPanel.get()) panel->setActive(true);
   if (Text* t = Objective.get()) t->setText("The town is clear");
+}
+
+void TownMission::hideControls() {
+  for (Ref<Object>& o : HideOnWin)
+    if (Object* obj = o.get()) obj->setActive(false);
 }
 
 // Texts change only when what they say does, so a quiet frame writes nothing.

@@ -37,7 +37,7 @@ class TownMission : public Component {
   Ref<Text> ResultTime;
   Ref<Text> ResultCash;
   Ref<Text> ResultBest;
-  List<Ref<Object>> HideOnWin;  // the controls, which have nothing left to do
+  List<Ref<Object>> HideOnWin;  // the controls, which have nothing left to do at the end, won or lost
   float CashPerSoldier = 200;
   float ParSeconds = 240;     // a win before this pays a bonus for every second to spare
   float BonusPerSecond = 5;
@@ -62,6 +62,7 @@ class TownMission : public Component {
   void callWave(int next);
   void arrive();
   void win();
+  void hideControls();
   void show();
   int shownDown_ = -1;
   int shownWave_ = 0;

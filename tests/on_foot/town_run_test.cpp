@@ -132,7 +132,7 @@ TEST(Town, StandingStillTheFirstSquadShootsTheSoldierDownPaysNothingAndTryAgainL
   bool defeat = false, controls = false, result = false;
   for (const auto& e : s["ui"]) {
     defeat = defeat || e["path"] == "Canvas/DefeatPanel";
-    controls = controls || e["path"] == "Canvas/SoldierControls/Shoot";
+    controls = controls || e["path"] == "Canvas/SoldierControls/Shoot" || e["path"] == "Nest/Hud/Controls/Fire";
     result = result || e["path"] == "Canvas/ResultPanel";
   }
   EXPECT_TRUE(defeat);
