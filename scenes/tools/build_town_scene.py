@@ -6,7 +6,8 @@ buttons hand the controls to the second character on the platform's
 third-person controller, to the watchtower's sniper scope, or to the yard's
 top-down buggy and drill soldier. The mission (TownMission): the first squad
 holds the streets; once it is down the alarm brings the second, with a gunner
-in the gate's nest; every soldier down wins the run. A turning mount tracks
+in the gate's nest, and after it the last patrol, each after a pause; every
+soldier down wins the run. A turning mount tracks
 them, and two sentries watch the street with view cones.
 """
 from scene_parts import TAP, button, camera, canvas, fill, image, label, rect, sun, write
