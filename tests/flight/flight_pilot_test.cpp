@@ -35,7 +35,7 @@ constexpr float kPaid = 8 * 300 + 1500;  // every target and the landing bonus
 
 TEST(FlightPilot, FliesTheStrikeToItsWinAndTheMenuShowsTheBestTime) {
   RunResult r = runOverrun({GAME_CONTENT_DIR, "--scene Flight --state - --state-components FlightPilot StrikeMission"},
-                           "store float CashF 1000\nwait 5\ncall FlightPilot.Engage\nwait-seconds 720\n"
+                           "store float CashF 1000\nwait 5\ncall FlightPilot.Engage\nwait-seconds 420\n"
                            "expect-text \"Strike complete\"\n");
   ASSERT_EQ(r.status, 0) << r.out;
   const json s = r.state();
