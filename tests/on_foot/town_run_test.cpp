@@ -167,7 +167,16 @@ std::string textsOf(const nlohmann::json& state) {
 TEST(Town, TheNestAndTheRifleClearAllThreeWavesThePanelShowsTimeAndCashPaidAndTheBestOutlivesARestart) {
   const std::string store = testFile("_town.db"), early = testFile("_early.json"), won = testFile("_won.json");
   std::remove(store.c_str());  // a fresh store: no best time yet
+  const std::string gunnerDown = testFile("_gunner_down.json"), later = testFile("_later.json");
   std::string script = readFile(std::string(ON_FOOT_CONTENT_DIR) + "/town_win.txt");
+  // Looks taken while the gunner lies in his nest, counted down but not yet gone, and 3 s on.
+  auto insert = [&script](const std::string& at, const std::string& with) {
+    const size_t p = script.find(at);
+    ASSERT_NE(p, std::string::npos) << at;
+    script.replace(p, at.size(), with);
+  };
+  insert("release Shoot\n", "release Shoot\nstate " + gunnerDown + "\n");
+  insert("touch move 0 110 50\nwait-seconds 11\n", "touch move 0 110 50\nwait-seconds 3\nstate " + later + "\nwait-seconds 8\n");
   script = "wait 5\nstate " + early + "\n" + script + "state " + won + "\n";
   RunResult r = runOverrun({GAME_CONTENT_DIR, "--scene Town --store " + store +
                                                   " --state-objects Enemy --state-components TownMission TownRifle"},
@@ -175,6 +184,11 @@ TEST(Town, TheNestAndTheRifleClearAllThreeWavesThePanelShowsTimeAndCashPaidAndTh
   ASSERT_EQ(r.status, 0) << r.out;
   EXPECT_EQ(readState(early)["objects"].size(), 3u) << "the first squad alone";
   EXPECT_NE(textsOf(readState(early)).find("Soldiers 0/7|"), std::string::npos);
+  // A soldier who is down fires no more: the gunner, still lying in his nest, wounds nobody.
+  const auto down = readState(gunnerDown), on = readState(later);
+  EXPECT_NE(textsOf(down).find("Soldiers 5/7|"), std::string::npos) << textsOf(down);
+  EXPECT_NE(tagged(down, "Enemy", "Gunner"), nullptr) << "he has not gone yet";
+  EXPECT_FLOAT_EQ(on["globals"]["Herth.m_Haelth"].get<float>(), down["globals"]["Herth.m_Haelth"].get<float>());
   auto s = readState(won);
   const auto& mission = s["components"]["TownMission"][0]["fields"];
   ASSERT_EQ(mission["won"], true) << mission;
