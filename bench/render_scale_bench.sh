@@ -25,7 +25,7 @@ run() {
   "$exe" --headless --store "$store" --script <(printf 'store int SettingsFrameRateCap %s\nwait 1\n' "$cap") >/dev/null 2>&1
   "$exe" --scene Scene3 --level 1 --frames "$frames" --size "$size" --dpi 403 --render-scale "$scale" --store "$store" \
     --input-script bench/window_fire_held.txt 2>/dev/null |
-    awk '/^working time/ { p = $8 } /^render scale at the end/ { s = $6 } END { print p, s }'
+    awk '/^working time/ { p = $9 } /^render scale at the end/ { s = $6 } END { print p, s }'
 }
 
 printf '%-22s %-10s %18s %18s %8s\n' "render scale" "cap" "1280x720 p50 ms" "2340x1080 p50 ms" ratio
