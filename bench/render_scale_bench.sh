@@ -2,7 +2,7 @@
 # The window's frame at a phone's landscape 2340x1080 against 1280x720, level 1 with the
 # fire held (bench/window_fire_held.txt), under an Xvfb of its own on this machine's
 # software GL: with the automatic render scale at each frame-rate cap's budget, and at
-# 100 % (the whole frame at full resolution) for comparison. The runs go in turns, the
+# 100 % (the whole frame at full resolution) and 50 % (Auto's floor) for comparison. The runs go in turns, the
 # small window and the large one, so a change in the machine's load falls on both.
 # Prints the working time's median (the frame without the cap's sleep), the scale Auto
 # ended at, and the ratio. Needs scripts/build and Xvfb. Prints figures; asserts nothing.
@@ -29,7 +29,7 @@ run() {
 }
 
 printf '%-22s %-10s %18s %18s %8s\n' "render scale" "cap" "1280x720 p50 ms" "2340x1080 p50 ms" ratio
-for setting in "auto 30" "auto 60" "100 60"; do
+for setting in "auto 30" "auto 60" "100 60" "50 60"; do
   read -r scale cap <<<"$setting"
   read -r small small_scale <<<"$(run 1280x720 "$scale" "$cap")"
   read -r large large_scale <<<"$(run 2340x1080 "$scale" "$cap")"
