@@ -59,10 +59,10 @@ const View kViews[] = {
      "Canvas/MainMenu/Levels/Page2/Cell11/Level11"},
     {"ShopCars", "Scene", kToCars, "Canvas/Shop/Browse/Buy/CarBuy/Buy"},
     {"ShopCarsShortOfCash", "Scene", kToCars + "click >\nwait 2\nclick Buy\nwait 2\n",
-     "Canvas/Shop/Browse/Buy/CarBuy/CashPanel/Watch"},
+     "Canvas/Shop/Browse/Buy/CarBuy/CashPanel/Box/Watch"},
     {"ShopGuns", "Scene", kToCars + "click Guns\nwait 2\n", "Canvas/Shop/Browse/Buy/GunBuy/Buy"},
     {"ShopGunsShortOfCash", "Scene", kToCars + "click Guns\nwait 2\nclick >\nwait 2\nclick Buy\nwait 2\n",
-     "Canvas/Shop/Browse/Buy/GunBuy/CashPanel/Close"},
+     "Canvas/Shop/Browse/Buy/GunBuy/CashPanel/Box/Close"},
     {"ShopUpgrades", "Scene", "wait 2\nclick Upgrades\nwait 2\n", "Canvas/Shop/UpgradePanels/Damage/Buy"},
     {"MenuSettings", "Scene", "wait 2\nclick Settings\nwait 2\n", "Canvas/Settings/Done"},
     {"Garage", "Garage", "wait 2\n", "Canvas/Garage/Buy"},
@@ -248,15 +248,6 @@ struct Exception {
 const Exception kExceptions[] = {
     {"Flight", "", "Canvas/Hud/Marker", "", "a target's marker follows its target in the world, so targets in one line "
                                               "of sight draw their markers over each other and the cross"},
-    {"", "", "/CashPanel", "", "the short-of-cash panel pops up over the card it answers with no shade of its own"},
-    {"", "", "Canvas/MainMenu/", "Canvas/MainMenu/", "the menu's title, records and bottom row crowd the level grid"},
-    {"", "", "Canvas/Wallet", "Canvas/MainMenu/Levels", "the wallet crowds the level grid's top row"},
-    {"", "", "Canvas/Shop/Column/Garage", "Canvas/MainMenu/", "in portrait the shop's row meets the menu's bottom row"},
-    {"ShopUpgrades", "", "Canvas/Shop/UpgradePanels/", "", "the upgrade panels crowd each other and the wallet"},
-    {"", "", "Canvas/Settings/Rows/", "Canvas/Settings/", "the settings' rows reach their title and Done"},
-    {"", "Phone1280x720", "Canvas/Pause", "Hud/Controls/Rockets", "on a short screen held sideways the set pieces' "
-                                                                  "rocket button above the heat gauge meets Pause"},
-    {"LayoutEditor", "", "Canvas/LayoutEditor", "Canvas/Pause", "the editor's panel is drawn over the Pause switch"},
     {"Flight", "", "Canvas/Controls/", "", "the flight's Menu, stick and throttle crowd each other and the mission's lines"},
     {"Flight", "", "label:", "Canvas/Mission/", "the read-outs sit over the mission's lines"},
     {"", "", "Canvas/SoldierControls/", "Canvas/SoldierControls/", "the soldier's buttons crowd the stick and the hint"},
