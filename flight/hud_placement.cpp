@@ -27,4 +27,14 @@ void placeOnScreen(Image& marker, Vec3 screen, const ovr::Engine& engine) {
   rect->setPosition((Vec2{screen.x, screen.y} - origin) / (scale > 0 ? scale : 1.0f));
 }
 
+ScreenRect boxOnScreen(const Image& marker, Vec3 screen, const ovr::Engine& engine) {
+  const UiRect* rect = marker.getComponent<UiRect>();
+  const Canvas* canvas = canvasAbove(marker.object());
+  const float scale = canvas ? canvas->scale(engine.input().screenShape()) : 1.0f;
+  const Vec2 size = rect ? rect->size() * scale : Vec2{};
+  const Vec2 pivot = rect ? rect->pivot() : Vec2{0.5f, 0.5f};
+  const Vec2 min{screen.x - size.x * pivot.x, screen.y - size.y * pivot.y};
+  return {min, min + size};
+}
+
 }  // namespace ovr::flight

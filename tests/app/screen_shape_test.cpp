@@ -237,32 +237,6 @@ const char* const kFigures[] = {
     "Canvas/Hud/Clock/Time", "Canvas/Hud/Place", "Canvas/Hud/Laps", "label:",
 };
 
-// What the layout does not yet meet, each for a reason; keep this list short.
-struct Exception {
-  const char* view;   // a view's name, or "" for every view
-  const char* shape;  // a shape's name, or "" for every shape
-  const char* fault;  // a part of the fault's line
-  const char* also;   // and another part of it, or ""
-  const char* why;
-};
-const Exception kExceptions[] = {
-    {"Flight", "", "Canvas/Hud/Marker", "", "a target's marker follows its target in the world, so targets in one line "
-                                              "of sight draw their markers over each other and the cross"},
-    {"Flight", "", "Canvas/Controls/", "", "the flight's Menu, stick and throttle crowd each other and the mission's lines"},
-    {"Flight", "", "label:", "Canvas/Mission/", "the read-outs sit over the mission's lines"},
-    {"", "", "Canvas/SoldierControls/", "Canvas/SoldierControls/", "the soldier's buttons crowd the stick and the hint"},
-    {"TownWalker", "", "Canvas/WalkerControls/", "", "the walker's Soldier button reaches its stick"},
-    {"Town", "", "Canvas/Menu", "Nest/Hud/Controls/", "the town's Menu button meets the gun nest's controls"},
-};
-
-bool excepted(const std::string& view, const std::string& shape, const std::string& fault) {
-  for (const Exception& x : kExceptions)
-    if ((!*x.view || view == x.view) && (!*x.shape || shape == x.shape) && fault.find(x.fault) != std::string::npos &&
-        fault.find(x.also) != std::string::npos)
-      return true;
-  return false;
-}
-
 struct Drawn {
   std::string path;
   std::string what;  // the text, or the kind
@@ -438,8 +412,7 @@ TEST_P(Layouts, NothingOverlapsWhatItIsNotPlacedOnAndTextsAreReadable) {
     const json& state = states[i];
     ASSERT_TRUE(state.contains("ui")) << kLayoutShapes[i].name;
     EXPECT_TRUE(isControlPath(state["ui"], view.shows)) << kLayoutShapes[i].name << ": the view is not open";
-    for (const std::string& f : layoutFaults(state, kLayoutShapes[i]))
-      if (!excepted(view.name, kLayoutShapes[i].name, f)) ADD_FAILURE() << kLayoutShapes[i].name << ": " << f;
+    for (const std::string& f : layoutFaults(state, kLayoutShapes[i])) ADD_FAILURE() << kLayoutShapes[i].name << ": " << f;
   }
 }
 
