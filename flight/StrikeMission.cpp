@@ -109,16 +109,24 @@ void StrikeMission::placeMarkers() {
     if (seen && seen_.size() < seen_.capacity()) seen_.push_back({i, p});
   }
   std::sort(seen_.begin(), seen_.end(), [](const Seen& a, const Seen& b) { return a.screen.z < b.screen.z; });
-  Image* cross = Cross.get();
-  ScreenRect aim{};
-  bool aimed = false;
-  if (const Airplane* a = plane.get(); cross && a && camera) {
+  // Where the aim marks stand this frame: along the nose and along the flight path, as the head-up
+  // display puts them.
+  struct Aim {
+    Image* mark;
+    ScreenRect box;
+    bool seen, covered;
+  } aims[2] = {{Cross.get(), {}, false, false}, {FlightPath.get(), {}, false, false}};
+  if (const Airplane* a = plane.get(); a && camera) {
     const Transform& t = a->transform();
-    const Vec3 p = camera->worldToScreenPoint(t.position() + t.forward() * HeadsUpDisplay::kProjectionDistance);
-    aimed = p.z > 0;
-    aim = boxOnScreen(*cross, p, engine());
+    const Rigidbody* body = a->rigidbody();
+    const Vec3 along[2] = {t.forward(), body ? body->velocity().normalized() : Vec3{}};
+    for (int k = 0; k < 2; ++k) {
+      if (!aims[k].mark) continue;
+      const Vec3 p = camera->worldToScreenPoint(t.position() + along[k] * HeadsUpDisplay::kProjectionDistance);
+      aims[k].seen = p.z > 0;
+      aims[k].box = boxOnScreen(*aims[k].mark, p, engine());
+    }
   }
-  bool covered = false;
   placed_.clear();
   for (const Seen& s : seen_) {
     Image& marker = *Markers[s.marker].get();
@@ -130,11 +138,12 @@ void StrikeMission::placeMarkers() {
     shows_[s.marker] = 1;
     placeOnScreen(marker, s.screen, engine());
     placed_.push_back(box);
-    covered = covered || (aimed && meet(box, aim, margin));
+    for (Aim& aim : aims) aim.covered = aim.covered || (aim.seen && meet(box, aim.box, margin));
   }
   for (size_t i = 0; i < Markers.size(); ++i)
     if (Image* marker = Markers[i].get()) marker->object().setActive(shows_[i] != 0);
-  if (cross) cross->object().setActive(!covered);
+  for (const Aim& aim : aims)
+    if (aim.mark) aim.mark->object().setActive(!aim.covered);
 }
 
 void StrikeMission::finish(bool landed) {

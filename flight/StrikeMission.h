@@ -30,8 +30,10 @@ class StrikeMission : public Component {
   // One per target, placed over it on the screen. Targets that line up in the view would draw
   // their marks over each other: only the nearest of them keeps its mark.
   List<Ref<Image>> Markers;
-  // The aim cross: a marker that lies over it frames the aim point, and the cross steps aside.
+  // The aim cross and the flight-path mark: a marker that lies over one of them frames that
+  // point, and the mark steps aside while it does.
   Ref<Image> Cross;
+  Ref<Image> FlightPath;
   List<Ref<Object>> Scattered;     // targets set down at a spot drawn for each run
   List<Ref<Object>> ScatterSpots;  // where they may stand
   Ref<Object> Wreck;         // the aircraft's blast, set off where it hits

@@ -101,6 +101,7 @@ void registerFlight(Registry& r) {
       .field("Objective", &SM::Objective)
       .field("Markers", &SM::Markers)
       .field("Cross", &SM::Cross)
+      .field("FlightPath", &SM::FlightPath)
       .field("Scattered", &SM::Scattered)
       .field("ScatterSpots", &SM::ScatterSpots)
       .field("Wreck", &SM::Wreck)

@@ -152,7 +152,18 @@ class PortraitRect : public RectPlacement {};
 // The placement an object takes instead of its UiRect while its canvas is short (see
 // Canvas::shortBelow): the screen is then too low for the usual stack of rows, so a menu
 // lays its parts side by side. The UiRect's flags (mirroring, layout key) still apply.
-class ShortRect : public RectPlacement {};
+class ShortRect : public RectPlacement {
+ public:
+  // Under a banner a short screen may be lower still: below this many reference pixels of
+  // safe-area height the object is left out, children and all (0: never), so what a player
+  // needs most keeps its room.
+  float hideBelow() const { return hideBelow_ > 0 ? hideBelow_ : 0; }
+  void setHideBelow(float height) { hideBelow_ = height; }
+
+ private:
+  friend void registerUi(Registry&);
+  float hideBelow_ = 0;
+};
 
 // Places the children of its object in a grid of equal cells, in child order,
 // hidden children included (so a cell keeps its place whatever is shown):

@@ -65,6 +65,8 @@ void layoutChildren(Object& o, const ScreenRect& rect, const LayoutFrame& f, std
     if (!child.activeInHierarchy()) continue;
     if (f.options.controllerInUse)
       if (const UiRect* r = enabledComponent<UiRect>(child); r && r->touchOnly()) continue;
+    if (f.low)
+      if (const ShortRect* r = enabledComponent<ShortRect>(child); r && f.inside.size().y < r->hideBelow() * f.scale) continue;
     layoutTree(child, grid ? grid->cell(rect, f.scale, i, cells, f.low) : placed(child, rect, f), f, out, toggleRect);
   }
 }

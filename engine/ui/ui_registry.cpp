@@ -29,7 +29,7 @@ void registerUi(Registry& registry) {
       .field("touchOnly", &UiRect::touchOnly_)
       .field("layoutKey", &UiRect::layoutKey_);
   placement(registry.add<PortraitRect>("PortraitRect"));
-  placement(registry.add<ShortRect>("ShortRect"));
+  placement(registry.add<ShortRect>("ShortRect")).field("hideBelow", &ShortRect::hideBelow_, ranges::nonNegative);
   registry.add<GridLayout>("GridLayout")
       .field("cellSize", &GridLayout::cellSize_, ranges::positive)
       .field("spacing", &GridLayout::spacing_, ranges::nonNegative)

@@ -90,6 +90,7 @@ def aircraft():
                     "Objective": "Canvas/Mission/Objective#Text",
                     "Markers": [f"Canvas/Hud/Marker{i}#Image" for i in range(TARGET_COUNT)],
                     "Cross": "Canvas/Hud/Cross#Image",
+                    "FlightPath": "Canvas/Hud/FlightPath#Image",
                     "Scattered": ["Targets/Target6", "Targets/Target7"],
                     "ScatterSpots": [f"Targets/ParkedSpots/Spot{i}" for i in range(len(PARKED_SPOTS))],
                     "Wreck": f"{body}/Wreck", "DefeatPanel": "Canvas/DefeatPanel", "ResultPanel": "Canvas/ResultPanel",
@@ -207,9 +208,11 @@ def mission_hud():
     counter = label("Counter", "Targets 0/8", (0, -30), (300, 44), anchor=(0.5, 1), font=30,
                     portrait=((0, -180), (300, 44), (0.5, 1)))
     # In portrait under the aircraft's read-outs, which stand at the top left.
+    # On a short screen a little right of the middle, clear of the read-outs at the top left.
     objective = label("Objective", "", (0, -66), (420, 28), anchor=(0.5, 1), font=18,
-                      portrait=((0, -216), (420, 28), (0.5, 1)))
-    stores = label("Stores", "", (0, -96), (420, 26), anchor=(0.5, 1), font=18, portrait=((0, -246), (420, 26), (0.5, 1)))
+                      portrait=((0, -216), (420, 28), (0.5, 1)), short=((30, -66), (300, 28), (0.5, 1)))
+    stores = label("Stores", "", (0, -96), (420, 26), anchor=(0.5, 1), font=18, portrait=((0, -246), (420, 26), (0.5, 1)),
+                   short=((30, -96), (300, 26), (0.5, 1)))
     return {"name": "Mission", "components": fill(), "children": [counter, objective, stores]}
 
 

@@ -35,12 +35,16 @@ def level_page(page, first_level, component):
                      children=[label("Padlock", "locked", size=(90, 30), font=16, color=(0.7, 0.7, 0.7, 1))])
         cells.append({"name": f"Cell{n}", "children": [level, lock]})
     # On a short screen the cells shrink to the least a finger takes, so both rows fit.
-    comps = {**fill(), **grid((88, 66), (12, 12), columns=5, short=((72, 62), (6, 6))),
+    comps = {**fill(), **grid((88, 66), (12, 12), columns=5, short=((100, 62), (4, 2))),
              component: {"Level": [f"{base}/Cell{first_level + i}/Level{first_level + i}" for i in range(10)],
                          "LevelLmage": [f"{base}/Cell{first_level + i}/Lock{first_level + i}" for i in range(10)]}}
     return {"name": f"Page{page}", "active": page == 1, "components": comps, "children": cells}
 
 
+# A canvas is short under 400 reference pixels (Canvas.shortBelow); under a banner it may be
+# 256. The records' line needs 300.
+SHORT_HEIGHT = 400
+SHORT_ROOM = 300
 CAR_STAGE = (40, 0, 0)
 GUN_STAGE = (-40, 0, 0)
 SHOP = "Canvas/Shop"
@@ -169,7 +173,9 @@ def orbit():
     a surface with no label over the turntable, above the buy strip and between the arrows and the
     shop's column, shown with the strip in the car and gun views only."""
     return image("Orbit", (0, 0), (0, 0), (1, 1, 1, 0.01), extra={
-        "UiRect": {"anchorMin": [0, 1], "anchorMax": [1, 1], "pivot": [0.5, 0], "position": [0, 10], "size": [0, 260]},
+        # Low enough to stay on a phone held sideways under a banner, lower still on a short one.
+        "UiRect": {"anchorMin": [0, 1], "anchorMax": [1, 1], "pivot": [0.5, 0], "position": [0, 10], "size": [0, 200]},
+        "ShortRect": {"anchorMin": [0, 1], "anchorMax": [1, 1], "pivot": [0.5, 0], "position": [0, 10], "size": [0, 100]},
         "PortraitRect": {"anchorMin": [0, 1], "anchorMax": [1, 1], "pivot": [0.5, 0], "position": [0, 10], "size": [0, 160]},
         "Button": {"onPress": ["CarCamera#cameratransform.moust"], "onRelease": ["CarCamera#cameratransform.moustUp"]}})
 
@@ -232,10 +238,10 @@ def browse():
 
 def shop_column():
     """Cars, Upgrades and Garage: a column at the left edge, a row along the bottom in portrait."""
-    # On a short screen: at the top of the left edge, over the records' line.
+    # On a short screen: a row along the top, left of the wallet.
     column = {**rect((95, 0), (160, 3 * TAP + 2 * 12), (0, 0.5), portrait=((0, 188), (3 * 136 + 2 * 6, TAP), (0.5, 0)),
-                     short=((73, -113), (130, 3 * 62 + 2 * 5), (0, 1))),
-              **grid((136, TAP), (6, 12), short=((130, 62), (5, 5)))}
+                     short=((190, -31), (3 * 120 + 2 * 4, 62), (0, 1))),
+              **grid((136, TAP), (6, 12), short=((120, 62), (4, 4)))}
     # The views switch the garage entry by its toggle; the button inside takes the presses.
     garage = {"name": "Garage", "components": {"Toggle": {"enabled": False}},
               "children": [button("Open", "Garage", (0, 0), (0, 0), color=(0.35, 0.2, 0.45, 1),
@@ -265,17 +271,18 @@ def shop():
     # Three panels side by side along the bottom, right of the column; stacked above the row in portrait.
     # On a short screen they close up into one row right of the column.
     panels = {"name": "UpgradePanels", "components": {**fill(180, 8, 8, 0, portrait=(8, 228, 8, 50)),
-                                                      **grid((180, 170), (10, 10), short=((128, 150), (8, 8)))},
+                                                      **grid((180, 170), (10, 10), short=((140, 150), (4, 4)))},
               "children": [upgrade_panel(i, *u) for i, u in enumerate(UPGRADES)]}
     panels["components"]["UiRect"] = {**panels["components"]["UiRect"], "anchorMax": [1, 0], "pivot": [0.5, 0],
                                       "position": [86, 8], "size": [-188, 170]}
-    panels["components"]["ShortRect"] = {"anchorMin": [0, 0], "anchorMax": [1, 0], "pivot": [0.5, 0],
-                                         "position": [70, 6], "size": [-152, 150]}
+    # On a short screen: along the bottom under the shop's row, Side arm at their right.
+    panels["components"]["ShortRect"] = {"anchorMin": [0, 0], "anchorMax": [0, 0], "pivot": [0, 0],
+                                         "position": [6, 4], "size": [3 * 140 + 2 * 4, 150]}
     # Above the middle panel, so it shows and hides with the upgrade view.
     panels["children"][1]["children"].append(
         button("OtherWeapon", "Side arm", (0, 130), (130, TAP), color=(0.3, 0.35, 0.2, 1), font=20,
                on_click=["GunStage/SideArms#NextWapen.GunNext"], portrait=((0, 118), (130, TAP), (0.5, 0.5)),
-               short=((0, 114), (130, 62))))
+               short=((268, -44), (100, 62))))
     rewarded = {"name": "RewardedAdvert", "components": {"adsManagerRewrd": {}}}
     return {"name": "Shop", "components": {**fill(), **views}, "children": [
         rewarded, shop_column(), panels, browsing]}
@@ -283,8 +290,8 @@ def shop():
 
 def menu_scene():
     # Right of the shop's column and between the title and the bottom row; over the row in portrait.
-    # On a short screen: right of the column, between the title and the records' line.
-    levels = {"name": "Levels", "components": {**fill(180, 100, 16, 64, portrait=(12, 300, 12, 140), short=(146, 94, 6, 87)),
+    # On a short screen: the whole width between the shop's row and the bottom row.
+    levels = {"name": "Levels", "components": {**fill(180, 100, 16, 64, portrait=(12, 300, 12, 140), short=(6, 66, 6, 64)),
                                                 "LEVELNEXT": {"Level10": "Canvas/MainMenu/Levels/Page1",
                                                               "Level20": "Canvas/MainMenu/Levels/Page2"}},
               "children": [level_page(1, 1, "ManegerLevelMian"), level_page(2, 11, "ManegerLevelMian11_20")]}
@@ -315,7 +322,7 @@ def menu_scene():
     # portrait; narrower ones across the whole width on a short screen.
     bottom = {"name": "Bottom", "components": {
         **rect((0, 8), (6 * 116 + 5 * 8, TAP), (0.5, 0), pivot=(0.5, 0), portrait=((0, 76), (3 * 116 + 2 * 8, 2 * TAP + 8), (0.5, 0)),
-               short=((0, 6), (6 * 86 + 5 * 5, 62), (0.5, 0), (0.5, 0))),
+               short=((0, 2), (6 * 86 + 5 * 5, 62), (0.5, 0), (0.5, 0))),
         **grid((116, TAP), (8, 8), short=((86, 62), (5, 5)))},
         "children": [quit_button, settings, race_button, fly_button, town_button, next_page]}
     # The best results of the Town and the flight, over the row of buttons that start them.
@@ -327,7 +334,7 @@ def menu_scene():
                      extra={"ModeRecord": {"Line": f"{path}#Text", "Key": key, "Caption": caption}})
     records = {"name": "Records", "components": {
         **rect((0, TAP + 26), (420, 26), (0.5, 0), portrait=((0, 2 * TAP + 200), (420, 26), (0.5, 0))),
-        "ShortRect": {"anchorMin": [0, 0], "anchorMax": [1, 0], "position": [0, 80], "size": [-12, 22]}},
+        "ShortRect": {"anchorMin": [0, 0], "anchorMax": [1, 0], "position": [0, 80], "size": [-12, 22], "hideBelow": SHORT_ROOM}},
                "children": [record("Town", -105, "TownBestTime", "Town", ((0, 0), (180, 22), (0.5, 0.5))),
                             record("Flight", 105, "FlightBestTime", "Flight", ((-90, 0), (180, 22), (1, 0.5)))]}
     # The main view's own content: hidden while a shop view is open (MainMenuView).
@@ -335,10 +342,12 @@ def menu_scene():
     race_best = label("RaceBest", "Race best: none yet", (-140, -62), (270, 28), font=17, anchor=(1, 1),
                       short=((96, 80), (180, 22), (0, 0)),
                       extra={"RaceRecordLabel": {"text": "Canvas/MainMenu/RaceBest#Text"}})
-    main_menu = {"name": "MainMenu", "components": fill(), "children": [
-        label("Title", "Choose a level", (0, -32), (340, 48), font=32, anchor=(0.5, 1),
-              portrait=((0, -110), (340, 48), (0.5, 1)), short=((270, -24), (260, 40), (0, 1))),
-        levels, bottom, race_best, records]}
+    race_best["components"]["ShortRect"]["hideBelow"] = SHORT_ROOM
+    # A short screen has no room for the title: the numbered grid speaks for itself.
+    title = label("Title", "Choose a level", (0, -32), (340, 48), font=32, anchor=(0.5, 1),
+                  portrait=((0, -110), (340, 48), (0.5, 1)), short=((0, -24), (260, 40), (0.5, 1)))
+    title["components"]["ShortRect"]["hideBelow"] = SHORT_HEIGHT
+    main_menu = {"name": "MainMenu", "components": fill(), "children": [title, levels, bottom, race_best, records]}
     # The browsing buttons swap before the views decide what is shown at all.
     controls = {"name": "ShopControls", "components": {
         "cantrollButten": {"toggleGun": f"{SHOP}/Browse/Buy/Guns",

@@ -215,11 +215,13 @@ def settings_panel(path, done_binding, edit_layout=None):
         "Quality": f"{grid_path}/Quality/Label", "FrameRate": f"{grid_path}/FrameRate/Label"}}
     # The backdrop covers the whole screen and takes the presses meant for what is under it.
     back = {"name": "Back", "components": {**fill(screen=True), "Image": {"color": [0.05, 0.06, 0.08, 0.96]}}}
-    done = button("Done", "Done", (-70, -38), (120, TAP), anchor=(1, 1), on_click=[done_binding], color=(0.15, 0.5, 0.2, 1))
+    done = button("Done", "Done", (-70, -38), (120, TAP), anchor=(1, 1), on_click=[done_binding], color=(0.15, 0.5, 0.2, 1),
+                  short=((-70, -31), (120, 62), (1, 1)))
     return {"name": path.rsplit("/", 1)[1], "active": False, "components": {**fill(), **screen},
-            "children": [back, label("Title", "Settings", (0, -38), (200, 44), font=30, anchor=(0.5, 1)), done,
-                         {"name": "Rows", "components": {**fill(8, 8, 8, 80, short=(8, 6, 8, 76)),
-                                                         **grid((236, TAP), (12, 10), short=((170, 62), (6, 6)))},
+            "children": [back, label("Title", "Settings", (0, -38), (200, 44), font=30, anchor=(0.5, 1),
+                                     short=((0, -31), (200, 44), (0.5, 1))), done,
+                         {"name": "Rows", "components": {**fill(8, 8, 8, 80, short=(8, 2, 8, 64)),
+                                                         **grid((236, TAP), (12, 10), short=((170, 62), (6, 2)))},
                           "children": rows}]}
 
 

@@ -51,10 +51,13 @@ const std::string kToLevel = "wait 10\n";
 const std::string kOverrun = "wait-seconds 35\n";
 const std::string kToPause = kToLevel + "click Pause\nwait 2\n";
 const std::string kToCars = "wait 2\nclick Cars\nwait 2\n";
+// A second on, the menu's banner has loaded along the bottom edge, and the menu lays out above it.
+const std::string kUnderBanner = "wait-seconds 2\n";
 
 const View kViews[] = {
     {"Opening", "loading", "wait 2\n", "Canvas/Play"},
     {"MenuFirstPage", "Scene", "wait 2\n", "Canvas/MainMenu/Levels/Page1/Cell1/Level1"},
+    {"MenuUnderBanner", "Scene", kUnderBanner, "Canvas/MainMenu/Levels/Page1/Cell1/Level1"},
     {"MenuSecondPage", "Scene", "store int LevelF9 9\nstore int LevelF10 10\nwait 2\n",
      "Canvas/MainMenu/Levels/Page2/Cell11/Level11"},
     {"ShopCars", "Scene", kToCars, "Canvas/Shop/Browse/Buy/CarBuy/Buy"},
@@ -64,9 +67,14 @@ const View kViews[] = {
     {"ShopGunsShortOfCash", "Scene", kToCars + "click Guns\nwait 2\nclick >\nwait 2\nclick Buy\nwait 2\n",
      "Canvas/Shop/Browse/Buy/GunBuy/CashPanel/Box/Close"},
     {"ShopUpgrades", "Scene", "wait 2\nclick Upgrades\nwait 2\n", "Canvas/Shop/UpgradePanels/Damage/Buy"},
+    {"ShopUpgradesUnderBanner", "Scene", kUnderBanner + "click Upgrades\nwait 2\n", "Canvas/Shop/UpgradePanels/Damage/Buy"},
+    {"ShopCarsShortOfCashUnderBanner", "Scene", kUnderBanner + "click Cars\nwait 2\nclick >\nwait 2\nclick Buy\nwait 2\n",
+     "Canvas/Shop/Browse/Buy/CarBuy/CashPanel/Box/Watch"},
     {"MenuSettings", "Scene", "wait 2\nclick Settings\nwait 2\n", "Canvas/Settings/Done"},
+    {"MenuSettingsUnderBanner", "Scene", kUnderBanner + "click Settings\nwait 2\n", "Canvas/Settings/Done"},
     {"Garage", "Garage", "wait 2\n", "Canvas/Garage/Buy"},
     {"LevelHud", "Scene3", kToLevel, "Player0/Hud/Controls/Fire"},
+    {"LevelHudUnderBanner", "Scene3", "wait-seconds 3\n", "Player0/Hud/Controls/Fire"},
     {"LeftHandedHud", "Scene3", "store int SettingsLeftHanded 1\n" + kToLevel, "Player0/Hud/Controls/Fire"},
     {"Pause", "Scene3", kToPause, "Canvas/PauseOverlay/Inside/Buttons/Resume"},
     {"PauseSettings", "Scene3", kToPause + "click Settings\nwait 2\n", "Canvas/Settings/Rows/EditLayout"},
@@ -75,10 +83,14 @@ const View kViews[] = {
     {"Completion", "Scene3", kToLevel + "set Scoar.m_Score 15\nwait 2\n", "Canvas/FinishPanel/Inside/Box/Replay"},
     {"Defeat", "Scene3", kToLevel + kOverrun, "Player0/Hud/DefeatPanel/TryAgain"},
     {"Race", "Race", "wait 10\n", "Canvas/Menu"},
+    {"RaceCountdown", "Race", "wait-seconds 3\n", "Canvas/Menu"},
     // Left standing, the player is last once the rivals are home.
     {"RaceResult", "Race", "wait-seconds 175\n", "Canvas/Result/Box/Again"},
     {"Flight", "Flight", "wait 10\n", "Canvas/Controls/ThrottleUp"},
+    // Rolling: the flight-path mark and the markers move, and the speed's read-out widens.
+    {"FlightRolling", "Flight", "wait-seconds 3\n", "Canvas/Controls/ThrottleUp"},
     {"Town", "Town", "wait 10\n", "Canvas/SoldierControls/Shoot"},
+    {"TownUnderway", "Town", "wait-seconds 3\n", "Canvas/SoldierControls/Shoot"},
     {"TownWalker", "Town", "wait 10\nclick Walker\nwait 2\n", "Canvas/WalkerControls/Back"},
     {"TownScope", "Town", "wait 10\nclick Scope\nwait 2\n", "Canvas/ScopeControls/Leave"},
     {"TownYard", "Town", "wait 10\nclick Yard\nwait 2\n", "Canvas/YardControls/Back"},

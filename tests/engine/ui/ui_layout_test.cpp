@@ -118,6 +118,19 @@ TEST(CanvasShort, ShortPlacementsCellsAndTypeTakeOverOnAShortScreen) {
   }
 }
 
+// A short placement may leave its object out below a height: at 403 dpi the screen is 310.7
+// reference pixels tall, under Roomy's 350 and over Snug's 300; at 294 dpi it is not short.
+TEST(CanvasShort, AnObjectIsLeftOutOnlyOnAShortScreenLowerThanItsHideBelow) {
+  for (float dpi : {294.0f, 403.0f}) {
+    test::UiWorld ui;
+    ui.world->loadSceneNow("short");
+    ui.world->inputState().setDpi(dpi);
+    ui.frames(1);
+    EXPECT_EQ(ui.entry("Canvas/Roomy", "image").is_null(), dpi == 403) << dpi;
+    EXPECT_TRUE(ui.entry("Canvas/Snug", "image").is_object()) << dpi;
+  }
+}
+
 TEST(UiValues, ClampOnReadAndWrite) {
   Image image;
   image.setFillAmount(1.7f);
