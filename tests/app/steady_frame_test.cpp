@@ -15,6 +15,7 @@
 
 #include "app/game_host.h"
 #include "backends/physics/bullet_heap.h"
+#include "backends/store/sqlite_heap.h"
 #include "bench/heap_counter.h"
 #include "vehicles/RaceDirector.h"
 #include "vehicles/RacePilot.h"
@@ -147,6 +148,47 @@ TEST_F(SteadyFrame, TheLevelsCarsDrivingAllocateNothing) {
   EXPECT_EQ(mostAllocatedInAFrame(20), 0);
 }
 
+// The cash and the kills are saved in the frame they change: once each key has
+// been written, writing it again (the page cache, the statements' registers)
+// reuses the memory of the last write.
+TEST_F(SteadyFrame, SavingChangedCashAndKillsAllocatesNothing) {
+  SqliteStore& store = host->store();
+  auto save = [&store](int i) {
+    store.setFloat("CashF", 100.0f + static_cast<float>(i));
+    store.setInt("Scoar.m_Score", i);
+    return store.commitFrame();
+  };
+  ASSERT_TRUE(save(0));
+  bench::HeapCount count;
+  for (int i = 1; i <= 50; ++i) ASSERT_TRUE(save(i)) << store.lastError();
+  EXPECT_EQ(count.allocations(), 0);
+  // What was saved is what was set last.
+  EXPECT_EQ(store.getInt("Scoar.m_Score"), 50);
+  EXPECT_FLOAT_EQ(store.getFloat("CashF"), 150.0f);
+}
+
+class SteadyTownFrame : public SteadyFrame {
+ protected:
+  SteadyTownFrame() : SteadyFrame("Town") {}
+};
+
+// A minute of the Town as it plays by itself: its soldiers' guns fire in
+// volleys, more of them at once than before, each placing a pair of marks a frame.
+TEST_F(SteadyTownFrame, AMinuteOfTheTownAllocatesNothing) {
+  frames(300);
+  long long most = 0;
+  int worst = -1;
+  for (int i = 300; i < 3900; ++i) {
+    bench::HeapCount count;
+    frames(1);
+    if (count.allocations() > most) {
+      most = count.allocations();
+      worst = i;
+    }
+  }
+  EXPECT_EQ(most, 0) << "frame " << worst;
+}
+
 class SteadyRaceFrame : public SteadyFrame {
  protected:
   SteadyRaceFrame() : SteadyFrame("Race") {}
@@ -179,6 +221,7 @@ TEST_F(SteadyRaceFrame, TheRaceUnderWayAllocatesNothing) {
 int main(int argc, char** argv) {
   // Before anything reaches Bullet, as the game's own main does.
   ovr::physics::usePooledBulletHeap();
+  ovr::usePooledSqliteHeap();
   ::testing::InitGoogleTest(&argc, argv);
   return RUN_ALL_TESTS();
 }
