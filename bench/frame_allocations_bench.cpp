@@ -27,6 +27,7 @@
 #include <string>
 
 #include "app/game_host.h"
+#include "backends/navigation/nav_heap.h"
 #include "backends/physics/bullet_heap.h"
 #include "backends/store/sqlite_heap.h"
 #include "bench/heap_counter.h"
@@ -132,6 +133,7 @@ void play(const Run& run) {
 int main(int argc, char** argv) {
   ovr::physics::usePooledBulletHeap();
   ovr::usePooledSqliteHeap();
+  ovr::nav::usePooledNavigationHeap();
   if (const char* stacks = std::getenv("OVERRUN_ALLOC_STACKS")) {
     void* warm[4];
     backtrace(warm, 4);

@@ -14,6 +14,7 @@
 #include <string>
 
 #include "app/game_host.h"
+#include "backends/navigation/nav_heap.h"
 #include "backends/physics/bullet_heap.h"
 #include "backends/store/sqlite_heap.h"
 #include "bench/heap_counter.h"
@@ -222,6 +223,7 @@ int main(int argc, char** argv) {
   // Before anything reaches Bullet, as the game's own main does.
   ovr::physics::usePooledBulletHeap();
   ovr::usePooledSqliteHeap();
+  ovr::nav::usePooledNavigationHeap();
   ::testing::InitGoogleTest(&argc, argv);
   return RUN_ALL_TESTS();
 }
