@@ -62,6 +62,17 @@ class SteadyFrame : public ::testing::Test {
     return most;
   }
 
+  // Plays frames `from` to `to` (counted from the load) and gives the first
+  // that allocated, or -1.
+  int firstAllocatingFrame(int from, int to) {
+    for (int i = from; i < to; ++i) {
+      bench::HeapCount count;
+      frames(1);
+      if (count.allocations() > 0) return i;
+    }
+    return -1;
+  }
+
   AppOptions options;
   std::unique_ptr<GameHost> host;
 };
@@ -95,17 +106,7 @@ TEST_F(SteadyFrame, FireHeldWithTheBulletsSettledAllocatesNothing) {
 TEST_F(SteadyFrame, FireHeldOverTwoBulletLifetimesAllocatesNothing) {
   buttenFier::FireButten = true;
   frames(270);
-  long long most = 0;
-  int worst = -1;
-  for (int i = 270; i < 2700; ++i) {
-    bench::HeapCount count;
-    frames(1);
-    if (count.allocations() > most) {
-      most = count.allocations();
-      worst = i;
-    }
-  }
-  EXPECT_EQ(most, 0) << "frame " << worst;
+  EXPECT_EQ(firstAllocatingFrame(270, 2700), -1);
 }
 
 TEST_F(SteadyFrame, AThousandZombiesWalkingAllocateNothing) {
@@ -177,17 +178,7 @@ class SteadyTownFrame : public SteadyFrame {
 // volleys, more of them at once than before, each placing a pair of marks a frame.
 TEST_F(SteadyTownFrame, AMinuteOfTheTownAllocatesNothing) {
   frames(300);
-  long long most = 0;
-  int worst = -1;
-  for (int i = 300; i < 3900; ++i) {
-    bench::HeapCount count;
-    frames(1);
-    if (count.allocations() > most) {
-      most = count.allocations();
-      worst = i;
-    }
-  }
-  EXPECT_EQ(most, 0) << "frame " << worst;
+  EXPECT_EQ(firstAllocatingFrame(300, 3900), -1);
 }
 
 class SteadyRaceFrame : public SteadyFrame {
