@@ -10,10 +10,6 @@
 
 namespace ovr::physics {
 
-namespace {
-constexpr int kContactPoolSize = 8192;
-}  // namespace
-
 void EventWorld::solveConstraints(btContactSolverInfo& info) {
   state_.tracker.gather(*getDispatcher(), state_.colliders, state_.events);
   btDiscreteDynamicsWorld::solveConstraints(info);
@@ -21,13 +17,7 @@ void EventWorld::solveConstraints(btContactSolverInfo& info) {
 
 PhysicsWorld::State::State(const WorldSettings& settings) : log(settings.log) {
   layers.fill(kAllLayers);
-  // Pool sizes only: contacts and their algorithms for a thousand packed
-  // zombies (each touching the ground and a few neighbours) come from Bullet's
-  // own pools, taken when the world is made, rather than the heap in play.
-  btDefaultCollisionConstructionInfo pools;
-  pools.m_defaultMaxPersistentManifoldPoolSize = kContactPoolSize;
-  pools.m_defaultMaxCollisionAlgorithmPoolSize = kContactPoolSize;
-  configuration = std::make_unique<btDefaultCollisionConfiguration>(pools);
+  configuration = std::make_unique<btDefaultCollisionConfiguration>();
   dispatcher = std::make_unique<EventDispatcher>(configuration.get());
   broadphase = std::make_unique<btDbvtBroadphase>();
   // One pass of tree against tree per step finds the pairs of everything that
