@@ -235,6 +235,7 @@ class World final : public Engine {
   std::vector<Service> services_;
 
   std::vector<std::unique_ptr<Object>> objects_;      // in the world, in creation order
+  size_t releasedInWorld_ = 0;  // torn down since the last purge (some perhaps never in objects_)
   std::vector<std::unique_ptr<Object>> detached_;     // being built
   std::map<std::string, std::unique_ptr<Object>, std::less<>> templates_;
   std::map<std::string, std::string, std::less<>> templateFaults_;
