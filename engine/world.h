@@ -51,7 +51,12 @@ class World final : public Engine {
   // Makes `service` reachable by components as Engine::service<T>().
   template <class T>
   void provideService(T& service) {
-    services_[std::type_index(typeid(T))] = &service;
+    for (Service& s : services_)
+      if (*s.type == typeid(T)) {
+        s.service = &service;
+        return;
+      }
+    services_.push_back({&typeid(T), &service});
   }
 
   // Game time stands still while a hold is on, whatever the time scale: the window in the
@@ -146,8 +151,13 @@ class World final : public Engine {
 
  protected:
   void* findService(const std::type_info& type) const override {
-    auto it = services_.find(std::type_index(type));
-    return it == services_.end() ? nullptr : it->second;
+    // A handful of services, asked for many times a frame: the same type_info
+    // object is found by its address before any comparison of names.
+    for (const Service& s : services_)
+      if (s.type == &type) return s.service;
+    for (const Service& s : services_)
+      if (*s.type == type) return s.service;
+    return nullptr;
   }
   void objectActivated(Object& object) override;
   void objectTagChanged(Object& object, const std::string& oldTag) override;
@@ -220,9 +230,14 @@ class World final : public Engine {
   Random random_;
   InputState input_;
   std::vector<EngineSystem*> systems_;
-  std::unordered_map<std::type_index, void*> services_;
+  struct Service {
+    const std::type_info* type;
+    void* service;
+  };
+  std::vector<Service> services_;
 
   std::vector<std::unique_ptr<Object>> objects_;      // in the world, in creation order
+  size_t releasedInWorld_ = 0;  // torn down since the last purge (some perhaps never in objects_)
   std::vector<std::unique_ptr<Object>> detached_;     // being built
   std::map<std::string, std::unique_ptr<Object>, std::less<>> templates_;
   std::map<std::string, std::string, std::less<>> templateFaults_;

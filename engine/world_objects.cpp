@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <limits>
+#include <utility>
 
 #include "engine/access.h"
 #include "engine/bounded_json.h"
@@ -299,7 +300,10 @@ void World::tearDown(Object& object) {
     }
     c->releaseSlot();
   }
-  if (ObjectAccess::inWorld(object)) tagRemove(object, object.tag());
+  if (ObjectAccess::inWorld(object)) {
+    tagRemove(object, object.tag());
+    ++releasedInWorld_;
+  }
   object.releaseSlot();
 }
 
@@ -307,14 +311,19 @@ void World::purgeDestroyed() {
   compactLists();
   // Destroyed objects have let go of their slots; delete them in one pass, and
   // hand the retired ones to the tree that keeps them.
-  size_t keep = 0;
-  for (size_t i = 0; i < objects_.size(); ++i) {
+  // Only the objects torn down since the last purge are sought; past the last
+  // of them the rest slide down unread, so a frame that retires the oldest few
+  // bullets does not visit every object of the level.
+  const size_t released = std::exchange(releasedInWorld_, 0);
+  size_t keep = 0, found = 0, i = 0;
+  for (; i < objects_.size() && found < released; ++i) {
     std::unique_ptr<Object>& p = objects_[i];
     if (p && p->slotTable()) {
       if (keep != i) objects_[keep] = std::move(p);
       ++keep;
       continue;
     }
+    if (p) ++found;
     if (!p || ObjectAccess::retiredTree(*p) == kNotRetired) continue;
     const size_t tree = ObjectAccess::retiredTree(*p), at = ObjectAccess::retiredIndex(*p);
     if (at == 0) {
@@ -324,7 +333,9 @@ void World::purgeDestroyed() {
     }
     retired_[tree].owners[at] = std::move(p);
   }
-  objects_.resize(keep);
+  if (keep != i) std::move(objects_.begin() + static_cast<std::ptrdiff_t>(i), objects_.end(),
+                           objects_.begin() + static_cast<std::ptrdiff_t>(keep));
+  objects_.resize(keep + (objects_.size() - i));
   auto gone = [](const std::unique_ptr<Object>& p) { return !p || !p->slotTable(); };
   detached_.erase(std::remove_if(detached_.begin(), detached_.end(), gone), detached_.end());
   for (size_t i = 0; i < detached_.size(); ++i) ObjectAccess::detachedSlot(*detached_[i]) = i;

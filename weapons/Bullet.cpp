@@ -31,12 +31,15 @@ void Bullet::onFrame() {
   // Per frame, not per second: the bullet's speed is the frame rate.
   t.setPosition(t.position() + (t.forward() + t.up() * r) * step);
   e.remove(object(), kLifetime);
-  RaycastHit h;
-  hit_ = raycast(e, t.position(), t.right(), kProbeLength, kAllLayers, h) ? h.object : nullptr;
+  probeFrom_ = t.position();
+  probeDir_ = t.right();
+  probeHeld_ = true;
 }
 
 void Bullet::damge() {
-  Object* target = hit_.get();
+  if (!probeHeld_) return;
+  RaycastHit h;
+  Object* target = raycast(engine(), probeFrom_, probeDir_, kProbeLength, kAllLayers, h) ? h.object : nullptr;
   HealthEnemeis* health = target ? target->getComponent<HealthEnemeis>() : nullptr;
   if (!health) return;
   headShoot = health;

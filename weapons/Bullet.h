@@ -1,6 +1,11 @@
 // A spawned shot: one unit forward per frame with a small jitter along its up
 // axis, gone 4 seconds after its first frame, probing sideways with a ray
 // every frame. Damage is dealt by BulletPlayer and by the enemy's own health.
+//
+// Only damge() reads the probe, and nothing in play calls it, so the frame
+// keeps the ray (where it starts, which way it points) and casts it when it
+// is read: a read before the physics world moves on hits what a cast in the
+// frame would have hit, and a crowd of bullets casts nothing.
 #pragma once
 
 #include "platform/component.h"
@@ -32,8 +37,9 @@ class Bullet : public Component {
   void damge();
 
  private:
-  // What the sideways ray hit last frame; a handle, since the object may be gone since.
-  Ref<Object> hit_;
+  // The last frame's sideways ray, cast by damge(); none before the first frame.
+  Vec3 probeFrom_, probeDir_;
+  bool probeHeld_ = false;
 };
 
 }  // namespace ovr

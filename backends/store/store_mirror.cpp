@@ -7,8 +7,13 @@
 namespace ovr {
 
 const StoreMirror::Value* StoreMirror::find(std::string_view key) const {
+  if (last_.node && last_.generation == generation_ && last_.node->first == key)
+    return last_.node->second.present ? &last_.node->second.value : nullptr;
   auto it = map_.find(key);
-  if (it == map_.end() || !it->second.present) return nullptr;
+  if (it == map_.end()) return nullptr;
+  last_.node = &*it;
+  last_.generation = generation_;
+  if (!it->second.present) return nullptr;
   return &it->second.value;
 }
 
@@ -16,6 +21,7 @@ void StoreMirror::set(std::string_view key, Value value) {
   auto it = map_.find(key);
   if (it == map_.end()) {
     it = map_.emplace(std::string(key), Entry{value}).first;
+    ++generation_;
   } else {
     it->second.value = value;
     it->second.present = true;
@@ -28,6 +34,7 @@ void StoreMirror::erase(std::string_view key) {
   if (it == map_.end() || !it->second.present) return;
   if (tracking_ == Tracking::kOff) {
     map_.erase(it);
+    ++generation_;
     return;
   }
   it->second.present = false;
@@ -36,6 +43,7 @@ void StoreMirror::erase(std::string_view key) {
 
 void StoreMirror::clear() {
   map_.clear();
+  ++generation_;
   changed_.clear();
   if (tracking_ == Tracking::kOn) clearedAll_ = true;
 }
@@ -53,12 +61,16 @@ std::vector<std::pair<std::string, StoreMirror::Value>> StoreMirror::sortedEntri
 
 void StoreMirror::load(std::string key, Value value) {
   map_.insert_or_assign(std::move(key), Entry{value});
+  ++generation_;
 }
 
 void StoreMirror::markCommitted() {
   for (Node* node : changed_) {
     node->second.changed = false;
-    if (!node->second.present) map_.erase(map_.find(node->first));
+    if (!node->second.present) {
+      map_.erase(map_.find(node->first));
+      ++generation_;
+    }
   }
   changed_.clear();
   clearedAll_ = false;

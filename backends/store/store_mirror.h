@@ -10,6 +10,7 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <cstdint>
 #include <unordered_map>
 #include <utility>
 #include <vector>
@@ -74,6 +75,23 @@ class StoreMirror {
 
   Map map_;
   static constexpr size_t kChangesAhead = 64;
+  // The last key found, kept until a key is added or a node goes: a frame of
+  // bullets asks for the same key hundreds of times, and a compare of the
+  // key costs less than its hash. Only ever a present node's address.
+  struct LastFound {
+    const Node* node = nullptr;
+    uint64_t generation = 0;
+    LastFound() = default;
+    LastFound(const Node* n, uint64_t g) : node(n), generation(g) {}
+    // A copied mirror has nodes of its own: it starts with nothing remembered.
+    LastFound(const LastFound&) {}
+    LastFound& operator=(const LastFound&) {
+      node = nullptr;
+      return *this;
+    }
+  };
+  mutable LastFound last_;
+  uint64_t generation_ = 1;  // moves on whenever a node is added or freed
   std::vector<Node*> changed_;
   bool clearedAll_ = false;
   Tracking tracking_;

@@ -102,7 +102,8 @@ uint32_t PhysicsSystem::addRecord(Collider& c) {
   r.inWorld = c.enabled() && c.object().activeInHierarchy();
   r.trigger = c.isTrigger;
   r.layer = c.object().layer();
-  r.shape = shapeKeyOf(c);
+  r.kind = colliderKindOf(c);
+  r.shape = shapeKeyOf(c, r.kind);
   r.scale = c.transform().lossyScale();
 
   physics::ColliderDesc desc;
@@ -185,7 +186,7 @@ void PhysicsSystem::syncRecord(uint32_t slot) {
   Record& r = records_[slot];
   if (c.isTrigger != r.trigger) backend_.setTrigger(r.id, r.trigger = c.isTrigger);
   if (c.object().layer() != r.layer) backend_.setLayer(r.id, r.layer = c.object().layer());
-  if (ShapeKey key = shapeKeyOf(c); !(key == r.shape)) {
+  if (ShapeKey key = shapeKeyOf(c, r.kind); !(key == r.shape)) {
     r.shape = key;
     backend_.setShape(r.id, shapeOf(c), c.center);
   }

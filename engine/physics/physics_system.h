@@ -100,6 +100,7 @@ class PhysicsSystem final : public EngineSystem, public PhysicsLink {
     bool inWorld = false, trigger = false;
     int layer = 0;
     ShapeKey shape;  // the fields as the backend last saw them
+    ColliderKind kind = ColliderKind::Other;
     Vec3 scale{1, 1, 1};
     BodyKey bodyKey;
   };

@@ -20,13 +20,32 @@ physics::ShapeDesc boxMesh(Vec3 size) {
 
 }  // namespace
 
-ShapeKey shapeKeyOf(const Collider& c) {
-  if (auto* box = dynamic_cast<const BoxCollider*>(&c)) return {0, c.center, box->size};
-  if (auto* sphere = dynamic_cast<const SphereCollider*>(&c)) return {1, c.center, {}, sphere->radius};
-  if (auto* capsule = dynamic_cast<const CapsuleCollider*>(&c)) return {2, c.center, {}, capsule->radius, capsule->height};
-  if (auto* mesh = dynamic_cast<const MeshCollider*>(&c)) return {mesh->shape == "box" ? 4 : 3, c.center, mesh->size};
+ColliderKind colliderKindOf(const Collider& c) {
+  if (dynamic_cast<const BoxCollider*>(&c)) return ColliderKind::Box;
+  if (dynamic_cast<const SphereCollider*>(&c)) return ColliderKind::Sphere;
+  if (dynamic_cast<const CapsuleCollider*>(&c)) return ColliderKind::Capsule;
+  if (dynamic_cast<const MeshCollider*>(&c)) return ColliderKind::Mesh;
+  return ColliderKind::Other;
+}
+
+ShapeKey shapeKeyOf(const Collider& c, ColliderKind kind) {
+  switch (kind) {
+    case ColliderKind::Box: return {0, c.center, static_cast<const BoxCollider&>(c).size};
+    case ColliderKind::Sphere: return {1, c.center, {}, static_cast<const SphereCollider&>(c).radius};
+    case ColliderKind::Capsule: {
+      const auto& capsule = static_cast<const CapsuleCollider&>(c);
+      return {2, c.center, {}, capsule.radius, capsule.height};
+    }
+    case ColliderKind::Mesh: {
+      const auto& mesh = static_cast<const MeshCollider&>(c);
+      return {mesh.shape == "box" ? 4 : 3, c.center, mesh.size};
+    }
+    case ColliderKind::Other: break;
+  }
   return {};
 }
+
+ShapeKey shapeKeyOf(const Collider& c) { return shapeKeyOf(c, colliderKindOf(c)); }
 
 physics::ShapeDesc shapeOf(const Collider& c) {
   if (auto* box = dynamic_cast<const BoxCollider*>(&c)) return physics::ShapeDesc::box(box->size * 0.5f);

@@ -2,6 +2,8 @@
 // small keys the physics system compares each step to see what a designer changed.
 #pragma once
 
+#include <cstdint>
+
 #include "backends/physics/physics_types.h"
 #include "platform/physics.h"
 
@@ -21,6 +23,11 @@ struct BodyKey {
   bool operator==(const BodyKey&) const = default;
 };
 
+// Which collider class a component is, found once: its class never changes,
+// and the step reads the key of every collider.
+enum class ColliderKind : uint8_t { Box, Sphere, Capsule, Mesh, Other };
+ColliderKind colliderKindOf(const Collider& c);
+ShapeKey shapeKeyOf(const Collider& c, ColliderKind kind);
 ShapeKey shapeKeyOf(const Collider& c);
 physics::ShapeDesc shapeOf(const Collider& c);
 BodyKey bodyKeyOf(const Rigidbody& rb);

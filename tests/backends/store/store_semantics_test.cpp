@@ -22,7 +22,7 @@ constexpr int kIntMin = std::numeric_limits<int>::min();
 constexpr float kInf = std::numeric_limits<float>::infinity();
 
 struct Op {
-  enum class Kind { kSetInt, kSetFloat, kDelete, kDeleteAll } kind;
+  enum class Kind { kSetInt, kSetFloat, kDelete, kDeleteAll, kRead } kind;
   std::string key;
   Value value = 0;
 };
@@ -30,6 +30,8 @@ Op setInt(std::string key, int value) { return {Op::Kind::kSetInt, std::move(key
 Op setFloat(std::string key, float value) { return {Op::Kind::kSetFloat, std::move(key), value}; }
 Op erase(std::string key) { return {Op::Kind::kDelete, std::move(key)}; }
 Op eraseAll() { return {Op::Kind::kDeleteAll, {}}; }
+// A read between writes: the store may remember the key it last found.
+Op readBack(std::string key) { return {Op::Kind::kRead, std::move(key)}; }
 
 void apply(SettingsStore& store, const Op& op) {
   switch (op.kind) {
@@ -37,6 +39,10 @@ void apply(SettingsStore& store, const Op& op) {
     case Op::Kind::kSetFloat: store.setFloat(op.key, std::get<float>(op.value)); break;
     case Op::Kind::kDelete: store.deleteKey(op.key); break;
     case Op::Kind::kDeleteAll: store.deleteAll(); break;
+    case Op::Kind::kRead:
+      (void)store.hasKey(op.key);
+      (void)store.getFloat(op.key);
+      break;
   }
 }
 
@@ -105,6 +111,31 @@ std::vector<Case> cases() {
         {"small", -16777216, -16777216.0f},
         {"inf", 16777216, 16777216.0f},
         {"nan", 0, 0.0f}}},
+      {"a key read, then deleted",
+       {setInt("a", 1), readBack("a"), erase("a"), readBack("a")},
+       {},
+       {"a"},
+       {}},
+      {"a key read, then everything deleted",
+       {setInt("a", 1), setInt("b", 2), readBack("a"), eraseAll(), readBack("a")},
+       {},
+       {"a", "b"},
+       {}},
+      {"a key read, deleted and written again",
+       {setInt("a", 1), readBack("a"), erase("a"), readBack("a"), setFloat("a", 2.5f), readBack("a")},
+       {{"a", 2.5f}},
+       {},
+       {{"a", 2, 2.5f}}},
+      {"a missing key read, then written",
+       {readBack("late"), setInt("late", 7)},
+       {{"late", 7}},
+       {},
+       {{"late", 7, 7.0f}}},
+      {"keys one letter apart, read in turns",
+       {setInt("Bulletfier211", 1), setInt("Bulletfier212", 2), readBack("Bulletfier211"), readBack("Bulletfier212")},
+       {{"Bulletfier211", 1}, {"Bulletfier212", 2}},
+       {"Bulletfier213"},
+       {{"Bulletfier212", 2, 2.0f}, {"Bulletfier211", 1, 1.0f}}},
       {"int extremes",
        {setInt("max", kIntMax), setInt("min", kIntMin)},
        {{"max", kIntMax}, {"min", kIntMin}},
