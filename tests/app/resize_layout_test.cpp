@@ -3,21 +3,15 @@
 // the grids and the density all follow. Played headless with the runner's `screen` line.
 #include <gtest/gtest.h>
 
-#include <map>
 #include <string>
 
 #include "tests/support/overrun_run.h"
+#include "tests/support/same_layout.h"
 
 namespace ovr::test {
 namespace {
 
 using nlohmann::json;
-
-std::map<std::string, json> rectsOf(const json& state) {
-  std::map<std::string, json> out;
-  for (const json& e : state["ui"]) out[e["kind"].get<std::string>() + " " + e["path"].get<std::string>()] = e["rect"];
-  return out;
-}
 
 struct View {
   const char* name;
@@ -57,18 +51,7 @@ TEST(ResizeLayout, AChangedScreenLaysOutAsAStartAtThatShape) {
       ASSERT_EQ(b.status, 0) << b.out;
       const json sa = readState(turned), sb = readState(started);
       EXPECT_EQ(sa["screen"]["size"], sb["screen"]["size"]);
-      const auto ra = rectsOf(sa), rb = rectsOf(sb);
-      EXPECT_GT(rb.size(), 10u);
-      for (const auto& [what, rect] : rb) {
-        auto it = ra.find(what);
-        if (it == ra.end()) {
-          ADD_FAILURE() << what << " is drawn in a start at the shape but not after the change";
-          continue;
-        }
-        for (int i = 0; i < 4; ++i) EXPECT_NEAR(it->second[i].get<float>(), rect[i].get<float>(), 0.5f) << what;
-      }
-      for (const auto& [what, rect] : ra)
-        if (!rb.count(what)) ADD_FAILURE() << what << " is drawn after the change but not in a start at the shape";
+      expectSameLayout(sa, sb, 10);
     }
   }
 }

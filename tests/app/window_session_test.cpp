@@ -6,11 +6,11 @@
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
-#include <map>
 #include <sstream>
 #include <string>
 
 #include "tests/support/overrun_run.h"
+#include "tests/support/same_layout.h"
 #include "tests/support/x_server.h"
 
 namespace {
@@ -173,13 +173,6 @@ TEST_F(WindowSession, OpensAtTheSizeAskedAndLaysOutAtTheDensityAsked) {
   }
 }
 
-// Every drawn element's rectangle by kind and path.
-std::map<std::string, json> rectsOf(const json& state) {
-  std::map<std::string, json> out;
-  for (const json& e : state["ui"]) out[e["kind"].get<std::string>() + " " + e["path"].get<std::string>()] = e["rect"];
-  return out;
-}
-
 // A window dragged (or a phone turned) to another shape lays the menu out as a window
 // opened at that shape does: the same controls, texts and images, in the same places.
 TEST_F(WindowSession, AResizedWindowLaysOutAsOneOpenedAtItsNewSize) {
@@ -203,18 +196,8 @@ TEST_F(WindowSession, AResizedWindowLaysOutAsOneOpenedAtItsNewSize) {
     ASSERT_EQ(b.status, 0) << b.out;
     const json sa = ovr::test::readState(resized), sb = ovr::test::readState(opened);
     EXPECT_EQ(sa["screen"]["size"], json::array({c.toW, c.toH})) << "the window took its new size";
-    const auto ra = rectsOf(sa), rb = rectsOf(sb);
-    EXPECT_GT(rb.size(), 20u) << "the menu's controls, texts and images";
-    for (const auto& [what, rect] : rb) {
-      auto it = ra.find(what);
-      if (it == ra.end()) {
-        ADD_FAILURE() << what << " is drawn when opened at the size but not after the resize";
-        continue;
-      }
-      for (int i = 0; i < 4; ++i) EXPECT_NEAR(it->second[i].get<float>(), rect[i].get<float>(), 0.5f) << what;
-    }
-    for (const auto& [what, rect] : ra)
-      if (!rb.count(what)) ADD_FAILURE() << what << " is drawn after the resize but not when opened at the size";
+    // The menu's controls, texts and images.
+    ovr::test::expectSameLayout(sa, sb, 20);
   }
 }
 
