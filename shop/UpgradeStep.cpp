@@ -14,7 +14,7 @@ int upgradeStepsBought(int step) { return std::clamp(step - 1, 0, kUpgradeSteps)
 
 std::string upgradeStepLine(const UpgradeTrack& track, float before, bool addsToBase, int bought) {
   std::string line = std::to_string(bought) + "/" + std::to_string(kUpgradeSteps);
-  if (bought >= kUpgradeSteps) return line + ", all bought";
+  if (bought >= kUpgradeSteps) return line + " all bought";
   // The figure in force now and after the next step: a bonus adds to the base, a rate replaces it.
   auto figure = [&](int steps) {
     if (steps == 0) return double(before);
@@ -22,7 +22,7 @@ std::string upgradeStepLine(const UpgradeTrack& track, float before, bool addsTo
     return addsToBase ? before + effect : effect;
   };
   const long percent = std::lround((figure(bought + 1) / figure(bought) - 1) * 100);
-  return line + ", next " + (percent >= 0 ? "+" : "") + std::to_string(percent) + " %";
+  return line + " next " + (percent >= 0 ? "+" : "") + std::to_string(percent) + " %";
 }
 
 void UpgradeStep::onFirstFrame() {

@@ -1,6 +1,6 @@
 // What an upgrade panel says beside its price: the steps bought ("3/10") and what
 // the next step adds to the figure the guns use, worked out from the same tables the
-// purchase applies ("3/10, next +29 %": a bullet hit goes from 1.8 to 2.3 damage).
+// purchase applies ("2/10 next +29 %": a bullet hit goes from 1.4 to 1.8 damage).
 // Damage counts the hit's whole damage (1 plus the bonus); the heat rate and the
 // targeting range count from the guns' built-in 15 before the first step.
 #pragma once

@@ -89,6 +89,8 @@ def aircraft():
                     "plane": f"{body}#Airplane", "Counter": "Canvas/Mission/Counter#Text",
                     "Objective": "Canvas/Mission/Objective#Text",
                     "Markers": [f"Canvas/Hud/Marker{i}#Image" for i in range(TARGET_COUNT)],
+                    "Cross": "Canvas/Hud/Cross#Image",
+                    "FlightPath": "Canvas/Hud/FlightPath#Image",
                     "Scattered": ["Targets/Target6", "Targets/Target7"],
                     "ScatterSpots": [f"Targets/ParkedSpots/Spot{i}" for i in range(len(PARKED_SPOTS))],
                     "Wreck": f"{body}/Wreck", "DefeatPanel": "Canvas/DefeatPanel", "ResultPanel": "Canvas/ResultPanel",
@@ -206,9 +208,11 @@ def mission_hud():
     counter = label("Counter", "Targets 0/8", (0, -30), (300, 44), anchor=(0.5, 1), font=30,
                     portrait=((0, -180), (300, 44), (0.5, 1)))
     # In portrait under the aircraft's read-outs, which stand at the top left.
+    # On a short screen a little right of the middle, clear of the read-outs at the top left.
     objective = label("Objective", "", (0, -66), (420, 28), anchor=(0.5, 1), font=18,
-                      portrait=((0, -216), (420, 28), (0.5, 1)))
-    stores = label("Stores", "", (0, -96), (420, 26), anchor=(0.5, 1), font=18, portrait=((0, -246), (420, 26), (0.5, 1)))
+                      portrait=((0, -216), (420, 28), (0.5, 1)), short=((30, -66), (300, 28), (0.5, 1)))
+    stores = label("Stores", "", (0, -96), (420, 26), anchor=(0.5, 1), font=18, portrait=((0, -246), (420, 26), (0.5, 1)),
+                   short=((30, -96), (300, 26), (0.5, 1)))
     return {"name": "Mission", "components": fill(), "children": [counter, objective, stores]}
 
 
@@ -241,7 +245,9 @@ def controls():
     """Touch controls feeding the aircraft's named axes, beside the keyboard and a controller."""
     # The stick at the bottom-left, the throttle and release in a column at the right edge, so
     # the two stay apart on a phone held upright.
-    stick = {"name": "Stick", "components": {**rect((120, 120), (180, 180), anchor=(0, 0)),
+    # On a short screen the stick is smaller, under the read-outs at the top-left, and the
+    # column closes up under Menu.
+    stick = {"name": "Stick", "components": {**rect((120, 120), (180, 180), anchor=(0, 0), short=((85, 85), (150, 150), (0, 0))),
                                              "Image": {"color": [0.1, 0.1, 0.12, 0.45]},
                                              "Joystick": {"radius": 80, "knob": "Canvas/Controls/Stick/Knob#UiRect",
                                                           "horizontalAxis": "Horizontal", "verticalAxis": "Vertical"}},
@@ -249,7 +255,9 @@ def controls():
                                                           "Image": {"color": [0.85, 0.85, 0.9, 0.8], "raycastTarget": False}}}]}
 
     def axis_button(name, text, pos, axis, color, font=20):
-        return button(name, text, pos, (140, 76), anchor=(1, 0), color=color, font=font, extra={"Button": {"axis": axis}})
+        low = ((pos[0], {230: 173, 145: 105, 60: 37}[pos[1]]), (140, 62), (1, 0))
+        return button(name, text, pos, (140, 76), anchor=(1, 0), color=color, font=font, extra={"Button": {"axis": axis}},
+                      short=low)
 
     # Stretched over the whole screen, so the corners' controls stay in the corners on a phone held upright.
     whole_screen = {"UiRect": {"anchorMin": [0, 0], "anchorMax": [1, 1], "size": [0, 0]}}
@@ -260,7 +268,7 @@ def controls():
         # Named for what it lets go: the bomb under the left wing and the rocket under the right.
         axis_button("Release", "Bomb & rocket", (-90, 60), "Fire3", (0.6, 0.15, 0.12, 0.9), font=17),
         button("Menu", "Menu", (-80, -44), (140, TAP), anchor=(1, 1), on_click=["Canvas/Controls/Menu#MiniMian.Mian"],
-               extra={"MiniMian": {}})]}
+               extra={"MiniMian": {}}, short=((-80, -37), (140, 62), (1, 1)))]}
 
 
 def templates():

@@ -36,8 +36,10 @@ def hold_button(name, text, pos, size=(76, 76), color=(0.25, 0.3, 0.4, 0.85)):
 
 
 def stick(path):
+    # Smaller on a short screen, so the hint beside it clears it.
     return {"name": "Stick", "components": {
         "UiRect": {"anchorMin": [0, 0], "anchorMax": [0, 0], "position": [110, 110], "size": [170, 170]},
+        "ShortRect": {"anchorMin": [0, 0], "anchorMax": [0, 0], "position": [75, 75], "size": [130, 130]},
         "Image": {"color": [1, 1, 1, 0.12]},
         "Joystick": {"radius": 60, "knob": f"{path}/Stick/Knob#UiRect"}},
         "children": [{"name": "Knob", "components": {"UiRect": {"size": [70, 70]},
@@ -49,12 +51,14 @@ def touch_field():
 
 
 # The mode buttons stand in a row under the health bar, three of them across a phone held upright.
+# On a short screen they are narrower and lower, between the objective and the stick.
 MODE_SLOTS = [(70, -110), (198, -110), (326, -110)]
+SHORT_MODE_SLOTS = {70: (60, -112), 198: (166, -112), 326: (272, -112)}
 
 
 def mode_button(name, text, pos, mode):
     return button(name, text, pos, (120, TAP), anchor=(0, 1), color=(0.3, 0.25, 0.45, 0.9), font=18,
-                  on_click=[f"Modes/{mode}#ControlSet.show"])
+                  on_click=[f"Modes/{mode}#ControlSet.show"], short=(SHORT_MODE_SLOTS[pos[0]], (100, 62), (0, 1)))
 
 
 # --- The town's buildings and props ------------------------------------------
@@ -160,7 +164,9 @@ HINTS = [("Canvas/SoldierControls/Shoot", "Shoot: the rifle fires at the cross")
 
 def hints():
     p = "Canvas/SoldierControls/Hint"
+    # On a short screen in smaller type between the stick and the buttons at the right.
     return label("Hint", "", (0, 24), (420, 30), font=18, anchor=(0.5, 0), portrait=((0, 320), (420, 30), (0.5, 0)),
+                 short=((-17, 20), (236, 26), (0.5, 0)), short_font=16,
                  extra={"ControlHints": {"Line": f"{p}#Text", "Controls": [c for c, _ in HINTS],
                                          "Hints": [h for _, h in HINTS]},
                         "DriveControls": {"Controller": "Soldier#OwnThirdPersonController",
@@ -378,10 +384,12 @@ def nest():
     p = "Nest"
     mount = f"{p}/Roof/Aim/GunMount/Mount"
     # The nest's fire button beside the alarm, over the soldier's buttons.
-    heat = {"name": "Heat", "components": {**rect((-50, 262), (76, 12), anchor=(1, 0)),
+    # On a short screen Menu leaves no room above it: the gauge goes beside it, over Car.
+    heat = {"name": "Heat", "components": {**rect((-50, 262), (76, 12), anchor=(1, 0), short=((-136, 211), (76, 12), (1, 0))),
                                            "Image": {"color": [0.2, 0.2, 0.2, 0.8], "raycastTarget": False},
                                            "Slider": {"minValue": 0, "maxValue": 100, "interactable": False}}}
     fire = button("Fire", "Nest", (-50, 218), (76, TAP), anchor=(1, 0), color=(0.7, 0.3, 0.1, 0.85), font=20,
+                  short=((-50, 209), (76, 62), (1, 0)),
                   extra={"buttenFier": {}, "GunTrigger": {"mount": mount}, "FixedButton": {}})
     fire["components"]["Button"] = {"onPress": [f"{p}/Hud/Controls/Fire#buttenFier.fierStar",
                                                 f"{p}/Hud/Controls/Fire#GunTrigger.pull"],
@@ -435,6 +443,7 @@ def hud():
                                            "ButtenFales": "Canvas/DefeatPanel/TryAgain"}}),
         button("MainMenu", "Main menu", (95, -50), (170, TAP), on_click=["Canvas/Menu#ManegerMin.quet"])])
     menu = button("Menu", "Menu", (-80, -44), (140, TAP), anchor=(1, 1), color=(0.5, 0.15, 0.15, 0.9),
+                  short=((-80, -37), (140, 62), (1, 1)),
                   on_click=["Canvas/Menu#ManegerMin.quet"], extra={"ManegerMin": {}})
     title = label("Title", "Soldiers 0/5", (0, -30), (300, 44), anchor=(0.5, 1), font=30,
                   portrait=((0, -160), (300, 44), (0.5, 1)))

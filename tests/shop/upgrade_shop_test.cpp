@@ -157,18 +157,18 @@ double figureAfter(const Track& t, int bought) {
 }
 
 std::string stepLine(const Track& t, int bought) {
-  if (bought == 10) return "10/10, all bought";
+  if (bought == 10) return "10/10 all bought";
   const long percent = std::lround((figureAfter(t, bought + 1) / figureAfter(t, bought) - 1) * 100);
-  return std::to_string(bought) + "/10, next " + (percent >= 0 ? "+" : "") + std::to_string(percent) + " %";
+  return std::to_string(bought) + "/10 next " + (percent >= 0 ? "+" : "") + std::to_string(percent) + " %";
 }
 
 std::string stepPath(const Track& t) { return "Canvas/Shop/UpgradePanels/" + std::string(t.panel) + "/Step"; }
 
 TEST(UpgradeStepLine, ReadsAsWorkedOutByHand) {
   // The worked examples: a hit from 1.4 to 1.8 damage, heat from 15 to 13 a second, range 15 to 17.
-  EXPECT_EQ(stepLine(kDamage, 2), "2/10, next +29 %");
-  EXPECT_EQ(stepLine(kHeat, 0), "0/10, next -13 %");
-  EXPECT_EQ(stepLine(kRange, 0), "0/10, next +13 %");
+  EXPECT_EQ(stepLine(kDamage, 2), "2/10 next +29 %");
+  EXPECT_EQ(stepLine(kHeat, 0), "0/10 next -13 %");
+  EXPECT_EQ(stepLine(kRange, 0), "0/10 next +13 %");
 }
 
 TEST_P(UpgradeTrack, StepLineTellsTheStepsBoughtAndWhatTheNextAdds) {
@@ -198,7 +198,7 @@ TEST_P(UpgradeTrack, StepLineOfAFullTrackSaysAllBought) {
   for (int i = 0; i < 10; ++i) keys += std::string("store int ") + t.stepKeys[i] + " " + std::to_string(i + 2) + "\n";
   RunResult run = playScene("Scene", keys + kOpenUpgrades + "wait 1\n");
   ASSERT_EQ(run.status, 0) << run.out;
-  EXPECT_EQ(shownText(run.state(), stepPath(t)), "10/10, all bought");
+  EXPECT_EQ(shownText(run.state(), stepPath(t)), "10/10 all bought");
 }
 
 INSTANTIATE_TEST_SUITE_P(Panels, UpgradeTrack, ::testing::Values(kDamage, kHeat, kRange),
