@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "flight/Airplane.h"
+#include "flight/Engine.h"
 #include "flight/HeadsUpDisplay.h"
 #include "flight/Weapon.h"
 #include "flight/hud_placement.h"
@@ -148,6 +149,15 @@ void StrikeMission::placeMarkers() {
 
 void StrikeMission::finish(bool landed) {
   finished = true;
+  // The strike is over: the aircraft stands with its engine off and its brakes on, and its
+  // read-outs, drawn by its own frame, would otherwise run over the result panel.
+  if (Airplane* a = plane.get(); a && a->enabled()) {
+    a->throttle = 0;
+    if (Engine* e = a->engine.get()) e->throttle = 0;
+    for (Ref<WheelCollider>& w : a->brakes)
+      if (WheelCollider* wheel = w.get()) wheel->brakeTorque = a->brakeTorque;
+    a->setEnabled(false);
+  }
   earned = total * CashPerTarget + (landed ? LandingBonus : 0);
   SettingsStore& store = engine().store();
   payIntoWallet(store, earned);

@@ -7,7 +7,12 @@ from scene_parts import *
 
 RUNWAY_START_Z = -280
 TARGET_COUNT = 8
-TARGETS_Z = 1490  # down the runway's line, where a climb to cruise height and a shallow dive bring the aircraft
+# A convoy strung out along the road that runs on down the runway's line. Its vehicles stand a
+# release apart (4 s at 120 knots is some 250 m), so one pass along the road can take one with each
+# load; the first stands where a climb off the runway and a shallow dive bring the aircraft.
+CONVOY_Z = 1172
+CONVOY_GAP = 350
+CONVOY_LEN = 6
 WING_CURVES = {"template": "wing_curves"}
 
 
@@ -83,7 +88,7 @@ def aircraft():
     return {"name": body, "tag": "Aircraft", "transform": {"position": [0, 1.25, RUNWAY_START_Z]},
             "components": {
                 "StoresMagazine": {"stations": [f"{body}/StationLeft#WeaponDropper", f"{body}/StationRight#WeaponDropper"],
-                                   "Loads": 3, "Status": "Canvas/Mission/Stores#Text", "RunwayX": [-15, 15],
+                                   "Loads": 4, "Status": "Canvas/Mission/Stores#Text", "RunwayX": [-15, 15],
                                    "RunwayZ": [RUNWAY_START_Z - 20, RUNWAY_START_Z + 680], "RearmSpeed": 3},
                 "StrikeMission": {
                     "plane": f"{body}#Airplane", "Counter": "Canvas/Mission/Counter#Text",
@@ -97,7 +102,9 @@ def aircraft():
                     "ResultTime": "Canvas/ResultPanel/Time#Text", "ResultCash": "Canvas/ResultPanel/Cash#Text",
                     "ResultBest": "Canvas/ResultPanel/Best#Text",
                     "HideAtEnd": ["Canvas/Controls/Stick", "Canvas/Controls/ThrottleUp", "Canvas/Controls/ThrottleDown",
-                                  "Canvas/Controls/Release", "Canvas/Hud/Cross", "Canvas/Hud/FlightPath"],
+                                  "Canvas/Controls/Release", "Canvas/Hud/Cross", "Canvas/Hud/FlightPath",
+                                  # The panels carry their own way back to the menu.
+                                  "Canvas/Controls/Menu"],
                     "MaxSinkRate": 6, "MaxBank": 35, "RunwayX": [-15, 15], "RunwayZ": [RUNWAY_START_Z - 20, RUNWAY_START_Z + 680],
                     "CashPerTarget": 300, "LandingBonus": 1500},
                 # One slab from tip to tip: it is what touches the ground, and the body's
@@ -121,7 +128,7 @@ def airfield():
              for i in range(int(runway_len / 40) - 1)]
     hills = []
     for i, (x, z, r, h) in enumerate([(-260, 300, 140, 60), (320, 700, 180, 90), (-420, 1100, 220, 120),
-                                      (380, 1700, 200, 80), (-440, 2300, 260, 140), (700, 3600, 400, 220)]):
+                                      (380, 1700, 200, 80), (-440, 2300, 260, 140), (-900, 3900, 400, 220)]):
         # A dome of base radius r and height h: the cap of a sphere sunk into the ground, so
         # its collider (a sphere scales only as a whole) is the hill that is seen.
         radius = (r * r + h * h) / (2 * h)
@@ -142,6 +149,7 @@ def airfield():
                  (0.22, 0.22, 0.24, 1))] + marks},
         mesh("Tower", "box", (-40, 6, -200), (6, 12, 6), (0.7, 0.7, 0.65, 1)),
         {"name": "Hills", "children": hills},
+        road(),
     ]
 
 
@@ -155,14 +163,20 @@ def ground_target(i, x, z):
                              "AudioSource": {"clip": "explosion", "playOnAwake": True, "spatialBlend": 1}}}]}
 
 
-# Where the two vehicles parked beside the column may stand: the mission draws a spot for each.
-PARKED_SPOTS = [(-40, TARGETS_Z + 30), (36, TARGETS_Z + 70), (-70, TARGETS_Z - 40), (60, TARGETS_Z + 130),
-                (-30, TARGETS_Z + 160), (80, TARGETS_Z + 10)]
+# Where the two vehicles pulled up further down the road may stand: the mission draws a spot for
+# each, so a second run finds the end of the convoy elsewhere. The spots keep the convoy's gap,
+# so one pass still takes one vehicle a load.
+PARKED_SPOTS = [(-2, CONVOY_Z + (CONVOY_LEN + i) * CONVOY_GAP) for i in range(3)]
+
+
+def road():
+    """A dirt road from the runway's end along the convoy: the way to the targets, seen from the air."""
+    start, end = RUNWAY_START_Z + 700, PARKED_SPOTS[-1][1] + 200
+    return mesh("Road", "box", (-2, 0.02, (start + end) / 2), (12, 0.02, end - start), (0.52, 0.45, 0.34, 1))
 
 
 def targets():
-    # A column of heavy vehicles nose to tail on the runway's line, and two parked beside it.
-    spots = [(-2, TARGETS_Z + i * 16) for i in range(6)] + PARKED_SPOTS[:2]
+    spots = [(-2, CONVOY_Z + i * CONVOY_GAP) for i in range(CONVOY_LEN)] + PARKED_SPOTS[:2]
     parked = {"name": "ParkedSpots", "children": [{"name": f"Spot{i}", "transform": {"position": [x, 1.5, z]}}
                                                   for i, (x, z) in enumerate(PARKED_SPOTS)]}
     return {"name": "Targets", "children": [ground_target(i, x, z) for i, (x, z) in enumerate(spots)] + [parked]}
@@ -196,11 +210,12 @@ def hud():
 
 
 def markers():
-    """A red square round each target on the screen, placed by the mission."""
-    red = (1, 0.3, 0.2, 0.95)
+    """A yellow square round each target on the screen, placed by the mission: yellow, because the
+    convoy lies ahead down the road, behind the aircraft's red tail in the chase view."""
+    yellow = (1, 0.9, 0.1, 0.95)
     return [image(f"Marker{i}", (0, 0), (30, 30), (0, 0, 0, 0), extra={"Image": {"color": [0, 0, 0, 0], "raycastTarget": False}},
-                  children=[bar("Top", (0, 14), (30, 3), red), bar("Bottom", (0, -14), (30, 3), red),
-                            bar("Left", (-14, 0), (3, 30), red), bar("Right", (14, 0), (3, 30), red)])
+                  children=[bar("Top", (0, 14), (30, 3), yellow), bar("Bottom", (0, -14), (30, 3), yellow),
+                            bar("Left", (-14, 0), (3, 30), yellow), bar("Right", (14, 0), (3, 30), yellow)])
             for i in range(TARGET_COUNT)]
 
 
