@@ -89,6 +89,7 @@ class Mixer {
   Listener listener_;
   Limiter limiter_;
   std::vector<Source> sources_;
+  bool saidFull_ = false;  // "all sources are in use" written since the last one was freed
   std::vector<Voice> oneShots_;
   std::uint64_t nextStartOrder_ = 1;
 };
