@@ -26,7 +26,13 @@ double exactFrameSeconds(float dt) {
 
 AudioSystem::AudioSystem(DebugLog& log, AudioSystemConfig config)
     : log_(log),
-      mixer_(audio::MixerConfig{audio::kSampleRate, config.maxSources, config.maxOneShotVoices, config.masterVolume}, &log),
+      mixer_(audio::MixerConfig{.sampleRate = audio::kSampleRate,
+                                .maxSources = config.maxSources,
+                                .maxOneShotVoices = config.maxOneShotVoices,
+                                .masterVolume = config.masterVolume,
+                                .limit = true,
+                                .limiter = {}},
+             &log),
       clips_(&log),
       silence_(std::make_shared<const audio::Clip>()),
       output_(std::make_unique<DiscardedMix>(mixer_.sampleRate())),

@@ -267,6 +267,10 @@ LOADING_TIPS = [
 ]
 
 
+# What the loading screen's title and the line under it say of a scene other than the level scene.
+SCENE_TITLES = {"Scene": ("Main menu", "Levels, shop and garage")}
+
+
 def loading_screen(places=(), loaders=()):
     """The loaders' progress bar ("Canvas/Loading/Bar") and "%" text, on a screen of
     their own: a full-screen panel, shown with the bar, with what is loading, its
@@ -283,7 +287,9 @@ def loading_screen(places=(), loaders=()):
         "Bar": f"{path}/Bar", "Screen": f"{path}/Screen", "Title": f"{path}/Screen/Title",
         "Place": f"{path}/Screen/Place", "Tip": f"{path}/Screen/Tip",
         "Loaders": [f"{l}#LoadingBarScript" for l in loaders],
-        "Places": [p[0].upper() + p[1:] for p in places], "Tips": LOADING_TIPS}},
+        "Places": [p[0].upper() + p[1:] for p in places], "Tips": LOADING_TIPS,
+        "Scenes": list(SCENE_TITLES), "SceneTitles": [t for t, _ in SCENE_TITLES.values()],
+        "SceneLines": [l for _, l in SCENE_TITLES.values()]}},
         "children": [
             screen,
             {"name": "Bar", "components": {**rect((0, -80), (560, 24), portrait=((0, -80), (400, 24), (0.5, 0.5))), "Image": {"color": [0.2, 0.8, 0.3, 1]},

@@ -64,6 +64,24 @@ TEST(ShopCard, GunsShowTheirFireRateAndDamage) {
         {"click Buy\n", 1, "Twin", "Fire rate 4 a frame   Damage 4 a frame", "In use", "$0"}});
 }
 
+TEST(ShopCard, GunsShowTheHeatTheyGatherWithTheUpgradeBoughtSoFar) {
+  // From cold, a gun overheats at 100: at the built-in 15 a second after 6.7 s; with the
+  // heat upgrade's first step (13) after 7.7 s, its fourth (8) after 12.5 s.
+  struct Case {
+    const char* stored;  // the heat upgrade's effect key, or none
+    const char* line;
+  } cases[] = {{"", "Heat 15/s, overheats in 6.7 s"},
+               {"store float Hotafier211 13\n", "Heat 13/s, overheats in 7.7 s"},
+               {"store float Hotafier211 8\n", "Heat 8/s, overheats in 12.5 s"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.line);
+    RunResult r = runOverrun({GAME_CONTENT_DIR, "--scene Scene --state -"},
+                             std::string(c.stored) + "wait 2\nclick Cars\nwait 2\nclick Guns\nwait 2\nclick >\nwait 2\n");
+    ASSERT_EQ(r.status, 0) << r.out;
+    EXPECT_EQ(shownText(r.state(), "Canvas/Shop/Browse/Buy/GunBuy/Heat"), c.line) << "the same for every gun";
+  }
+}
+
 TEST(ShopCard, TheCarsNotEnoughCashPanelClosesAndTheCarStaysForSale) {
   const std::string open = testFile("_open.json");
   RunResult r = runOverrun({GAME_CONTENT_DIR, "--scene Scene --state -"},
