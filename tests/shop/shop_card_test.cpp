@@ -41,8 +41,11 @@ void play(const std::string& buy, const std::string& toCarousel, const std::vect
     EXPECT_EQ(shownText(state, buy + "/Badge"), s.badge);
     EXPECT_EQ(shownText(state, buy + "/Price"), s.price);
     EXPECT_EQ(shownText(state, buy + "/Buy"), "Buy") << "the carousel's own Buy stays";
-    for (int other = 0; other < 4; ++other)
-      if (other != s.entry) EXPECT_EQ(shownText(state, buy + "/Card" + std::to_string(other) + "/Name"), "<hidden>");
+    for (int other = 0; other < 4; ++other) {
+      if (other != s.entry) {
+        EXPECT_EQ(shownText(state, buy + "/Card" + std::to_string(other) + "/Name"), "<hidden>");
+      }
+    }
   }
 }
 
