@@ -3,6 +3,8 @@
 #include <DetourAlloc.h>
 #include <RecastAlloc.h>
 
+#include <mutex>
+
 #include "backends/heap/size_class_heap.h"
 
 namespace ovr::nav {
@@ -16,18 +18,36 @@ SizeClassHeap& heap() {
   return *kept;
 }
 
-void* allocateRecast(size_t size, rcAllocHint) { return heap().allocate(size); }
-void* allocateDetour(size_t size, dtAllocHint) { return heap().allocate(size); }
-void release(void* p) { heap().release(p); }
+// The mesh is baked again on a worker thread while the crowd walks the old
+// one, so the free lists are shared between two threads.
+std::mutex& heapLock() {
+  static std::mutex* kept = new std::mutex;
+  return *kept;
+}
+
+void* allocate(size_t size) {
+  std::lock_guard lock(heapLock());
+  return heap().allocate(size);
+}
+void* allocateRecast(size_t size, rcAllocHint) { return allocate(size); }
+void* allocateDetour(size_t size, dtAllocHint) { return allocate(size); }
+void release(void* p) {
+  std::lock_guard lock(heapLock());
+  heap().release(p);
+}
 
 }  // namespace
 
 void usePooledNavigationHeap() {
   heap();
+  heapLock();
   rcAllocSetCustom(allocateRecast, release);
   dtAllocSetCustom(allocateDetour, release);
 }
 
-long long navigationHeapSystemAllocations() { return heap().systemAllocations(); }
+long long navigationHeapSystemAllocations() {
+  std::lock_guard lock(heapLock());
+  return heap().systemAllocations();
+}
 
 }  // namespace ovr::nav

@@ -19,6 +19,9 @@ constexpr float kMaxAgentRadius = 2.0f;
 constexpr float kMovedByHand = 1e-3f;
 // Slower than this an agent keeps the facing it has.
 constexpr float kTurningSpeed = 0.05f;
+// Frames after the mesh was made in which a change of the static colliders is
+// baked at once rather than off the frame.
+constexpr int64_t kLayoutFrames = 2;
 
 std::string pointText(Vec3 p) {
   char text[96];
@@ -28,8 +31,8 @@ std::string pointText(Vec3 p) {
 
 }  // namespace
 
-NavigationSystem::NavigationSystem(DebugLog& log, nav::BuildSettings build, int maxAgents)
-    : log_(log), build_(build), maxAgents_(maxAgents) {
+NavigationSystem::NavigationSystem(DebugLog& log, nav::BuildSettings build, int maxAgents, int swapFrames)
+    : log_(log), build_(build), maxAgents_(maxAgents), swapFrames_(std::max(swapFrames, 0)) {
   // Short-lived colliders without a body (impact marks) come and go in play.
   statics_.reserve(kStaticsAhead);
 }
@@ -57,6 +60,7 @@ const nav::NavMesh* NavigationSystem::mesh() {
 void NavigationSystem::ensureMesh(bool mayLoadFile) {
   if (meshTried_ || !world_) return;
   meshTried_ = true;
+  meshMadeFrame_ = world_->time().frameCount;
   // What the mesh is made of, to see later changes against.
   staticsAddedOrRemoved_ = false;
   for (StaticCollider& s : statics_) s.inMesh = shapesWalkableGeometry(*s.collider);
@@ -70,24 +74,29 @@ void NavigationSystem::ensureMesh(bool mayLoadFile) {
       log_.line(loaded.error + "; baking the scene's colliders instead");
     }
   }
-  if (!mesh_) {
-    nav::WalkableGeometry geometry = sceneWalkableGeometry(*world_);
-    if (geometry.triangleCount() == 0) return;  // nothing to walk on: agents stay off the mesh
-    nav::NavMeshResult built = nav::buildNavMesh(geometry, build_);
-    if (!built.ok()) {
-      log_.line(built.error + " (scene '" + world_->activeSceneName() + "')");
-      return;
+  if (mesh_) {
+    crowd_ = std::make_unique<nav::NavCrowd>(*mesh_, crowdSettings());
+    if (!crowd_->isValid()) {
+      log_.line(crowd_->lastError());
+      crowd_.reset();
     }
-    mesh_ = std::move(built.mesh);
+    return;
   }
+  adopt(NavMeshRebuild::bake(sceneWalkableGeometry(*world_), build_, crowdSettings()));
+}
+
+nav::CrowdSettings NavigationSystem::crowdSettings() const {
   nav::CrowdSettings crowd;
   crowd.maxAgents = maxAgents_;
   crowd.maxAgentRadius = kMaxAgentRadius;
-  crowd_ = std::make_unique<nav::NavCrowd>(*mesh_, crowd);
-  if (!crowd_->isValid()) {
-    log_.line(crowd_->lastError());
-    crowd_.reset();
-  }
+  return crowd;
+}
+
+void NavigationSystem::adopt(NavMeshRebuild::Baked baked) {
+  if (!baked.meshError.empty()) log_.line(baked.meshError + " (scene '" + world_->activeSceneName() + "')");
+  if (!baked.crowdError.empty()) log_.line(baked.crowdError);
+  mesh_ = std::move(baked.mesh);
+  crowd_ = std::move(baked.crowd);
 }
 
 bool NavigationSystem::staticCollidersChanged() const {
@@ -97,7 +106,22 @@ bool NavigationSystem::staticCollidersChanged() const {
   return false;
 }
 
-void NavigationSystem::rebuildMesh() {
+void NavigationSystem::startRebuild() {
+  // What the new mesh is made of, to see later changes against.
+  staticsAddedOrRemoved_ = false;
+  for (StaticCollider& s : statics_) s.inMesh = shapesWalkableGeometry(*s.collider);
+  // The baked file holds the colliders as they were: the change is baked from the scene.
+  rebuild_.start(sceneWalkableGeometry(*world_), build_, crowdSettings());
+  // A mesh made in a scene's first frame meets the scene still laying itself
+  // out (a level shows its arrangement in its first frames): a change that
+  // soon is part of the load, and is baked at once.
+  const bool layingOut = world_->time().frameCount - meshMadeFrame_ <= kLayoutFrames;
+  framesToSwap_ = layingOut ? 0 : swapFrames_;
+  if (framesToSwap_ == 0) swapInRebuild();
+}
+
+void NavigationSystem::swapInRebuild() {
+  NavMeshRebuild::Baked baked = rebuild_.take();
   // The agents keep their destinations; they rejoin the new crowd where they stand.
   for (Record& r : records_) {
     r.handle = {};
@@ -105,10 +129,8 @@ void NavigationSystem::rebuildMesh() {
   }
   crowd_.reset();
   mesh_.reset();
-  meshTried_ = false;
   fromFile_ = false;
-  // The baked file holds the colliders as they were: the change is baked from the scene.
-  ensureMesh(false);
+  adopt(std::move(baked));
   ++rebuilds_;
 }
 
@@ -128,6 +150,8 @@ void NavigationSystem::untrackCollider(const Collider& c) {
 }
 
 void NavigationSystem::dropMesh() {
+  // A bake for the scene left behind is of no use.
+  rebuild_.take();
   for (Record& r : records_) {
     r.handle = {};
     r.hasDestination = false;
@@ -208,7 +232,9 @@ void NavigationSystem::sceneChanged(World& world) {
 
 void NavigationSystem::frameBegin(World& world) {
   world_ = &world;
-  if (meshTried_ && staticCollidersChanged()) rebuildMesh();
+  if (rebuild_.underWay() && --framesToSwap_ <= 0) swapInRebuild();
+  // Changes made during a bake are against what that bake was made of.
+  if (!rebuild_.underWay() && meshTried_ && staticCollidersChanged()) startRebuild();
   if (records_.size() == freeSlots_.size()) return;
   ensureMesh();
   if (!crowd_) return;

@@ -12,9 +12,18 @@
 // Once made, the mesh follows the scene's static colliders: one coming alive
 // or being removed marks it out of date, and a check at each frame's start
 // (one look at each static collider) sees those switched on or off. An
-// out-of-date mesh is baked again from the colliders, at most once a frame,
-// before the crowd moves; the agents are put back on the new mesh where they
-// stand and walk on to the destinations they had.
+// out-of-date mesh is baked again from a copy of the colliders' geometry on a
+// worker thread (engine/navigation/nav_mesh_rebuild.h), so the frame that sees
+// the change does not stall; the old mesh and crowd go on serving the agents
+// and the queries meanwhile. The new mesh takes over at the start of a fixed
+// count of frames after the change (`swapFrames`; that frame waits for the
+// bake if it is still going), never when the thread happens to finish, so a
+// run replays the same on any machine. Changes made while a bake is under way
+// are seen once it has taken over. A change seen within two frames of the
+// mesh being first made (the scene still showing its arrangement) is baked
+// at once, as part of the load. The agents are put back on the new mesh
+// where they stand and walk on to the destinations they had. A swap count of
+// 0 bakes in the frame that sees the change.
 //
 // The crowd moves once per frame, at the start of the frame (frameBegin),
 // by the frame's scaled time: destinations set during a frame are walked from
@@ -32,6 +41,7 @@
 #include "backends/navigation/build_settings.h"
 #include "backends/navigation/nav_crowd.h"
 #include "backends/navigation/nav_mesh.h"
+#include "engine/navigation/nav_mesh_rebuild.h"
 #include "engine/system.h"
 #include "platform/log.h"
 #include "platform/navigation.h"
@@ -43,7 +53,12 @@ class World;
 
 class NavigationSystem final : public EngineSystem, public NavLink, public NavigationQueries {
  public:
-  explicit NavigationSystem(DebugLog& log, nav::BuildSettings build = {}, int maxAgents = 512);
+  // One second at 60 frames a second: a level's bake takes some tens of
+  // milliseconds on a desktop core and a few times that on a phone's.
+  static constexpr int kSwapFrames = 60;
+
+  explicit NavigationSystem(DebugLog& log, nav::BuildSettings build = {}, int maxAgents = 512,
+                            int swapFrames = kSwapFrames);
   ~NavigationSystem() override;
   NavigationSystem(const NavigationSystem&) = delete;
   NavigationSystem& operator=(const NavigationSystem&) = delete;
@@ -61,8 +76,11 @@ class NavigationSystem final : public EngineSystem, public NavLink, public Navig
   const nav::NavMesh* currentMesh() const { return mesh_.get(); }
   // Whether the current mesh came from a baked file.
   bool meshFromFile() const { return fromFile_; }
-  // How many times the current scene's mesh was baked again after its static colliders changed.
+  // How many times the current scene's mesh was baked again after its static
+  // colliders changed (counted when the new mesh takes over).
   int rebuildCount() const { return rebuilds_; }
+  // Whether a mesh for changed colliders is being baked and has not taken over yet.
+  bool rebuildUnderWay() const { return rebuild_.underWay(); }
   // Walking agents in the crowd now.
   int agentCount() const { return crowd_ ? crowd_->agentCount() : 0; }
 
@@ -109,7 +127,10 @@ class NavigationSystem final : public EngineSystem, public NavLink, public Navig
   void ensureMesh(bool mayLoadFile = true);
   void dropMesh();
   bool staticCollidersChanged() const;
-  void rebuildMesh();
+  void startRebuild();
+  void swapInRebuild();
+  void adopt(NavMeshRebuild::Baked baked);
+  nav::CrowdSettings crowdSettings() const;
   void trackStaticCollider(Collider& c);
   void untrackCollider(const Collider& c);
   Record* recordOf(const NavAgent& agent);
@@ -133,6 +154,10 @@ class NavigationSystem final : public EngineSystem, public NavLink, public Navig
   std::vector<StaticCollider> statics_;
   bool staticsAddedOrRemoved_ = false;  // since the mesh was made
   int rebuilds_ = 0;
+  int swapFrames_;
+  int framesToSwap_ = 0;
+  int64_t meshMadeFrame_ = 0;  // the frame count when the mesh was first made  // frame starts left until the bake under way takes over
+  NavMeshRebuild rebuild_;  // last: its worker stops before the members it fills go
 };
 
 }  // namespace ovr

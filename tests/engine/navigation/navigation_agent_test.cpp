@@ -3,7 +3,11 @@
 #include <cmath>
 #include <filesystem>
 #include <fstream>
+#include <string>
+#include <vector>
 
+#include "backends/navigation/nav_mesh_builder.h"
+#include "engine/navigation/scene_geometry.h"
 #include "platform/physics.h"
 #include "tests/engine/navigation/navigation_test_world.h"
 #include "tests/support/overrun_run.h"
@@ -133,11 +137,19 @@ TEST(NavigationQueries, SampleAndPathOverTheSceneMesh) {
 // The scene's static colliders change after the mesh was made (a level shows
 // its next arrangement): the mesh is made again before the agents move on.
 
+// The mesh is made in the first frame; changes in the two frames after it
+// are baked at once, as part of the scene's load.
+constexpr int kPastLayout = 3;
+
 // gate.json's wall, switched off from the start (so not found by its path).
 Object& gateWall(NavigationTestWorld& t) { return t.object("Gate").transform().children()[0]->object(); }
 
-TEST(NavMeshRebuild, AWallSwitchedOnInFrontOfAWalkingAgentIsWalkedRound) {
-  NavigationTestWorld t;
+// The wall is seen at once, or five frames later (a tenth of a second at these
+// frames, 0.35 m of walking): either way the agent goes round it.
+class WallInFront : public ::testing::TestWithParam<int> {};
+
+TEST_P(WallInFront, AWallSwitchedOnInFrontOfAWalkingAgentIsWalkedRound) {
+  NavigationTestWorld t(GetParam());
   t.load("gate");
   NavAgent& agent = t.agent("Walker");
   Transform& body = t.object("Walker").transform();
@@ -159,6 +171,9 @@ TEST(NavMeshRebuild, AWallSwitchedOnInFrontOfAWalkingAgentIsWalkedRound) {
   EXPECT_EQ(t.navigation.rebuildCount(), 1);
 }
 
+INSTANTIATE_TEST_SUITE_P(NavMeshRebuild, WallInFront, ::testing::Values(0, 5),
+                         [](const auto& p) { return "SwapAfter" + std::to_string(p.param) + "Frames"; });
+
 struct RebuildCase {
   const char* name;
   const char* scene;
@@ -170,15 +185,19 @@ void PrintTo(const RebuildCase& c, std::ostream* os) { *os << c.name; }
 
 class NavMeshRebuildOn : public ::testing::TestWithParam<RebuildCase> {};
 
+// Baked in the frame that sees the change, or taken over four frames later.
+// A removal is seen at the start of the frame after the one it was asked in.
 TEST_P(NavMeshRebuildOn, TheNextPathSeesTheChangeAndTheMeshIsMadeOnce) {
-  NavigationTestWorld t;
+  for (int swapFrames : {0, 4}) {
+  SCOPED_TRACE("swap after " + std::to_string(swapFrames) + " frames");
+  NavigationTestWorld t(swapFrames);
   t.load(GetParam().scene);
-  t.frames(1);
+  t.frames(kPastLayout);
   auto* queries = t.world->service<NavigationQueries>();
   NavMeshPath before, after;
   ASSERT_TRUE(queries->calculatePath(kStart, kGoal, before));
   GetParam().change(t);
-  t.frames(2);
+  t.frames(2 + swapFrames);
   ASSERT_TRUE(queries->calculatePath(kStart, kGoal, after));
   if (GetParam().wallAfter) {
     EXPECT_LT(before.length, 10.5f);
@@ -190,6 +209,7 @@ TEST_P(NavMeshRebuildOn, TheNextPathSeesTheChangeAndTheMeshIsMadeOnce) {
   t.frames(5);
   EXPECT_EQ(t.navigation.rebuildCount(), 1) << "once for the change, not on every frame";
   EXPECT_TRUE(t.agent("Walker").isOnNavMesh());
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -212,6 +232,130 @@ INSTANTIATE_TEST_SUITE_P(
                     },
                     true}),
     [](const auto& p) { return std::string(p.param.name); });
+
+// Walls switched on in gate.json are seen at the next frame's start; with a
+// swap count of 5 the new mesh takes over at the start of the fifth frame
+// after that one, and until then paths and the crowd use the old mesh.
+TEST(NavMeshRebuild, TheNewMeshTakesOverAtItsFixedFrameAndTheOldOneServesUntilThen) {
+  NavigationTestWorld t(5);
+  t.load("gate");
+  t.frames(kPastLayout);
+  auto* queries = t.world->service<NavigationQueries>();
+  const nav::NavMesh* old = t.navigation.currentMesh();
+  ASSERT_NE(old, nullptr);
+  gateWall(t).setActive(true);
+  t.frames(1);  // sees the change
+  for (int frame = 0; frame < 5; ++frame) {
+    SCOPED_TRACE("after the frame " + std::to_string(frame) + " frames after the one that saw the change");
+    EXPECT_TRUE(t.navigation.rebuildUnderWay());
+    EXPECT_EQ(t.navigation.rebuildCount(), 0);
+    EXPECT_EQ(t.navigation.currentMesh(), old);
+    NavMeshPath path;
+    ASSERT_TRUE(queries->calculatePath(kStart, kGoal, path));
+    EXPECT_LT(path.length, 10.5f) << "straight through: the old mesh has no wall";
+    EXPECT_TRUE(t.agent("Walker").isOnNavMesh());
+    t.frames(1);
+  }
+  EXPECT_FALSE(t.navigation.rebuildUnderWay());
+  EXPECT_EQ(t.navigation.rebuildCount(), 1);
+  NavMeshPath path;
+  ASSERT_TRUE(queries->calculatePath(kStart, kGoal, path));
+  EXPECT_GT(path.length, 13.0f) << "round the wall";
+  EXPECT_TRUE(t.agent("Walker").isOnNavMesh()) << "put back on the new mesh";
+}
+
+// The mesh baked on the worker is the very mesh a bake in the frame makes, and
+// the one the builder makes from the scene's geometry directly.
+TEST(NavMeshRebuild, TheMeshBakedOffTheFrameEqualsOneBakedInIt) {
+  auto bakedAfterChange = [](int swapFrames) {
+    NavigationTestWorld t(swapFrames);
+    t.load("gate");
+    t.frames(kPastLayout);
+    gateWall(t).setActive(true);
+    t.frames(1);
+    EXPECT_EQ(t.navigation.rebuildUnderWay(), swapFrames > 0);
+    t.frames(swapFrames);
+    EXPECT_EQ(t.navigation.rebuildCount(), 1);
+    const nav::NavMesh* mesh = t.navigation.currentMesh();
+    EXPECT_NE(mesh, nullptr);
+    nav::NavMeshResult direct = nav::buildNavMesh(sceneWalkableGeometry(*t.world));
+    EXPECT_TRUE(direct.ok()) << direct.error;
+    auto bytes = [](const nav::NavMesh& m) {
+      auto data = m.detourData();
+      return std::vector<std::uint8_t>(data.begin(), data.end());
+    };
+    EXPECT_EQ(bytes(*mesh), bytes(*direct.mesh));
+    return mesh ? bytes(*mesh) : std::vector<std::uint8_t>{};
+  };
+  const std::vector<std::uint8_t> inFrame = bakedAfterChange(0);
+  ASSERT_FALSE(inFrame.empty());
+  EXPECT_EQ(bakedAfterChange(7), inFrame);
+}
+
+// A wall switched on while the bake for another change is under way is not in
+// that bake: it is baked once that mesh has taken over.
+TEST(NavMeshRebuild, AChangeDuringABakeIsBakedAfterItTakesOver) {
+  NavigationTestWorld t(3);
+  t.load("wall");
+  t.frames(kPastLayout);
+  auto* queries = t.world->service<NavigationQueries>();
+  Object& wall = t.object("Wall");
+  wall.setActive(false);
+  t.frames(2);  // seen, and one frame into the bake
+  wall.setActive(true);
+  t.frames(2);  // the bake without the wall takes over
+  EXPECT_EQ(t.navigation.rebuildCount(), 1);
+  NavMeshPath path;
+  ASSERT_TRUE(queries->calculatePath(kStart, kGoal, path));
+  EXPECT_LT(path.length, 10.5f) << "the first bake has no wall";
+  EXPECT_TRUE(t.navigation.rebuildUnderWay()) << "the wall's return is being baked";
+  t.frames(3);
+  EXPECT_EQ(t.navigation.rebuildCount(), 2);
+  ASSERT_TRUE(queries->calculatePath(kStart, kGoal, path));
+  EXPECT_GT(path.length, 13.0f) << "round the wall again";
+}
+
+// A scene loaded while a bake for the last one is under way drops that bake;
+// a world torn down mid-bake waits for it.
+TEST(NavMeshRebuild, ASceneChangeDuringABakeDropsIt) {
+  {
+    NavigationTestWorld t(50);
+    t.load("gate");
+    t.frames(kPastLayout);
+    gateWall(t).setActive(true);
+    t.frames(2);
+    ASSERT_TRUE(t.navigation.rebuildUnderWay());
+    t.load("wall");
+    EXPECT_FALSE(t.navigation.rebuildUnderWay());
+    t.frames(60);
+    EXPECT_EQ(t.navigation.rebuildCount(), 0);
+    NavMeshPath path;
+    ASSERT_TRUE(t.world->service<NavigationQueries>()->calculatePath(kStart, kGoal, path));
+    EXPECT_GT(path.length, 13.0f) << "the new scene's own wall";
+  }
+  NavigationTestWorld t(50);
+  t.load("wall");
+  t.frames(kPastLayout);
+  t.object("Wall").setActive(false);
+  t.frames(2);
+  EXPECT_TRUE(t.navigation.rebuildUnderWay());
+}
+
+// A level shows its arrangement in its first frames, after the mesh was made
+// for its first agents: that change is baked at once whatever the swap count.
+TEST(NavMeshRebuild, AChangeInTheTwoFramesAfterTheMeshWasMadeIsBakedAtOnce) {
+  for (int changedAfter : {1, 2, 3}) {
+    SCOPED_TRACE("changed after frame " + std::to_string(changedAfter));
+    NavigationTestWorld t(50);
+    t.load("gate");
+    t.frames(changedAfter);
+    gateWall(t).setActive(true);
+    t.frames(1);  // sees it
+    const bool atOnce = changedAfter < 3;
+    EXPECT_EQ(t.navigation.rebuildCount(), atOnce ? 1 : 0);
+    EXPECT_EQ(t.navigation.rebuildUnderWay(), !atOnce);
+  }
+}
 
 // A level whose scene file sits in a temporary folder, so a baked file can lie beside it.
 struct BakedWorld : NavigationTestWorld {

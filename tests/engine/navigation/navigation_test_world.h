@@ -22,10 +22,12 @@ struct NavigationTestWorld {
   MemoryLog log{false};
   // Before the world: the world tells its systems about removals while it goes.
   PhysicsSystem physics{log};
-  NavigationSystem navigation{log};
+  // A mesh for changed colliders is baked in the frame that sees the change
+  // unless a test asks for it to take over a count of frames later.
+  NavigationSystem navigation;
   std::unique_ptr<World> world;
 
-  NavigationTestWorld() {
+  explicit NavigationTestWorld(int swapFrames = 0) : navigation(log, {}, 512, swapFrames) {
     registerPhysicsComponents(registry);
     registerNavigation(registry);
     world = std::make_unique<World>(registry, store, log, SceneCatalog(NAVIGATION_CONTENT_DIR));
