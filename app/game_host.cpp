@@ -50,11 +50,21 @@ std::unique_ptr<SqliteStore> openStore(const std::string& given, StoreOpening& o
     throw HostError("overrun: the store " + path + " is in use by another Overrun", 1);
   // A folder the game cannot write to costs the player the saving, not the game.
   if (failure == SqliteStore::OpenFailure::kUnwritable) {
-    opening.notKept = error + "; progress lives in memory for this run";
     const bool full = error.find("the disk is full") != std::string::npos;
     opening.screen = {full ? "Progress will not be kept: the disk is full"
                            : "Progress will not be kept: its folder cannot be written",
                       path};
+    // What the player has earned so far is still theirs to play with: the file is read,
+    // never written, and the run goes on from it in memory.
+    std::string unread;
+    if (auto kept = SqliteStore::inMemoryFrom(path, &unread)) {
+      opening.notKept = error + "; progress lives in memory for this run, starting from what " + path +
+                        " holds (read only, left as it is)";
+      return kept;
+    }
+    opening.notKept = error + "; progress lives in memory for this run";
+    // A file that is there but cannot be read is named: it is left as it is either way.
+    if (unread.rfind("STORE: no store at ", 0) != 0) opening.notKept += " (" + unread + ")";
     return SqliteStore::inMemory();
   }
   if (!store) throw HostError(error, 1);
