@@ -71,12 +71,20 @@ std::unique_ptr<SqliteStore> openStore(const std::string& given, StoreOpening& o
   return store;
 }
 
+// A headless run hears nothing unless it records the mix: it synthesises no sound and
+// composes no music, and its sources keep the sounds' own timing in silence.
+AudioSystemConfig audioFor(const AppOptions& options) {
+  AudioSystemConfig config;
+  config.audible = !options.headless || !options.audioOut.empty();
+  return config;
+}
+
 }  // namespace
 
 GameHost::GameHost(const AppOptions& options, std::uint64_t seedWhenNotGiven)
     : options_(options), content_(findContent(options.content)), store_(openStore(options.store, storeOpening_)), physics_(log_),
       navigation_(log_, {}, kMaxWalkers), wheels_(physics_, log_),
-      vehicleRelay_{&CantrollMobeli::Up, &CantrollMobeli::Lift}, audio_(log_) {
+      vehicleRelay_{&CantrollMobeli::Up, &CantrollMobeli::Lift}, audio_(log_, audioFor(options)) {
   registerGame(registry_);
   if (const std::string* unknown = unknownComponentClass(registry_, options.stateComponents))
     throw HostError("overrun: --state-components: no component class '" + *unknown + "'", 2);

@@ -27,7 +27,7 @@ double exactFrameSeconds(float dt) {
 AudioSystem::AudioSystem(DebugLog& log, AudioSystemConfig config)
     : log_(log),
       mixer_(audio::MixerConfig{audio::kSampleRate, config.maxSources, config.maxOneShotVoices, config.masterVolume}, &log),
-      clips_(&log),
+      clips_(&log, audio::ClipLibrary::kDefaultSeed, config.audible),
       silence_(std::make_shared<const audio::Clip>()),
       output_(std::make_unique<DiscardedMix>(mixer_.sampleRate())),
       entries_(static_cast<size_t>(config.maxSources > 0 ? config.maxSources : 0)),
