@@ -164,6 +164,9 @@ GameHost::GameHost(const AppOptions& options, std::uint64_t seedWhenNotGiven)
   world_->provideService<DeveloperSettings>(developer_);
   player_ = loadPlayerSettings(*store_, log_);
   world_->provideService<PlayerSettings>(player_);
+  // A fixed scale from the start (a headless screenshot draws at it); automatic starts
+  // at full and the window lowers it from its frame times.
+  if (const int percent = renderScalePercent(); percent > 0) rendering_.setRenderScale(static_cast<float>(percent) / 100.0f);
   try {
     world_->inputState().configure(
         inputConfigForRun(options.inputConfig, log_, content_.file("config/input.json").string()));

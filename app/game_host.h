@@ -91,6 +91,8 @@ class GameHost {
   StateOptions stateOptions();
   const DeveloperSettings& developerSettings() const { return developer_; }
   PlayerSettings& playerSettings() { return player_; }
+  // --render-scale over the player's setting: 100, 75 or 50 percent, or 0 for automatic.
+  int renderScalePercent() const { return options_.renderScale.value_or(player_.renderScale); }
   const ContentFolder& content() const { return content_; }
   const AppOptions& options() const { return options_; }
   // The labels' font: fonts/DejaVuSans.ttf of the content when it has one, else the system's.

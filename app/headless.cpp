@@ -75,6 +75,10 @@ int runHeadless(const AppOptions& options) {
   }
   const bool saved = host->finishStore();
   if (!options.screenshot.empty()) {
+    // The scale chosen now (the settings screen may have changed it during the run);
+    // automatic is full scale here, where no frame budget is measured.
+    const int percent = host->renderScalePercent();
+    host->rendering().setRenderScale(percent > 0 ? static_cast<float>(percent) / 100.0f : 1.0f);
     std::string shotError;
     if (!writeScreenshot(host->rendering(), {options.width, options.height}, {host->fontPath()}, options.screenshot,
                          &host->log(), shotError)) {

@@ -23,6 +23,8 @@ const char* helpText() {
          "  --screenshot FILE    headless: draw the last frame into a PNG\n"
          "  --size WxH           the screen's size; --dpi N its density\n"
          "  --content DIR        the folder with index.json and the scenes\n"
+         "  --render-scale S     the 3D scene at 100, 75 or 50 % of the screen's resolution\n"
+         "                       (the controls at full), or auto: lowered to hold the frame rate\n"
          "  --campaign KIND      headless: play the levels in order as one kind of player\n"
          "  --log FILE           the debug log's file (- also writes it to standard error)\n"
          "  --watch              reload the scene, its templates, the models and the settings\n"

@@ -31,9 +31,24 @@ InspectorPanel::InspectorPanel(SDL_Window* window, GameHost& host, const HotRelo
   ImGui::StyleColorsDark();
   ImGui::GetStyle().Alpha = 0.94f;
   ImGui_ImplSDL2_InitForOpenGL(window, SDL_GL_GetCurrentContext());
+#ifdef __EMSCRIPTEN__
+  ImGui_ImplOpenGL3_Init("#version 300 es");  // WebGL2
+#else
   ImGui_ImplOpenGL3_Init("#version 330 core");
+#endif
   renderSection_ = inspector_.profile().section("drawing");
   heapAtStart_ = heapAllocations();
+}
+
+std::unique_ptr<WindowPanel> InspectorPanel::make(SDL_Window* window, GameHost& host, const HotReload* reload) {
+  if (!host.developerSettings().devKeys) return nullptr;
+  return std::make_unique<InspectorPanel>(window, host, reload);
+}
+
+std::unique_ptr<WindowPanel> InspectorPanel::makeOpen(SDL_Window* window, GameHost& host, const HotReload* reload) {
+  auto panel = std::make_unique<InspectorPanel>(window, host, reload);
+  panel->setOpen(true);
+  return panel;
 }
 
 void InspectorPanel::frameStarts() { heapAtStart_ = heapAllocations(); }

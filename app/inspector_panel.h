@@ -9,32 +9,30 @@
 
 #include "app/inspector_windows.h"
 #include "engine/debug_draw/selection_outline.h"
+#include "app/window_panel.h"
 #include "engine/inspector/inspector.h"
-
-union SDL_Event;
-struct SDL_Window;
 
 namespace ovr {
 
-class GameHost;
-class HotReload;
-
-class InspectorPanel {
+class InspectorPanel : public WindowPanel {
  public:
+  // The window's maker: the panel when the run has --dev-keys, else none.
+  static std::unique_ptr<WindowPanel> make(SDL_Window* window, GameHost& host, const HotReload* reload);
+  // The same, opened at once (the page's ?inspector=1).
+  static std::unique_ptr<WindowPanel> makeOpen(SDL_Window* window, GameHost& host, const HotReload* reload);
+
   // On the window's current GL context.
   InspectorPanel(SDL_Window* window, GameHost& host, const HotReload* reload);
-  ~InspectorPanel();
+  ~InspectorPanel() override;
   InspectorPanel(const InspectorPanel&) = delete;
   InspectorPanel& operator=(const InspectorPanel&) = delete;
 
   bool open() const { return open_; }
   void setOpen(bool open);
-  // Takes the event it wants; false leaves the event to the game.
-  bool handle(const SDL_Event& event);
-  // Before the game's frame: its allocations are counted from here, the panel's own left out.
-  void frameStarts();
-  // After the game's frame is drawn, before the window shows it; `drawMs` is the drawing's time.
-  void draw(double drawMs);
+  bool handle(const SDL_Event& event) override;
+  // The game's allocations are counted from here, the panel's own left out.
+  void frameStarts() override;
+  void draw(double drawMs) override;
   Inspector& model() { return inspector_; }
 
  private:

@@ -5,6 +5,9 @@
 #include "app/demo_run.h"
 #include "app/headless.h"
 #include "app/help_text.h"
+#ifndef __EMSCRIPTEN__
+#include "app/inspector_panel.h"
+#endif
 #include "app/options.h"
 #include "app/window_app.h"
 #include "backends/physics/bullet_heap.h"
@@ -36,7 +39,12 @@ int main(int argc, char** argv) {
     }
   }
   if (!options.headless) {
+#ifdef __EMSCRIPTEN__
+    // Under node (scripts/run-web) no window is drawn, so there is no panel to draw over it.
     int status = ovr::runWindow(options);
+#else
+    int status = ovr::runWindow(options, ovr::InspectorPanel::make);
+#endif
     if (status != ovr::kNoDisplay) return status;
     // Plain `overrun` on a machine without a display shows the game at work rather than nothing.
     if (argc == 1) return ovr::playDemoWithoutDisplay(options, std::cout);

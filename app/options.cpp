@@ -97,7 +97,7 @@ const char* usageText() {
          "               [--state-objects TAG...] [--state-components TYPE...] [--content DIR] [--audio-out FILE]\n"
          "               [--dev-keys|--no-dev-keys] [--ads-config FILE] [--ads-fail MESSAGE]\n"
          "               [--ads-delay S] [--ads-length S] [--input-config FILE] [--debug-draw] [--watch]\n"
-         "               [--shadows off|low|high] [--camera-shake on|off]\n"
+         "               [--shadows off|low|high] [--camera-shake on|off] [--render-scale auto|100|75|50]\n"
          "               [--safe-area L,T,R,B] [--dpi N]\n"
          "               [--campaign idle|hold|upgrade|upgrade-ads [--levels A-B]\n"
          "                [--without damage|heat|range|guns|cars]...]\n"
@@ -144,6 +144,11 @@ AppOptions parseOptions(const std::vector<std::string>& args) {
       o.shadows = value();
       if (o.shadows != "off" && o.shadows != "low" && o.shadows != "high")
         throw UsageError("--shadows needs off, low or high, not '" + o.shadows + "'");
+    } else if (a == "--render-scale") {
+      const std::string& v = value();
+      if (v == "auto") o.renderScale = 0;
+      else if (v == "100" || v == "75" || v == "50") o.renderScale = std::stoi(v);
+      else throw UsageError("--render-scale needs auto, 100, 75 or 50, not '" + v + "'");
     } else if (a == "--camera-shake") {
       const std::string& v = value();
       if (v != "on" && v != "off") throw UsageError("--camera-shake needs on or off, not '" + v + "'");

@@ -15,6 +15,7 @@
 #include "app/frame_times.h"
 #include "app/game_host.h"
 #include "app/hot_reload.h"
+#include "app/render_scale_governor.h"
 #include "app/sdl_input_script.h"
 #include "engine/input_config.h"
 #include "backends/render/renderer.h"
@@ -22,8 +23,6 @@
 #include "engine/script_runner.h"
 #ifdef __EMSCRIPTEN__
 #include "web/browser_page.h"
-#else
-#include "app/inspector_panel.h"
 #endif
 
 
@@ -313,15 +312,17 @@ struct WindowSession {
   std::unique_ptr<GameHost> host;
   std::unique_ptr<render::Renderer> renderer;
   FrameTimeOverlay counter;
+  // The automatic render scale, fed each frame's working time (the pacing's sleep left out).
+  RenderScaleGovernor scaleGovernor;
+  FrameTimes workTimes;  // the same working times, for the summary of a run of set length
   SessionRecorder recorder;
   std::optional<SdlInputScript> inputScript;
   std::optional<WindowInput> input;
   // --watch: the files that changed are taken in before each frame.
   std::unique_ptr<HotReload> reload;
-#ifndef __EMSCRIPTEN__
-  // F1 with --dev-keys.
-  std::unique_ptr<InspectorPanel> inspector;
-#endif
+  // The developer's panel (F1 with --dev-keys), when the build hands one in.
+  WindowPanelMaker makePanel = nullptr;
+  std::unique_ptr<WindowPanel> inspector;
   double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
   bool paced = false;
   bool fixedFrames = false;
@@ -329,7 +330,7 @@ struct WindowSession {
   Uint64 last = 0;
   ScreenShape recordedShape{{0, 0}, {}, 0};  // the screen the recording last named
 
-  explicit WindowSession(const AppOptions& o) : options(o) {}
+  WindowSession(const AppOptions& o, WindowPanelMaker panel) : options(o), makePanel(panel) {}
 
   // kNoDisplay, an exit status, or 0 when the session is ready to play.
   int start() {
@@ -375,9 +376,7 @@ struct WindowSession {
     }
     input.emplace(host->world().inputState(), recorder, counter, host->debugDraw());
     if (options.watch) reload = std::make_unique<HotReload>(*host);
-#ifndef __EMSCRIPTEN__
-    if (host->developerSettings().devKeys) inspector = std::make_unique<InspectorPanel>(window->sdlWindow(), *host, reload.get());
-#endif
+    if (makePanel) inspector = makePanel(window->sdlWindow(), *host, reload.get());
     // Without vsync (refused by the display) the loop paces itself to 60 frames a second.
     paced = window->info().note.find("vsync") != std::string::npos;
     // A run of a set length steps game time by whole frames, as the headless runner does,
@@ -418,10 +417,8 @@ struct WindowSession {
       inputScript->pushDue(framesRun, {input->drawable, input->pixelsPerPoint, SDL_GetWindowID(window->sdlWindow())});
     SDL_Event e;
     while (SDL_PollEvent(&e)) {
-#ifndef __EMSCRIPTEN__
       // What the open inspector takes (its clicks, its typing) the game does not see.
       if (inspector && inspector->handle(e)) continue;
-#endif
       input->handle(e);
     }
     if (input->quit) return false;
@@ -433,9 +430,7 @@ struct WindowSession {
     last = now;
     // The first frame's time is the start-up's, not a frame's.
     if (framesRun > 0) counter.addFrame(wall);
-#ifndef __EMSCRIPTEN__
     if (inspector) inspector->frameStarts();
-#endif
     try {
       world->frame(dt);
     } catch (const std::exception& ex) {
@@ -446,16 +441,21 @@ struct WindowSession {
     ++framesRun;
     recorder.frameDone();
     const Uint64 drawStart = SDL_GetPerformanceCounter();
+    // The setting may change in any frame (the settings screen), --render-scale holds it.
+    const int percent = host->renderScalePercent();
+    host->rendering().setRenderScale(percent > 0 ? static_cast<float>(percent) / 100.0f : scaleGovernor.scale());
     host->rendering().draw(input->drawable);
-#ifndef __EMSCRIPTEN__
     if (inspector) inspector->draw(static_cast<double>(SDL_GetPerformanceCounter() - drawStart) / frequency * 1000.0);
-#else
-    (void)drawStart;
-#endif
     window->present();
     world->inputState().beginFrame();
     // The player's frame-rate cap; without vsync the loop keeps to 60 itself.
     const int cap = host->playerSettings().frameRateCap < 60 ? 30 : 60;
+    // The first frame's time is the start-up's, not a frame's.
+    if (framesRun > 1) {
+      const double work = static_cast<double>(SDL_GetPerformanceCounter() - now) / frequency;
+      workTimes.add(work);
+      if (percent == 0) scaleGovernor.addFrame(work * 1000.0, 1000.0 / cap);
+    }
     if (paced || cap < 60) {
       double spent = static_cast<double>(SDL_GetPerformanceCounter() - now) / frequency;
       if (spent < 1.0 / cap) SDL_Delay(static_cast<Uint32>((1.0 / cap - spent) * 1000));
@@ -465,15 +465,19 @@ struct WindowSession {
 
   // Writes what is left and the state; the run's exit status.
   int finish() {
-#ifndef __EMSCRIPTEN__
     inspector.reset();
-#endif
     recorder.finish();
     const bool saved = host->finishStore();
     host->rendering().setRenderer(nullptr);
-    if (fixedFrames)
+    if (fixedFrames) {
       std::printf("frame time over the last %zu of %lld frames: p50 %.2f ms, p99 %.2f ms\n", counter.times.count(),
                   framesRun, counter.times.percentileMs(0.5), counter.times.percentileMs(0.99));
+      std::printf("working time (the pacing's sleep left out): p50 %.2f ms, p99 %.2f ms\n", workTimes.percentileMs(0.5),
+                  workTimes.percentileMs(0.99));
+      if (renderer)
+        std::printf("render scale at the end: %.0f %% (the scene %dx%d)\n", renderer->renderScale() * 100.0f,
+                    renderer->stats().sceneWidth, renderer->stats().sceneHeight);
+    }
     if (!options.state.empty() && !host->writeState(options.state, host->stateOptions())) return 1;
     return saved ? 0 : 1;
   }
@@ -481,16 +485,16 @@ struct WindowSession {
 
 }  // namespace
 
-int runWindow(const AppOptions& options) {
+int runWindow(const AppOptions& options, WindowPanelMaker makePanel) {
 #ifdef __EMSCRIPTEN__
   // The page is the display: the browser session outlives this call, frame by frame.
-  auto* session = new WindowSession(options);
+  auto* session = new WindowSession(options, makePanel);
   if (int status = session->start(); status != 0) return status;
   runBrowserLoop(*session->host, [session] { return session->frame(); });
   return 0;
 #else
   if (!std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY")) return kNoDisplay;
-  WindowSession session(options);
+  WindowSession session(options, makePanel);
   if (int status = session.start(); status != 0) return status;
   while (session.frame()) {
   }

@@ -7,12 +7,14 @@
 #pragma once
 
 #include "app/options.h"
+#include "app/window_panel.h"
 
 namespace ovr {
 
 // Returned by runWindow when there is no display to open a window on.
 inline constexpr int kNoDisplay = -1;
 
-int runWindow(const AppOptions& options);
+// `makePanel` makes the developer's panel over the game (the inspector), or none.
+int runWindow(const AppOptions& options, WindowPanelMaker makePanel = nullptr);
 
 }  // namespace ovr

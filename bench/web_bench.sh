@@ -19,6 +19,15 @@ for f in overrun.wasm overrun.js overrun.data; do
 done
 printf '%-16s %12d %12d %12d\n' total "$total" "$total_gz" "$total_br"
 echo "download: $(mb "$total") as it is (goal: at most 6 MB), $(mb "$total_gz") gzip, $(mb "$total_br") brotli (goal: at most 1.8 MB)"
+# The inspector's page (?inspector=1) fetches its own code in place of the player's, and the same overrun.data.
+if [ -f build-web/overrun-inspector.wasm ]; then
+  itotal=0; itotal_br=0
+  for f in overrun-inspector.wasm overrun-inspector.js overrun.data; do
+    itotal=$((itotal + $(size "build-web/$f")))
+    itotal_br=$((itotal_br + $(if [ -f "build-web/$f.br" ]; then size "build-web/$f.br"; else echo 0; fi)))
+  done
+  echo "the inspector's page (?inspector=1, not the player's): $(mb "$itotal") as it is, $(mb "$itotal_br") brotli"
+fi
 
 demo() {
   local store; store=$(mktemp -u)

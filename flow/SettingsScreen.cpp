@@ -8,6 +8,9 @@ namespace {
 
 const char* qualityName(int q) { return q <= 0 ? "Quality: Low" : q == 1 ? "Quality: Medium" : "Quality: High"; }
 const char* frameRateName(int cap) { return cap == 30 ? "30 fps" : "60 fps"; }
+const char* renderScaleName(int percent) {
+  return percent == 100 ? "3D: 100 %" : percent == 75 ? "3D: 75 %" : percent == 50 ? "3D: 50 %" : "3D: Auto";
+}
 
 }  // namespace
 
@@ -27,6 +30,7 @@ void SettingsScreen::show(const PlayerSettings& s) {
   LeftHanded->setIsOn(s.leftHanded);
   Quality->setText(qualityName(s.quality));
   FrameRate->setText(frameRateName(s.frameRateCap));
+  if (RenderScale) RenderScale->setText(renderScaleName(s.renderScale));
 }
 
 void SettingsScreen::onFrame() {
@@ -66,6 +70,16 @@ void SettingsScreen::CycleFrameRate() {
   const PlayerSettings before = *s;
   s->frameRateCap = s->frameRateCap == 60 ? 30 : 60;
   FrameRate->setText(frameRateName(s->frameRateCap));
+  commit(before);
+}
+
+void SettingsScreen::CycleRenderScale() {
+  PlayerSettings* s = settings();
+  if (!s) return;
+  const PlayerSettings before = *s;
+  // Auto, 100 %, 75 %, 50 %, then Auto again.
+  s->renderScale = s->renderScale == 0 ? 100 : s->renderScale == 100 ? 75 : s->renderScale == 75 ? 50 : 0;
+  if (RenderScale) RenderScale->setText(renderScaleName(s->renderScale));
   commit(before);
 }
 

@@ -1,6 +1,6 @@
 // The settings screen, from the menu and from the pause menu: volumes, touch
-// sensitivity, invert Y, left-handed controls, graphics quality and the frame-rate
-// cap. A change takes effect at once (the engine reads the settings every frame)
+// sensitivity, invert Y, left-handed controls, graphics quality, the frame-rate
+// cap and the render scale. A change takes effect at once (the engine reads the settings every frame)
 // and is stored under the settings' own keys, so it survives a restart.
 #pragma once
 
@@ -14,7 +14,7 @@ class SettingsScreen : public Component {
  public:
   Ref<Slider> Master, Music, Effects, Sensitivity;
   Ref<Toggle> InvertY, LeftHanded;
-  Ref<Text> Quality, FrameRate;  // the labels of the two buttons that step through their choices
+  Ref<Text> Quality, FrameRate, RenderScale;  // the labels of the buttons that step through their choices
 
   void onFirstFrame() override;
   void onFrame() override;
@@ -22,6 +22,7 @@ class SettingsScreen : public Component {
   void Close();
   void CycleQuality();
   void CycleFrameRate();
+  void CycleRenderScale();
 
  private:
   PlayerSettings* settings() const;

@@ -153,10 +153,12 @@ void registerFlow(Registry& r) {
       .field("LeftHanded", &SettingsScreen::LeftHanded)
       .field("Quality", &SettingsScreen::Quality)
       .field("FrameRate", &SettingsScreen::FrameRate)
+      .field("RenderScale", &SettingsScreen::RenderScale)
       .op("Open", &SettingsScreen::Open)
       .op("Close", &SettingsScreen::Close)
       .op("CycleQuality", &SettingsScreen::CycleQuality)
-      .op("CycleFrameRate", &SettingsScreen::CycleFrameRate);
+      .op("CycleFrameRate", &SettingsScreen::CycleFrameRate)
+      .op("CycleRenderScale", &SettingsScreen::CycleRenderScale);
   r.add<LayoutEditor>("LayoutEditor")
       .field("Kind", &LayoutEditor::Kind)
       .field("Size", &LayoutEditor::Size)

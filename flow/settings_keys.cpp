@@ -1,6 +1,8 @@
 #include "flow/settings_keys.h"
 
+#include <algorithm>
 #include <cmath>
+#include <initializer_list>
 #include <string>
 
 #include "platform/number_format.h"
@@ -33,11 +35,11 @@ void readSwitch(const SettingsStore& store, DebugLog& log, const char* key, bool
   else fallBack(log, key, std::to_string(v), "0 or 1", value ? "1" : "0");
 }
 
-void readChoice(const SettingsStore& store, DebugLog& log, const char* key, int a, int b, int c, const char* wanted,
-                int& value) {
+void readChoice(const SettingsStore& store, DebugLog& log, const char* key, std::initializer_list<int> choices,
+                const char* wanted, int& value) {
   if (!store.hasKey(key)) return;
   const int v = store.getInt(key);
-  if (v == a || v == b || v == c) value = v;
+  if (std::find(choices.begin(), choices.end(), v) != choices.end()) value = v;
   else fallBack(log, key, std::to_string(v), wanted, std::to_string(value));
 }
 
@@ -94,8 +96,9 @@ PlayerSettings loadPlayerSettings(const SettingsStore& store, DebugLog& log) {
             s.touchSensitivity);
   readSwitch(store, log, kInvertY, s.invertY);
   readSwitch(store, log, kLeftHanded, s.leftHanded);
-  readChoice(store, log, kQuality, 0, 1, 2, "0, 1 or 2", s.quality);
-  readChoice(store, log, kFrameRateCap, 30, 60, 60, "30 or 60", s.frameRateCap);
+  readChoice(store, log, kQuality, {0, 1, 2}, "0, 1 or 2", s.quality);
+  readChoice(store, log, kFrameRateCap, {30, 60}, "30 or 60", s.frameRateCap);
+  readChoice(store, log, kRenderScale, {0, 50, 75, 100}, "0 (auto), 50, 75 or 100", s.renderScale);
   readPlacements(store, log, s);
   return s;
 }
@@ -109,6 +112,7 @@ void storePlayerSettings(SettingsStore& store, const PlayerSettings& now, const 
   if (now.leftHanded != before.leftHanded) store.setInt(kLeftHanded, now.leftHanded ? 1 : 0);
   if (now.quality != before.quality) store.setInt(kQuality, now.quality);
   if (now.frameRateCap != before.frameRateCap) store.setInt(kFrameRateCap, now.frameRateCap);
+  if (now.renderScale != before.renderScale) store.setInt(kRenderScale, now.renderScale);
 }
 
 }  // namespace ovr

@@ -21,6 +21,7 @@ inline constexpr const char* kInvertY = "SettingsInvertY";              // int 0
 inline constexpr const char* kLeftHanded = "SettingsLeftHanded";        // int 0 or 1
 inline constexpr const char* kQuality = "SettingsQuality";              // int 0..2
 inline constexpr const char* kFrameRateCap = "SettingsFrameRateCap";    // int 30 or 60
+inline constexpr const char* kRenderScale = "SettingsRenderScale";      // int 0 (auto), 50, 75 or 100
 // A placed control: "SettingsLayout.KIND.KEY.x" and ".y" (float, reference pixels) and
 // ".scale" (float 0.75..1.5), for instance "SettingsLayout.level.fire.x".
 inline constexpr std::string_view kLayoutPrefix = "SettingsLayout.";

@@ -35,6 +35,9 @@ struct PlayerSettings {
   int quality = 2;
   // 30 or 60 frames a second at most.
   int frameRateCap = 60;
+  // The share of the screen's width and height the 3D scene is drawn at, in percent
+  // (100, 75 or 50), or 0: automatic, lowered while frames take longer than the cap allows.
+  int renderScale = 0;
   // Where the player has put the on-screen controls, by screen kind and control.
   std::vector<ControlPlacement> placements;
   // While on, a press on a control of `editingKind` that has a layout key moves it (a second

@@ -82,7 +82,13 @@ using GlProcLookup = void* (*)(const char* name);
   X(PFNGLCHECKFRAMEBUFFERSTATUSPROC, CheckFramebufferStatus, "glCheckFramebufferStatus") \
   X(PFNGLDRAWBUFFERSPROC, DrawBuffers, "glDrawBuffers")            \
   X(PFNGLREADBUFFERPROC, ReadBuffer, "glReadBuffer")               \
-  X(PFNGLPOLYGONOFFSETPROC, PolygonOffset, "glPolygonOffset")     
+  X(PFNGLPOLYGONOFFSETPROC, PolygonOffset, "glPolygonOffset")      \
+  X(PFNGLGENRENDERBUFFERSPROC, GenRenderbuffers, "glGenRenderbuffers") \
+  X(PFNGLDELETERENDERBUFFERSPROC, DeleteRenderbuffers, "glDeleteRenderbuffers") \
+  X(PFNGLBINDRENDERBUFFERPROC, BindRenderbuffer, "glBindRenderbuffer") \
+  X(PFNGLRENDERBUFFERSTORAGEPROC, RenderbufferStorage, "glRenderbufferStorage") \
+  X(PFNGLFRAMEBUFFERRENDERBUFFERPROC, FramebufferRenderbuffer, "glFramebufferRenderbuffer") \
+  X(PFNGLBLITFRAMEBUFFERPROC, BlitFramebuffer, "glBlitFramebuffer")
 
 struct GlApi {
 #define OVR_RENDER_DECLARE(type, name, symbol) type name = nullptr;

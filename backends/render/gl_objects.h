@@ -60,7 +60,13 @@ struct FramebufferTraits {
   static void destroy(const GlApi& gl, GLuint id) { gl.DeleteFramebuffers(1, &id); }
 };
 
+struct RenderbufferTraits {
+  static GLuint create(const GlApi& gl) { GLuint id = 0; gl.GenRenderbuffers(1, &id); return id; }
+  static void destroy(const GlApi& gl, GLuint id) { gl.DeleteRenderbuffers(1, &id); }
+};
+
 using GlBuffer = GlName<BufferTraits>;
+using GlRenderbuffer = GlName<RenderbufferTraits>;
 using GlFramebuffer = GlName<FramebufferTraits>;
 using GlVertexArray = GlName<VertexArrayTraits>;
 using GlTexture = GlName<TextureTraits>;

@@ -13,6 +13,7 @@ struct RenderStats {
   int particles = 0;
   int pointLights = 0;     // point lights used (at most kMaxPointLights)
   int overlayVertices = 0;
+  int sceneWidth = 0, sceneHeight = 0;  // the pixels the 3D scene was drawn at (the render scale)
 };
 
 }  // namespace ovr::render

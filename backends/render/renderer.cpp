@@ -1,11 +1,15 @@
 #include "backends/render/renderer.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "backends/render/font_atlas.h"
 #include "backends/render/line_pass.h"
 #include "backends/render/mesh_batches.h"
 #include "backends/render/mesh_pass.h"
 #include "backends/render/particle_pass.h"
 #include "backends/render/png_writer.h"
+#include "backends/render/scaled_target.h"
 #include "backends/render/shadow_map.h"
 #include "backends/render/sky_pass.h"
 
@@ -38,6 +42,7 @@ std::unique_ptr<Renderer> Renderer::create(GlContext& context, const RendererOpt
   r->skyPass_ = std::make_unique<SkyPass>(gl, error);
   if (!r->skyPass_->valid()) return nullptr;
   r->shadowMap_ = std::make_unique<ShadowMap>(gl);
+  r->sceneTarget_ = std::make_unique<ScaledTarget>(gl);
   return r;
 }
 
@@ -70,6 +75,10 @@ void Renderer::setShadowQuality(ShadowQuality quality) {
 }
 
 ShadowQuality Renderer::shadowQuality() const { return shadowMap_->quality(); }
+
+void Renderer::setRenderScale(float scale) {
+  renderScale_ = std::isfinite(scale) ? std::clamp(scale, 0.25f, 1.0f) : 1.0f;
+}
 
 void Renderer::beginFrame(const FrameCamera& camera) {
   if (inFrame_) report("RENDER: beginFrame called twice without endFrame; the earlier frame is dropped");
@@ -175,7 +184,13 @@ void Renderer::endFrame() {
     shadowMap_->end(cam.viewportWidth, cam.viewportHeight);
   }
 
-  gl_.Viewport(0, 0, cam.viewportWidth, cam.viewportHeight);
+  // Below full scale the scene goes to the smaller target; the overlay comes after the stretch.
+  std::string refused;
+  const bool scaled = renderScale_ < 1 && sceneTarget_->bind(cam.viewportWidth, cam.viewportHeight, renderScale_, refused);
+  if (!refused.empty()) report(refused);
+  stats_.sceneWidth = scaled ? sceneTarget_->width() : cam.viewportWidth;
+  stats_.sceneHeight = scaled ? sceneTarget_->height() : cam.viewportHeight;
+  if (!scaled) gl_.Viewport(0, 0, cam.viewportWidth, cam.viewportHeight);
   gl_.DepthMask(GL_TRUE);
   gl_.ClearColor(cam.clearColour.r, cam.clearColour.g, cam.clearColour.b, cam.clearColour.a);
   gl_.Clear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
@@ -189,6 +204,7 @@ void Renderer::endFrame() {
   meshPass_->draw(*batches_, MeshPass::Blend::Transparent, frame_, lighting_, points_, *textures_, shadow,
                   instancing_, stats_);
   particlePass_->draw(frame_, stats_);
+  if (scaled) sceneTarget_->resolve(cam.viewportWidth, cam.viewportHeight);
   overlayPass_->draw(frame_, stats_);
   gl_.UseProgram(0);
 }

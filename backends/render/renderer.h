@@ -34,6 +34,7 @@ class LinePass;
 class MeshBatches;
 class MeshPass;
 class ParticlePass;
+class ScaledTarget;
 class ShadowMap;
 class SkyPass;
 struct MeshData;
@@ -72,6 +73,11 @@ class Renderer {
   // Off: one draw call per object, for comparison in benchmarks. The image is the same.
   void setInstancing(bool enabled) { instancing_ = enabled; }
   bool instancing() const { return instancing_; }
+
+  // The share of the drawable's width and height the 3D scene is drawn at (0.25 to 1),
+  // stretched over the whole drawable; the overlay is always drawn at full resolution.
+  void setRenderScale(float scale);
+  float renderScale() const { return renderScale_; }
 
   void beginFrame(const FrameCamera& camera);
   void addPointLight(const PointLight& light);
@@ -121,6 +127,8 @@ class Renderer {
   std::unique_ptr<OverlayPass> overlayPass_;
   std::unique_ptr<ShadowMap> shadowMap_;
   std::unique_ptr<SkyPass> skyPass_;
+  std::unique_ptr<ScaledTarget> sceneTarget_;
+  float renderScale_ = 1;
   SceneLighting lighting_;
   PointLightSet points_;
   FrameState frame_;

@@ -68,6 +68,7 @@ void RenderSystem::setRenderer(render::Renderer* renderer) {
   if (!renderer_) return;
   baseLighting_ = renderer_->lighting();
   renderer_->setShadowQuality(shadowQuality_);
+  renderer_->setRenderScale(renderScale_);
   for (int i = 0; i < models_.size(); ++i) {
     render::MeshData mesh;
     std::string error;
@@ -88,6 +89,11 @@ void RenderSystem::setRenderer(render::Renderer* renderer) {
 void RenderSystem::setShadowQuality(render::ShadowQuality quality) {
   shadowQuality_ = quality;
   if (renderer_) renderer_->setShadowQuality(quality);
+}
+
+void RenderSystem::setRenderScale(float scale) {
+  renderScale_ = scale;
+  if (renderer_) renderer_->setRenderScale(scale);
 }
 
 const Camera* RenderSystem::activeCamera() const {

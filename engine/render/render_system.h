@@ -40,6 +40,10 @@ class RenderSystem final : public EngineSystem {
   // Applies to the renderer now and to every renderer set later.
   void setShadowQuality(render::ShadowQuality quality);
   render::ShadowQuality shadowQuality() const { return shadowQuality_; }
+  // The 3D scene's share of the screen's width and height (0.25 to 1); applies to the
+  // renderer now and to every renderer set later.
+  void setRenderScale(float scale);
+  float renderScale() const { return renderScale_; }
   // Camera shake from the effects that ask for it (fire, hits, blasts); only the picture moves.
   void setCameraShake(bool on) { cameraShake_ = on; }
   bool cameraShake() const { return cameraShake_; }
@@ -79,6 +83,7 @@ class RenderSystem final : public EngineSystem {
   std::vector<render::MeshKind> modelKinds_;  // by model number; Box for a model that did not read
   DebugLog* log_ = nullptr;
   render::ShadowQuality shadowQuality_ = render::ShadowQuality::Low;
+  float renderScale_ = 1;
   bool cameraShake_ = true;
 };
 

@@ -158,9 +158,12 @@ def write_template(name, obj):
         f.write("\n")
 
 
+CELL_WIDTH = 236  # the settings' grid cell, in reference pixels
+
+
 def settings_panel(path, done_binding, edit_layout=None):
-    """The settings screen at `path` (hidden until opened): sliders, switches and the two
-    buttons that step through quality and frame rate, in a grid of rows that takes as many
+    """The settings screen at `path` (hidden until opened): sliders, switches and the
+    buttons that step through quality, frame rate and render scale, in a grid of rows that takes as many
     columns as the screen is wide for; Done at the top-right corner runs `done_binding`.
     `edit_layout` binds an Edit layout button, on a screen whose controls can be placed."""
     def row(name, caption, control):
@@ -180,11 +183,18 @@ def settings_panel(path, done_binding, edit_layout=None):
         return button(name, text, (0, 0), (0, 0), font=18, on_click=[binding or f"{path}#SettingsScreen.{op}"],
                       extra={"UiRect": span()})
 
+    # The frame rate and the 3D scene's resolution share a row, half of it each.
+    half = CELL_WIDTH // 2
+    pace = {"name": "Pace", "children": [
+        button("FrameRate", "60 fps", (0, 0), (0, 0), font=18, on_click=[f"{path}#SettingsScreen.CycleFrameRate"],
+               extra={"UiRect": span(right=half + 3)}),
+        button("RenderScale", "3D: Auto", (0, 0), (0, 0), font=18, on_click=[f"{path}#SettingsScreen.CycleRenderScale"],
+               extra={"UiRect": span(left=half + 3)})]}
     rows = [row("Master", "Volume", slider("Slider")), row("Music", "Music", slider("Slider")),
             row("Effects", "Effects", slider("Slider")),
             row("Sensitivity", "Touch", slider("Slider", 0.25, 3)),
             switch("InvertY", "Invert camera Y"), switch("LeftHanded", "Left-handed"),
-            step("Quality", "Quality: High", "CycleQuality"), step("FrameRate", "60 fps", "CycleFrameRate")]
+            step("Quality", "Quality: High", "CycleQuality"), pace]
     if edit_layout:
         rows.append(step("EditLayout", "Edit layout", None, edit_layout))
     grid_path = f"{path}/Rows"
@@ -192,13 +202,14 @@ def settings_panel(path, done_binding, edit_layout=None):
         "Master": f"{grid_path}/Master/Slider", "Music": f"{grid_path}/Music/Slider",
         "Effects": f"{grid_path}/Effects/Slider", "Sensitivity": f"{grid_path}/Sensitivity/Slider",
         "InvertY": f"{grid_path}/InvertY", "LeftHanded": f"{grid_path}/LeftHanded",
-        "Quality": f"{grid_path}/Quality/Label", "FrameRate": f"{grid_path}/FrameRate/Label"}}
+        "Quality": f"{grid_path}/Quality/Label", "FrameRate": f"{grid_path}/Pace/FrameRate/Label",
+        "RenderScale": f"{grid_path}/Pace/RenderScale/Label"}}
     # The backdrop covers the whole screen and takes the presses meant for what is under it.
     back = {"name": "Back", "components": {**fill(screen=True), "Image": {"color": [0.05, 0.06, 0.08, 0.96]}}}
     done = button("Done", "Done", (-70, -38), (120, TAP), anchor=(1, 1), on_click=[done_binding], color=(0.15, 0.5, 0.2, 1))
     return {"name": path.rsplit("/", 1)[1], "active": False, "components": {**fill(), **screen},
             "children": [back, label("Title", "Settings", (0, -38), (200, 44), font=30, anchor=(0.5, 1)), done,
-                         {"name": "Rows", "components": {**fill(8, 8, 8, 80), **grid((236, TAP), (12, 10))},
+                         {"name": "Rows", "components": {**fill(8, 8, 8, 80), **grid((CELL_WIDTH, TAP), (12, 10))},
                           "children": rows}]}
 
 

@@ -171,6 +171,40 @@ TEST_F(WindowSession, OpensAtTheSizeAskedAndLaysOutAtTheDensityAsked) {
   }
 }
 
+// The window draws the level's scene at the scale asked, the stored setting's when no
+// option is given; automatic keeps 100 % until 30 frames have been timed.
+TEST_F(WindowSession, DrawsTheSceneAtTheRenderScaleOfTheOptionOrTheSetting) {
+  struct Case {
+    const char* stored;  // the SettingsRenderScale stored before the run, or null
+    const char* option;
+    const char* line;
+  };
+  const Case cases[] = {
+      {nullptr, "--render-scale 50", "render scale at the end: 50 % (the scene 500x230)"},
+      {nullptr, "--render-scale 75", "render scale at the end: 75 % (the scene 750x345)"},
+      {nullptr, "--render-scale 100", "render scale at the end: 100 % (the scene 1000x460)"},
+      {nullptr, "--render-scale auto", "render scale at the end: 100 % (the scene 1000x460)"},
+      {"50", "", "render scale at the end: 50 % (the scene 500x230)"},
+      {"50", "--render-scale 100", "render scale at the end: 100 % (the scene 1000x460)"},
+  };
+  for (const Case& c : cases) {
+    const std::string store = freshStore();
+    if (c.stored) {
+      const std::string script = ovr::test::testFile("_store_script.txt");
+      std::ofstream(script) << "store int SettingsRenderScale " << c.stored << "\nwait 1\n";
+      WindowRun set = ovr::test::runCommand(std::string(OVERRUN_EXE) + " --headless --content " + GAME_CONTENT_DIR +
+                                            " --store " + store + " --script " + script);
+      ASSERT_EQ(set.status, 0) << set.out;
+    }
+    WindowRun run = runWindow(server_->display(), std::string("--content ") + GAME_CONTENT_DIR +
+                                                      " --scene Scene3 --frames 5 --size 1000x460 " + c.option +
+                                                      " --store " + store);
+    ASSERT_EQ(run.status, 0) << run.out;
+    EXPECT_NE(run.out.find(c.line), std::string::npos) << (c.stored ? c.stored : "-") << " " << c.option << ":\n"
+                                                       << run.out;
+  }
+}
+
 TEST_F(WindowSession, AnInputScriptLineThatIsNoInputStopsTheRunWithItsLine) {
   const std::string input = ovr::test::testFile("_input.txt");
   std::ofstream(input) << "wait 1\nclick Next\n";

@@ -45,10 +45,37 @@ TEST(Settings, ChangesAreStoredAndComeBackAfterARestart) {
   EXPECT_LT((*fire)["rect"][2].get<float>(), 640) << "left of the middle: " << (*fire)["rect"];
 }
 
+// The render scale's button steps Auto, 100 %, 75 %, 50 % and back to Auto; each step is
+// stored, and the next start shows the last one chosen.
+TEST(Settings, TheRenderScaleStepsThroughItsChoicesAndIsKept) {
+  struct Step {
+    const char* click;
+    const char* shown;
+    int stored;
+  };
+  const Step steps[] = {{"3D: Auto", "3D: 100 %", 100}, {"3D: 100 %", "3D: 75 %", 75},
+                        {"3D: 75 %", "3D: 50 %", 50}, {"3D: 50 %", "3D: Auto", 0}};
+  std::string script = "wait 2\nclick Settings\nwait 2\nexpect-text \"3D: Auto\"\n";
+  for (size_t i = 0; i < std::size(steps); ++i)
+    script += std::string("click \"") + steps[i].click + "\"\nwait 1\nexpect-text \"" + steps[i].shown +
+              "\"\nstate " + testFile("_step" + std::to_string(i) + ".json") + "\n";
+  RunResult run = runOverrun({GAME_CONTENT_DIR, "--scene Scene --state -"}, script + "click \"3D: Auto\"\nwait 1\n");
+  ASSERT_EQ(run.status, 0) << run.out;
+  for (size_t i = 0; i < std::size(steps); ++i)
+    EXPECT_EQ(readState(testFile("_step" + std::to_string(i) + ".json"))["store"]["SettingsRenderScale"],
+              steps[i].stored)
+        << steps[i].shown;
+  EXPECT_EQ(run.state()["store"]["SettingsRenderScale"], 100);
+  RunResult again = runOverrun({GAME_CONTENT_DIR, "--scene Scene --state -", false},
+                               "wait 2\nclick Settings\nwait 2\nexpect-text \"3D: 100 %\"\n");
+  EXPECT_EQ(again.status, 0) << again.out;
+}
+
 TEST(Settings, BrokenOrOutOfRangeValuesFallBackToTheirDefaultsWithOneLineEach) {
   RunResult broken = runOverrun(
       {GAME_CONTENT_DIR, "--scene Scene --state -"},
-      "store float SettingsMasterVolume 7\nstore int SettingsQuality 9\nstore int SettingsInvertY 1\nwait 1\n");
+      "store float SettingsMasterVolume 7\nstore int SettingsQuality 9\nstore int SettingsInvertY 1\n"
+      "store int SettingsRenderScale 60\nwait 1\n");
   ASSERT_EQ(broken.status, 0);
   // Read at the start of the next run on that store.
   RunResult next = runOverrun({GAME_CONTENT_DIR, "--scene Scene --state -", false},
@@ -60,11 +87,15 @@ TEST(Settings, BrokenOrOutOfRangeValuesFallBackToTheirDefaultsWithOneLineEach) {
     const std::string line = l;
     if (line.rfind("settings: ", 0) == 0) ++lines;
   }
-  EXPECT_EQ(lines, 2) << s["log"].dump();
+  EXPECT_EQ(lines, 3) << s["log"].dump();
   const auto& log = s["log"];
   EXPECT_NE(std::find(log.begin(), log.end(), "settings: SettingsMasterVolume holds 7, not 0 to 1; using 1"), log.end())
       << log.dump();
   EXPECT_NE(std::find(log.begin(), log.end(), "settings: SettingsQuality holds 9, not 0, 1 or 2; using 2"), log.end());
+  EXPECT_NE(std::find(log.begin(), log.end(),
+                      "settings: SettingsRenderScale holds 60, not 0 (auto), 50, 75 or 100; using 0"),
+            log.end())
+      << log.dump();
   const json* invert = entry(s, "Canvas/Settings/Rows/InvertY", "toggle");
   ASSERT_TRUE(invert);
   EXPECT_TRUE((*invert)["on"].get<bool>()) << "a good value beside broken ones is kept";

@@ -10,9 +10,10 @@ export function phone(landscape) {
   return { width: w, height: h, deviceScaleFactor: 3, isMobile: true, hasTouch: true, isLandscape: landscape };
 }
 
-export async function openGame(buildDir, { landscape = false, userDataDir } = {}) {
+// `query` is the page's parameters (e.g. '?inspector=1'); `viewport` replaces the phone's.
+export async function openGame(buildDir, { landscape = false, userDataDir, query = '', viewport } = {}) {
   const server = await serve(buildDir, '127.0.0.1', 0);
-  const url = `http://127.0.0.1:${server.address().port}/index.html`;
+  const url = `http://127.0.0.1:${server.address().port}/index.html${query}`;
   const browser = await puppeteer.launch({
     executablePath: chromiumPath,
     headless: true,
@@ -25,7 +26,7 @@ export async function openGame(buildDir, { landscape = false, userDataDir } = {}
   // Uncaught errors of the page and the module (an abort lands here); the game's own
   // log lines go to the console and are read from the state instead.
   page.on('pageerror', (e) => errors.push(String(e)));
-  await page.setViewport(phone(landscape));
+  await page.setViewport(viewport || phone(landscape));
   await page.goto(url);
   await page.waitForFunction(() => window.Module && Module.ovrLoop, { timeout: 60000 });
   return { server, browser, page, url, errors, close: async () => { await browser.close(); server.close(); } };

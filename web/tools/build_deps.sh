@@ -102,6 +102,38 @@ if [ ! -f "$prefix/lib/libDetourCrowd.a" ]; then
   step_done "Recast/Detour"
 fi
 
+# Dear ImGui, for the inspector's page only (build-web's second variant): the core, its
+# std::string helpers and the SDL2 and OpenGL 3 backends, the latter on WebGL2's GL ES 3,
+# headers laid out as Debian installs them (include/imgui, include/imgui/backends).
+# Compiled for size: the panel's frame is a developer's, not the player's.
+if [ -d "$src/imgui" ] && [ ! -f "$prefix/lib/libimgui.a" ]; then
+  step "Dear ImGui"
+  rm -rf "$work/imgui" && mkdir -p "$work/imgui" "$prefix/include/imgui/backends"
+  imgui_objs=()
+  for f in imgui.cpp imgui_draw.cpp imgui_tables.cpp imgui_widgets.cpp misc/cpp/imgui_stdlib.cpp \
+      backends/imgui_impl_sdl.cpp backends/imgui_impl_opengl3.cpp; do
+    o="$work/imgui/$(basename "${f%.cpp}").o"
+    quietly "$logs/imgui-$(basename "${f%.cpp}").log" em++ -Oz -fwasm-exceptions -DIMGUI_IMPL_OPENGL_ES3 \
+      -I"$src/imgui" -I"$prefix/include/SDL2" -c "$src/imgui/$f" -o "$o"
+    imgui_objs+=("$o")
+  done
+  emar rcs "$prefix/lib/libimgui.a" "${imgui_objs[@]}"
+  cp "$src"/imgui/*.h "$src/imgui/misc/cpp/imgui_stdlib.h" "$prefix/include/imgui/"
+  cp "$src"/imgui/backends/imgui_impl_sdl.h "$src"/imgui/backends/imgui_impl_opengl3.h "$prefix/include/imgui/backends/"
+  cat >"$prefix/lib/pkgconfig/imgui.pc" <<PC
+prefix=$prefix
+includedir=\${prefix}/include/imgui
+libdir=\${prefix}/lib
+
+Name: imgui
+Description: Dear ImGui, compiled with emcc for the inspector's page
+Version: $(sed -nE 's/^#define IMGUI_VERSION +"([^"]+)".*/\1/p' "$src/imgui/imgui.h")
+Libs: -L\${libdir} -limgui
+Cflags: -I\${includedir} -I\${prefix}/include
+PC
+  step_done "Dear ImGui"
+fi
+
 # The header-only JSON library of the native build, linked alone into the prefix so no
 # other native header is on emcc's path.
 ln -sfn /usr/include/nlohmann "$prefix/include/nlohmann"
