@@ -18,6 +18,7 @@
 #include <string>
 
 #include "app/game_host.h"
+#include "backends/physics/bullet_heap.h"
 #include "weapons/buttenFier.h"
 
 namespace ovr {
@@ -220,4 +221,8 @@ int run(int loads) {
 
 // A shorter soak for a quick look: `soak_bench LOADS` (45 game seconds each); the pass line
 // is the full run's.
-int main(int argc, char** argv) { return ovr::run(argc > 1 ? std::max(2, std::atoi(argv[1])) : ovr::kLoads); }
+int main(int argc, char** argv) {
+  // Bullet's heap as the game's own main installs it, before anything allocates.
+  ovr::physics::usePooledBulletHeap();
+  return ovr::run(argc > 1 ? std::max(2, std::atoi(argv[1])) : ovr::kLoads);
+}
