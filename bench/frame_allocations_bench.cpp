@@ -12,6 +12,12 @@
 // may allocate.
 //
 //   taskset -c 3 build/bench/frame_allocations_bench [part of a run's name]
+//
+// OVERRUN_ALLOC_STACKS=N writes the call stacks of the first N counted
+// allocations to stderr (addresses as binary(+offset), for addr2line -f -C).
+#include <execinfo.h>
+#include <unistd.h>
+
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -21,7 +27,9 @@
 #include <string>
 
 #include "app/game_host.h"
+#include "backends/navigation/nav_heap.h"
 #include "backends/physics/bullet_heap.h"
+#include "backends/store/sqlite_heap.h"
 #include "bench/heap_counter.h"
 #include "weapons/buttenFier.h"
 
@@ -30,6 +38,23 @@ namespace {
 
 constexpr float kFrame = 1.0f / 60;
 constexpr int kSettle = 300, kCounted = 3600;
+
+long gStacksLeft = 0;
+bool gInTrace = false;
+
+// Writes where an allocation came from, allocating nothing itself (backtrace is
+// warmed up before counting starts).
+void traceAllocation() {
+  if (gInTrace || gStacksLeft <= 0) return;
+  gInTrace = true;
+  --gStacksLeft;
+  void* frames[40];
+  const int n = backtrace(frames, 40);
+  static const char kHead[] = "-- allocation\n";
+  if (write(2, kHead, sizeof kHead - 1) < 0) {}
+  backtrace_symbols_fd(frames, n, 2);
+  gInTrace = false;
+}
 
 struct Run {
   const char* name;
@@ -107,6 +132,14 @@ void play(const Run& run) {
 // An argument runs only the runs whose name holds it ("zombies", "Town").
 int main(int argc, char** argv) {
   ovr::physics::usePooledBulletHeap();
+  ovr::usePooledSqliteHeap();
+  ovr::nav::usePooledNavigationHeap();
+  if (const char* stacks = std::getenv("OVERRUN_ALLOC_STACKS")) {
+    void* warm[4];
+    backtrace(warm, 4);
+    ovr::gStacksLeft = std::atol(stacks);
+    ovr::bench::gOnCountedAllocation = ovr::traceAllocation;
+  }
   const ovr::Run runs[] = {
       {"level 1, fire held", "Scene3", 1, true, 0},   {"level 20, fire held", "Scene3", 20, true, 0},
       {"level 1, 1000 zombies", "Scene3", 1, false, 1000}, {"Town", "Town", 1, false, 0},

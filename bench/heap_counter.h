@@ -20,8 +20,14 @@ namespace ovr::bench {
 inline std::atomic<bool> gCountHeap{false};
 inline std::atomic<long long> gHeapAllocations{0};
 
+// Called on each counted allocation when set (a bench tracing where they come from).
+inline void (*gOnCountedAllocation)() = nullptr;
+
 inline void counted() {
-  if (gCountHeap.load(std::memory_order_relaxed)) gHeapAllocations.fetch_add(1, std::memory_order_relaxed);
+  if (gCountHeap.load(std::memory_order_relaxed)) {
+    gHeapAllocations.fetch_add(1, std::memory_order_relaxed);
+    if (gOnCountedAllocation) gOnCountedAllocation();
+  }
 }
 
 // Allocations made while it lives.

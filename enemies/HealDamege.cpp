@@ -6,7 +6,8 @@ namespace ovr {
 
 void HealDamege::onTriggerEnter(Collider&) {
   transform().setLocalScale({DownHael, 1, 1});
-  engine().remove(*Bady);
+  // A second touch finds its linked object already gone: nothing more to remove.
+  if (Object* body = Bady.get()) engine().remove(*body);
 }
 
 }  // namespace ovr

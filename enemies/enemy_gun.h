@@ -20,6 +20,8 @@ class EnemyGun : public Component {
   Ref<Object> EffectsFire;
   ovr::Key Key = ovr::Key::None;
 
+  void onAlive() override;
+
  protected:
   // The test key: down turns the switch on, up turns it off; otherwise it is left as it is.
   void readKey(bool& fireSwitch) const;

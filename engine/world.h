@@ -203,6 +203,8 @@ class World final : public Engine {
   void compactLists();
   void changeScene(const std::string& name);
   void tagAdd(Object& o);
+  // Room in the tag's list for `more` objects than it holds now, taken before play.
+  void tagRoom(const std::string& tag, size_t more);
   void tagRemove(Object& o, const std::string& tag);
   Object& cloneTreeDetached(const Object& src, CloneMap& map);
   void remapReferences(Component& c, const CloneMap& map);

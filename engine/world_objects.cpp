@@ -388,9 +388,14 @@ void World::prepareCopies(const Object& original, size_t count) {
   // Room for every copy to be retired at once, so none of them grows a list in play.
   retired_.reserve(retired_.size() + count);
   freeRetired_.reserve(retired_.capacity());
+  bool first = true;
   while (ready.size() < count) {
     Object& root = cloneDetached(original);
     std::vector<Object*>& tree = collectTree(root);
+    // The copies' tags get their lists' room too, beyond what any list was given before.
+    if (first)
+      for (Object* o : tree) tagRoom(o->tag(), count - ready.size());
+    first = false;
     RetiredTree kept{&original, {}, false};
     kept.owners.reserve(tree.size());
     for (Object* o : tree) kept.owners.push_back(takeDetached(*o));
@@ -492,6 +497,14 @@ void World::tagAdd(Object& o) {
   if (it == tagIndex_.end()) it = tagIndex_.emplace(o.tag(), std::vector<Object*>{}).first;
   ObjectAccess::tagSlot(o) = it->second.size();
   it->second.push_back(&o);
+}
+
+void World::tagRoom(const std::string& tag, size_t more) {
+  if (tag.empty()) return;
+  auto it = tagIndex_.find(tag);
+  if (it == tagIndex_.end()) it = tagIndex_.emplace(tag, std::vector<Object*>{}).first;
+  // Added to the room the list has: templates that share a tag each bring their copies.
+  it->second.reserve(it->second.capacity() + more);
 }
 
 void World::tagRemove(Object& o, const std::string& tag) {

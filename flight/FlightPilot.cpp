@@ -23,6 +23,11 @@ float headingTo(Vec3 from, Vec3 to) { return std::atan2(to.x - from.x, to.z - fr
 
 float flatDistance(Vec3 a, Vec3 b) { return std::hypot(a.x - b.x, a.z - b.z); }
 
+// The pilot's steps in the log with the game time, so a run can be read back as a flight.
+void logAt(ovr::Engine& e, const std::string& what) {
+  e.log().line("FLIGHT: " + what + " at " + std::to_string(static_cast<int>(e.time().time)) + " s");
+}
+
 }  // namespace
 
 void FlightPilot::Engage() {
@@ -32,27 +37,40 @@ void FlightPilot::Engage() {
   engine().log().line("FLIGHT: the pilot flies " + plane->object().name());
 }
 
-bool FlightPilot::pickTarget(Vec3 from, Vec3& at) const {
-  float best = 1e30f;
+// The nearest target ahead on the track, so a pass down the convoy takes one after another;
+// with none ahead, the nearest of all, to come round for.
+bool FlightPilot::pickTarget(Vec3 from, Vec3 velocity, Vec3& at) const {
+  const float track = std::atan2(velocity.x, velocity.z) * kRadToDeg;
+  float best = 1e30f, bestAhead = 1e30f;
+  Vec3 ahead{};
   engine().forEachWithTag("GroundTarget", [&](Object& o) {
     if (o.removalPending()) return true;
     const Vec3 p = o.transform().position();
     const float d = flatDistance(from, p);
     if (d < best) best = d, at = p;
+    if (d < bestAhead && std::fabs(wrapDegrees(headingTo(from, p) - track)) < 30) bestAhead = d, ahead = p;
     return true;
   });
+  if (bestAhead < 1e30f) at = ahead;
   return best < 1e30f;
 }
 
-// The height to hold so the hills on the track ahead pass well below.
-float FlightPilot::clearance(Vec3 at, Vec3 velocity) const {
+// The height to hold so the hills pass well below: on the track ahead, on the way to `heading`
+// (degrees) and, in a wide turn, out to the side it swings, a turn at full bank being some
+// 900 m across.
+float FlightPilot::clearance(Vec3 at, Vec3 velocity, float heading) const {
   const Vec3 flat = Vec3{velocity.x, 0, velocity.z} * (1 / std::max(std::hypot(velocity.x, velocity.z), 1.0f));
+  const Vec3 turn{std::sin(heading * kDegToRad), 0, std::cos(heading * kDegToRad)};
+  // Only a wide turn swings out: on a target ahead the side would look at hills it never nears.
+  const float off = wrapDegrees(heading - std::atan2(flat.x, flat.z) * kRadToDeg);
+  const Vec3 swing = std::fabs(off) < 45 ? flat : Vec3{flat.z, 0, -flat.x} * (off >= 0 ? 1.0f : -1.0f);
   float ground = 0;
-  for (float ahead : {120.0f, 300.0f, 600.0f}) {
-    RaycastHit hit;
-    const Vec3 from = at + flat * ahead;
-    if (raycast(engine(), {from.x, 600, from.z}, Vec3{0, -1, 0}, 700, ~0u, hit)) ground = std::max(ground, hit.point.y);
-  }
+  for (const Vec3& way : {flat, turn, swing})
+    for (float ahead : {120.0f, 300.0f, 600.0f, 900.0f}) {
+      RaycastHit hit;
+      const Vec3 from = at + way * ahead;
+      if (raycast(engine(), {from.x, 600, from.z}, Vec3{0, -1, 0}, 700, ~0u, hit)) ground = std::max(ground, hit.point.y);
+    }
   return ground + hillMargin;
 }
 
@@ -126,15 +144,22 @@ void FlightPilot::onPhysicsStep() {
     throttle_ = 0;
     apply();
     // Stopped, rearmed and a target still standing: off again.
-    if (speed < 1 && !allDown && !spent) phase = Phase::Attack, extending_ = false;
+    if (speed < 1 && !allDown && !spent) {
+      phase = Phase::Attack, extending_ = false;
+      logAt(engine(), "rearmed, off again");
+    }
     return;
   }
-  if (phase == Phase::Attack && (allDown || spent)) phase = Phase::Approach, lined_ = false;
+  if (phase == Phase::Attack && (allDown || spent)) {
+    phase = Phase::Approach, lined_ = false;
+    logAt(engine(), "back to the runway");
+  }
 
   if (phase == Phase::Approach) {
     const Vec3 gate{0, 0, touchdownZ + 1400};
     if (!lined_) {
-      steer(headingTo(at, gate), std::clamp((std::max(100.0f, clearance(at, v)) - at.y) * 0.1f, -6.0f, 8.0f), 60);
+      const float toGate = headingTo(at, gate);
+      steer(toGate, std::clamp((std::max(100.0f, clearance(at, v, toGate)) - at.y) * 0.1f, -6.0f, 8.0f), 60);
       lined_ = flatDistance(at, gate) < 150;
       return;
     }
@@ -142,19 +167,23 @@ void FlightPilot::onPhysicsStep() {
     const float glide = -std::atan(glideSlope) * kRadToDeg;
     const float pitch = at.y < 6 ? -1.0f : std::clamp(glide + (wantHeight - at.y) * 0.3f, -8.0f, 4.0f);
     steer(headingTo(at, {0, 0, at.z - 400}), pitch, at.y < 4 ? 0 : approachSpeed);
-    if (at.y < 1.8f && std::fabs(at.x) < 15) phase = Phase::Rollout;
+    if (at.y < 1.8f && std::fabs(at.x) < 15) {
+      phase = Phase::Rollout;
+      logAt(engine(), "down on the runway");
+    }
     return;
   }
 
   Vec3 target{};
-  if (!pickTarget(at, target)) return;
+  if (!pickTarget(at, v, target)) return;
   const float distance = flatDistance(at, target);
   const float off = wrapDegrees(headingTo(at, target) - std::atan2(v.x, v.z) * kRadToDeg);
   // Too near to turn onto it: run on until there is room to come round.
   if (!extending_ && distance < 700 && std::fabs(off) > 60) extending_ = true;
   if (extending_ && distance > 1000) extending_ = false;
   const float heading = extending_ ? std::atan2(v.x, v.z) * kRadToDeg : headingTo(at, target);
-  const float height = std::max(distance > 1000 ? cruiseHeight + target.y : attackHeight + target.y, clearance(at, v));
+  const float height =
+      std::max(distance > 1600 ? cruiseHeight + target.y : attackHeight + target.y, clearance(at, v, heading));
   steer(heading, std::clamp((height - at.y) * 0.1f, -8.0f, 10.0f), 65);
 
   // Let go where the fall ends on the target, if it lies on the track.
@@ -165,8 +194,8 @@ void FlightPilot::onPhysicsStep() {
   if (!extending_ && holdTime_ <= 0 && across < 4 && along > 0 && along < range + 2 && along > range - 20) {
     plane->ReleaseStores();
     ++releases;
-    holdTime_ = 4.5f;
-    engine().log().line("FLIGHT: release " + std::to_string(releases));
+    holdTime_ = 4.2f;  // the stations reload in 4 s
+    logAt(engine(), "release " + std::to_string(releases));
   }
 }
 

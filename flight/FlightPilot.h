@@ -42,9 +42,9 @@ class FlightPilot : public Component {
   bool engaged() const { return phase != Phase::Idle; }
 
  private:
-  bool pickTarget(Vec3 from, Vec3& at) const;
+  bool pickTarget(Vec3 from, Vec3 velocity, Vec3& at) const;
   void steer(float heading, float pitch, float speed);
-  float clearance(Vec3 at, Vec3 velocity) const;
+  float clearance(Vec3 at, Vec3 velocity, float heading) const;
   float bombRange(Vec3 velocity, float height) const;
   void apply();
   float holdTime_ = 0;

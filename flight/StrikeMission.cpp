@@ -4,6 +4,8 @@
 #include <cmath>
 
 #include "flight/Airplane.h"
+#include "flight/Engine.h"
+#include "flight/HeadsUpDisplay.h"
 #include "flight/Weapon.h"
 #include "flight/hud_placement.h"
 #include "flow/mode_records.h"
@@ -27,6 +29,9 @@ void StrikeMission::onFirstFrame() {
     return true;
   });
   total = static_cast<int>(targets_.size());
+  seen_.reserve(Markers.size());
+  placed_.reserve(Markers.size());
+  shows_.assign(Markers.size(), 0);
   setActive(DefeatPanel, false);
   setActive(ResultPanel, false);
   showCount();
@@ -80,9 +85,20 @@ void StrikeMission::onContactBegin(const Contact& contact) {
   if (Text* t = Objective.get()) t->setText("Crashed: the aircraft is lost");
 }
 
+namespace {
+
+// Apart by a margin, so a mark placed a frame late (the cross follows the camera) still clears.
+bool meet(const ScreenRect& a, const ScreenRect& b, float margin) {
+  return a.min.x < b.max.x + margin && b.min.x < a.max.x + margin && a.min.y < b.max.y + margin &&
+         b.min.y < a.max.y + margin;
+}
+
+}  // namespace
+
 void StrikeMission::placeMarkers() {
   Camera* camera = camera_.get();
   if (!camera || !camera->isActiveAndEnabled()) camera_ = camera = Camera::main(engine());
+  seen_.clear();
   for (size_t i = 0; i < Markers.size(); ++i) {
     Image* marker = Markers[i].get();
     if (!marker) continue;
@@ -90,14 +106,58 @@ void StrikeMission::placeMarkers() {
     Vec3 p{};
     if (target && camera) p = camera->worldToScreenPoint(target->transform().position());
     const bool seen = target && !target->removalPending() && camera && p.z > 0;
-    marker->object().setActive(seen);
-    if (!seen) continue;
-    placeOnScreen(*marker, p, engine());
+    shows_[i] = 0;
+    if (seen && seen_.size() < seen_.capacity()) seen_.push_back({i, p});
   }
+  std::sort(seen_.begin(), seen_.end(), [](const Seen& a, const Seen& b) { return a.screen.z < b.screen.z; });
+  // Where the aim marks stand this frame: along the nose and along the flight path, as the head-up
+  // display puts them.
+  struct Aim {
+    Image* mark;
+    ScreenRect box;
+    bool seen, covered;
+  } aims[2] = {{Cross.get(), {}, false, false}, {FlightPath.get(), {}, false, false}};
+  if (const Airplane* a = plane.get(); a && camera) {
+    const Transform& t = a->transform();
+    const Rigidbody* body = a->rigidbody();
+    const Vec3 along[2] = {t.forward(), body ? body->velocity().normalized() : Vec3{}};
+    for (int k = 0; k < 2; ++k) {
+      if (!aims[k].mark) continue;
+      const Vec3 p = camera->worldToScreenPoint(t.position() + along[k] * HeadsUpDisplay::kProjectionDistance);
+      aims[k].seen = p.z > 0;
+      aims[k].box = boxOnScreen(*aims[k].mark, p, engine());
+    }
+  }
+  placed_.clear();
+  for (const Seen& s : seen_) {
+    Image& marker = *Markers[s.marker].get();
+    const ScreenRect box = boxOnScreen(marker, s.screen, engine());
+    const float margin = 0.1f * box.size().x;
+    bool hidden = false;
+    for (const ScreenRect& other : placed_) hidden = hidden || meet(box, other, margin);
+    if (hidden) continue;
+    shows_[s.marker] = 1;
+    placeOnScreen(marker, s.screen, engine());
+    placed_.push_back(box);
+    for (Aim& aim : aims) aim.covered = aim.covered || (aim.seen && meet(box, aim.box, margin));
+  }
+  for (size_t i = 0; i < Markers.size(); ++i)
+    if (Image* marker = Markers[i].get()) marker->object().setActive(shows_[i] != 0);
+  for (const Aim& aim : aims)
+    if (aim.mark) aim.mark->object().setActive(!aim.covered);
 }
 
 void StrikeMission::finish(bool landed) {
   finished = true;
+  // The strike is over: the aircraft stands with its engine off and its brakes on, and its
+  // read-outs, drawn by its own frame, would otherwise run over the result panel.
+  if (Airplane* a = plane.get(); a && a->enabled()) {
+    a->throttle = 0;
+    if (Engine* e = a->engine.get()) e->throttle = 0;
+    for (Ref<WheelCollider>& w : a->brakes)
+      if (WheelCollider* wheel = w.get()) wheel->brakeTorque = a->brakeTorque;
+    a->setEnabled(false);
+  }
   earned = total * CashPerTarget + (landed ? LandingBonus : 0);
   SettingsStore& store = engine().store();
   payIntoWallet(store, earned);

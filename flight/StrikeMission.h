@@ -27,7 +27,13 @@ class StrikeMission : public Component {
   Ref<Airplane> plane;
   Ref<Text> Counter;
   Ref<Text> Objective;
-  List<Ref<Image>> Markers;  // one per target, placed over it on the screen
+  // One per target, placed over it on the screen. Targets that line up in the view would draw
+  // their marks over each other: only the nearest of them keeps its mark.
+  List<Ref<Image>> Markers;
+  // The aim cross and the flight-path mark: a marker that lies over one of them frames that
+  // point, and the mark steps aside while it does.
+  Ref<Image> Cross;
+  Ref<Image> FlightPath;
   List<Ref<Object>> Scattered;     // targets set down at a spot drawn for each run
   List<Ref<Object>> ScatterSpots;  // where they may stand
   Ref<Object> Wreck;         // the aircraft's blast, set off where it hits
@@ -61,6 +67,13 @@ class StrikeMission : public Component {
   void finish(bool landed);
   void showCount();
   std::vector<Ref<Object>> targets_;
+  struct Seen {
+    size_t marker;
+    Vec3 screen;  // pixels from the bottom-left, and the depth
+  };
+  std::vector<Seen> seen_;          // this frame's, nearest first; room taken before play
+  std::vector<ScreenRect> placed_;  // the marks shown so far this frame
+  std::vector<char> shows_;         // whether each marker shows this frame
   Ref<Camera> camera_;
   int shown_ = -1;
 };

@@ -100,6 +100,8 @@ void registerFlight(Registry& r) {
       .field("Counter", &SM::Counter)
       .field("Objective", &SM::Objective)
       .field("Markers", &SM::Markers)
+      .field("Cross", &SM::Cross)
+      .field("FlightPath", &SM::FlightPath)
       .field("Scattered", &SM::Scattered)
       .field("ScatterSpots", &SM::ScatterSpots)
       .field("Wreck", &SM::Wreck)

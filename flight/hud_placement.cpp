@@ -1,6 +1,9 @@
 #include "flight/hud_placement.h"
 
+#include <algorithm>
+
 #include "platform/engine.h"
+#include "platform/transform.h"
 #include "platform/ui.h"
 
 namespace ovr::flight {
@@ -25,6 +28,26 @@ void placeOnScreen(Image& marker, Vec3 screen, const ovr::Engine& engine) {
   const Vec2 origin = canvas ? canvas->rootRect(shape).min : Vec2{};
   rect->setAnchors({0, 0}, {0, 0});
   rect->setPosition((Vec2{screen.x, screen.y} - origin) / (scale > 0 ? scale : 1.0f));
+}
+
+ScreenRect boxOnScreen(const Image& marker, Vec3 screen, const ovr::Engine& engine) {
+  const UiRect* rect = marker.getComponent<UiRect>();
+  const Canvas* canvas = canvasAbove(marker.object());
+  const float scale = canvas ? canvas->scale(engine.input().screenShape()) : 1.0f;
+  const Vec2 size = rect ? rect->size() * scale : Vec2{};
+  const Vec2 pivot = rect ? rect->pivot() : Vec2{0.5f, 0.5f};
+  const Vec2 min{screen.x - size.x * pivot.x, screen.y - size.y * pivot.y};
+  ScreenRect box{min, min + size};
+  // Its strokes (a wing, a tail) may reach past its own rectangle: they count too.
+  const Vec2 centre{screen.x, screen.y};
+  for (const Transform* child : marker.object().transform().children()) {
+    const UiRect* r = child->object().getComponent<UiRect>();
+    if (!r) continue;
+    const Vec2 half = r->size() * (0.5f * scale), at = centre + r->position() * scale;
+    box.min = {std::min(box.min.x, at.x - half.x), std::min(box.min.y, at.y - half.y)};
+    box.max = {std::max(box.max.x, at.x + half.x), std::max(box.max.y, at.y + half.y)};
+  }
+  return box;
 }
 
 }  // namespace ovr::flight

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "platform/math.h"
+#include "platform/ui.h"
 
 namespace ovr {
 class Engine;
@@ -15,5 +16,8 @@ namespace ovr::flight {
 
 // `screen`: pixels from the bottom-left, as Camera::worldToScreenPoint gives them.
 void placeOnScreen(Image& marker, Vec3 screen, const ovr::Engine& engine);
+// The rectangle, in those pixels, that the mark covers once placed at `screen`, its strokes
+// (the children placed about its centre) included.
+ScreenRect boxOnScreen(const Image& marker, Vec3 screen, const ovr::Engine& engine);
 
 }  // namespace ovr::flight

@@ -61,6 +61,15 @@ class Canvas : public Component {
   // empty: none of them.
   const std::string& layoutKind() const { return layoutKind_; }
   void setLayoutKind(std::string kind) { layoutKind_ = std::move(kind); }
+  // While the safe area is wider than tall but fewer than this many reference pixels tall (a
+  // small phone of high density held sideways), ShortRect placements and a GridLayout's short
+  // cells apply; 0: never.
+  float shortBelow() const { return shortBelow_ > 0 ? shortBelow_ : 0; }
+  void setShortBelow(float height) { shortBelow_ = height; }
+  // Whether a safe area of `inside` screen pixels at `scale` counts as short.
+  bool isShort(Vec2 inside, float scale) const {
+    return inside.x >= inside.y && scale > 0 && inside.y / scale < shortBelow();
+  }
 
   float scale(const ScreenShape& screen) const;
   float scale(Vec2 screenSize) const { return scale(ScreenShape{screenSize, {}, 0}); }
@@ -77,6 +86,7 @@ class Canvas : public Component {
   int sortOrder_ = 0;
   Ref<AudioSource> clickSound_;
   std::string layoutKind_;
+  float shortBelow_ = 400;
 };
 
 // A placement inside a parent rectangle: anchors as fractions of the parent,
@@ -139,6 +149,22 @@ class UiRect : public RectPlacement {
 // taller than wide: a menu reflows for portrait by giving its parts one each.
 class PortraitRect : public RectPlacement {};
 
+// The placement an object takes instead of its UiRect while its canvas is short (see
+// Canvas::shortBelow): the screen is then too low for the usual stack of rows, so a menu
+// lays its parts side by side. The UiRect's flags (mirroring, layout key) still apply.
+class ShortRect : public RectPlacement {
+ public:
+  // Under a banner a short screen may be lower still: below this many reference pixels of
+  // safe-area height the object is left out, children and all (0: never), so what a player
+  // needs most keeps its room.
+  float hideBelow() const { return hideBelow_ > 0 ? hideBelow_ : 0; }
+  void setHideBelow(float height) { hideBelow_ = height; }
+
+ private:
+  friend void registerUi(Registry&);
+  float hideBelow_ = 0;
+};
+
 // Places the children of its object in a grid of equal cells, in child order,
 // hidden children included (so a cell keeps its place whatever is shown):
 // as many columns as fit the object's width, at most maxColumns (0: no limit),
@@ -149,21 +175,32 @@ class GridLayout : public Component {
   Vec2 cellSize() const { return cellSize_; }
   Vec2 spacing() const { return spacing_; }
   int maxColumns() const { return maxColumns_; }
+  // The cells and gaps on a short canvas; zero: the usual ones.
+  Vec2 shortCellSize() const { return shortCellSize_; }
+  Vec2 shortSpacing() const { return shortSpacing_; }
+  void setShortCells(Vec2 size, Vec2 spacing) {
+    shortCellSize_ = size;
+    shortSpacing_ = spacing;
+  }
   void setCells(Vec2 size, Vec2 spacing, int maxColumns) {
     cellSize_ = size;
     spacing_ = spacing;
     maxColumns_ = maxColumns;
   }
   // The columns that fit `width` screen pixels.
-  int columns(float width, float scale, int cells) const;
+  int columns(float width, float scale, int cells, bool onShort = false) const;
   // Cell `index` of `cells` inside `rect`.
-  ScreenRect cell(const ScreenRect& rect, float scale, int index, int cells) const;
+  ScreenRect cell(const ScreenRect& rect, float scale, int index, int cells, bool onShort = false) const;
 
  private:
   friend void registerUi(Registry&);
+  Vec2 cellOf(bool onShort) const { return onShort && shortCellSize_.x > 0 && shortCellSize_.y > 0 ? shortCellSize_ : cellSize_; }
+  Vec2 gapOf(bool onShort) const { return onShort && shortCellSize_.x > 0 && shortCellSize_.y > 0 ? shortSpacing_ : spacing_; }
   Vec2 cellSize_{100, 100};
   Vec2 spacing_{10, 10};
   int maxColumns_ = 0;
+  Vec2 shortCellSize_;
+  Vec2 shortSpacing_;
 };
 
 class Text : public Component {
@@ -176,6 +213,10 @@ class Text : public Component {
   void reserveText(size_t length) { text_.reserve(length); }
   int fontSize() const { return fontSize_; }
   void setFontSize(int size) { fontSize_ = size; }
+  // The size on a short canvas (see Canvas::shortBelow), where a label's room is narrower; 0: fontSize.
+  int shortFontSize() const { return shortFontSize_; }
+  void setShortFontSize(int size) { shortFontSize_ = size; }
+  int fontSizeOn(bool onShort) const { return onShort && shortFontSize_ > 0 ? shortFontSize_ : fontSize_; }
   Color color() const { return color_; }
   void setColor(Color c) { color_ = c; }
   // "ui" (the labels' face) or "display" (the titles'); the loader refuses any other name.
@@ -186,6 +227,7 @@ class Text : public Component {
   std::string text_;
   std::string font_ = "ui";
   int fontSize_ = 24;
+  int shortFontSize_ = 0;
   Color color_{1, 1, 1, 1};
 };
 

@@ -23,7 +23,7 @@ void ControlHints::onFrame() {
   if (!line || n == 0) return;
   for (int i = 0; i < n; ++i)
     if (held(Controls[i])) {
-      if (line->text() != Hints[i]) line->setText(Hints[i]);
+      if (line->text() != Hints[i]) line->copyText(Hints[i]);
       shownFor_ = 0;
       turn_ = i;
       return;
@@ -38,7 +38,7 @@ void ControlHints::onFrame() {
     const int i = (turn_ + step) % n;
     if (!shown(Controls[i])) continue;
     turn_ = i;
-    if (line->text() != Hints[i]) line->setText(Hints[i]);
+    if (line->text() != Hints[i]) line->copyText(Hints[i]);
     return;
   }
   if (!line->text().empty()) line->setText({});

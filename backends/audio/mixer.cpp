@@ -29,7 +29,10 @@ SourceId Mixer::createSource() {
     s.alive = true;
     return {static_cast<std::uint32_t>(i), generation};
   }
-  report(log_, "all " + std::to_string(sources_.size()) + " sources are in use; the new source will stay silent");
+  // Said once while they stay full: a crowd spawning in play would otherwise
+  // write (and build) the same line for every newcomer.
+  if (!saidFull_) report(log_, "all " + std::to_string(sources_.size()) + " sources are in use; the new source will stay silent");
+  saidFull_ = true;
   return {};
 }
 
@@ -38,6 +41,7 @@ void Mixer::destroySource(SourceId id) {
   if (s == nullptr) return;
   s->alive = false;
   s->voice = Voice{};
+  saidFull_ = false;
   s->clip.reset();
   // Skip 0 on wrap-around: it marks handles that never named a source.
   if (++s->generation == 0) s->generation = 1;

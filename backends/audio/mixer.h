@@ -83,6 +83,7 @@ class Mixer {
   DebugLog* log_;
   Listener listener_;
   std::vector<Source> sources_;
+  bool saidFull_ = false;  // "all sources are in use" written since the last one was freed
   std::vector<Voice> oneShots_;
   std::uint64_t nextStartOrder_ = 1;
 };

@@ -29,6 +29,7 @@ class NearestRay {
             btScalar maxDistance, uint32_t layerMask, TriggerQuery triggers, NearestHit& hit);
 
  private:
+  static constexpr size_t kStackAhead = 1024;
   struct Entry {
     const btDbvtNode* node;
     btScalar enter;  // where the ray enters the node's box
@@ -37,7 +38,8 @@ class NearestRay {
   void walk(const btDbvtNode* root);
   void test(const btCollisionObject& o);
 
-  std::vector<Entry> stack_;  // kept between casts: a cast allocates nothing
+  // Kept between casts, with room for a deep tree from the start: a cast allocates nothing.
+  std::vector<Entry> stack_ = std::vector<Entry>(kStackAhead);
   btVector3 origin_, direction_, inverse_;
   bool near_[3] = {false, false, false};  // per axis: the ray meets the box's upper face first
   btScalar best_ = 0;

@@ -23,7 +23,9 @@ class StoreMirror {
   using Value = SettingsStore::Value;
   enum class Tracking { kOff, kOn };
 
-  explicit StoreMirror(Tracking tracking) : tracking_(tracking) {}
+  // Room for a frame's changes from the start: the first frame to change a
+  // few keys at once (a level's end) grows no list.
+  explicit StoreMirror(Tracking tracking) : tracking_(tracking) { changed_.reserve(kChangesAhead); }
 
   // The stored value, or nullptr when the key is absent.
   const Value* find(std::string_view key) const;
@@ -71,6 +73,7 @@ class StoreMirror {
   void recordChange(Node& node);
 
   Map map_;
+  static constexpr size_t kChangesAhead = 64;
   std::vector<Node*> changed_;
   bool clearedAll_ = false;
   Tracking tracking_;

@@ -29,7 +29,10 @@ std::string pointText(Vec3 p) {
 }  // namespace
 
 NavigationSystem::NavigationSystem(DebugLog& log, nav::BuildSettings build, int maxAgents)
-    : log_(log), build_(build), maxAgents_(maxAgents) {}
+    : log_(log), build_(build), maxAgents_(maxAgents) {
+  // Short-lived colliders without a body (impact marks) come and go in play.
+  statics_.reserve(kStaticsAhead);
+}
 
 NavigationSystem::~NavigationSystem() {
   // Agents that outlive the system must not call into it.

@@ -129,6 +129,7 @@ class NavigationSystem final : public EngineSystem, public NavLink, public Navig
   std::unique_ptr<nav::NavCrowd> crowd_;
   std::vector<Record> records_;
   std::vector<uint32_t> freeSlots_;
+  static constexpr size_t kStaticsAhead = 4096;
   std::vector<StaticCollider> statics_;
   bool staticsAddedOrRemoved_ = false;  // since the mesh was made
   int rebuilds_ = 0;

@@ -36,6 +36,7 @@ PhysicsSystem::PhysicsSystem(DebugLog& log) : log_(log), backend_(settingsWith(l
   // colliders yet allocates nothing.
   records_.reserve(kCollidersAhead);
   freeSlots_.reserve(kCollidersAhead);
+  pairs_.reserve(kCollidersAhead, kPairsAhead);
 }
 
 PhysicsSystem::~PhysicsSystem() {

@@ -126,6 +126,7 @@ class PhysicsSystem final : public EngineSystem, public PhysicsLink {
   physics::PhysicsWorld backend_;
   World* world_ = nullptr;
   static constexpr size_t kCollidersAhead = 8192;
+  static constexpr size_t kPairsAhead = 8192;  // touching at once: a packed crowd's
   std::vector<Record> records_;
   std::vector<uint32_t> freeSlots_;
   TouchingPairs pairs_;  // as this system has reported them

@@ -33,6 +33,13 @@ render::MeshKind meshKindOf(MeshShape s) { return static_cast<render::MeshKind>(
 
 }  // namespace
 
+RenderSystem::RenderSystem() {
+  // The spawn that brings the most drawn objects yet adds to a list with room.
+  meshes_.reserve(kMeshesAhead);
+  lines_.reserve(64);
+  effects_.reserve(256);
+}
+
 void RenderSystem::componentAlive(Component& c) {
   track(cameras_, c);
   track(meshes_, c);

@@ -26,6 +26,7 @@ class LineLayer {
 
 class RenderSystem final : public EngineSystem {
  public:
+  RenderSystem();
   void componentAlive(Component& c) override;
   void componentRemoved(Component& c) override;
 
@@ -68,6 +69,7 @@ class RenderSystem final : public EngineSystem {
   void drawLines(render::Renderer& r);
 
   std::vector<Camera*> cameras_;
+  static constexpr size_t kMeshesAhead = 8192;  // a crowd's and its marks'
   std::vector<MeshRenderer*> meshes_;
   std::vector<Light*> lights_;
   std::vector<Atmosphere*> atmospheres_;

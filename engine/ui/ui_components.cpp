@@ -56,17 +56,18 @@ ScreenRect RectPlacement::resolve(const ScreenRect& parent, float scale, bool mi
   return {min, min + size};
 }
 
-int GridLayout::columns(float width, float scale, int cells) const {
-  const float step = (cellSize_.x + spacing_.x) * scale;
-  int fit = step > 0 ? static_cast<int>(std::floor((width + spacing_.x * scale) / step + 1e-4f)) : 1;
+int GridLayout::columns(float width, float scale, int cells, bool onShort) const {
+  const Vec2 size = cellOf(onShort), spacing = gapOf(onShort);
+  const float step = (size.x + spacing.x) * scale;
+  int fit = step > 0 ? static_cast<int>(std::floor((width + spacing.x * scale) / step + 1e-4f)) : 1;
   if (maxColumns_ > 0) fit = std::min(fit, maxColumns_);
   return std::clamp(fit, 1, std::max(1, cells));
 }
 
-ScreenRect GridLayout::cell(const ScreenRect& rect, float scale, int index, int cells) const {
-  const int cols = columns(rect.size().x, scale, cells);
+ScreenRect GridLayout::cell(const ScreenRect& rect, float scale, int index, int cells, bool onShort) const {
+  const int cols = columns(rect.size().x, scale, cells, onShort);
   const int rows = (cells + cols - 1) / cols;
-  const Vec2 cellPx = cellSize_ * scale, gap = spacing_ * scale;
+  const Vec2 cellPx = cellOf(onShort) * scale, gap = gapOf(onShort) * scale;
   const Vec2 block{cols * cellPx.x + (cols - 1) * gap.x, rows * cellPx.y + (rows - 1) * gap.y};
   const Vec2 topLeft{rect.center().x - block.x * 0.5f, rect.center().y + block.y * 0.5f};
   const int col = index % cols, row = index / cols;

@@ -13,19 +13,23 @@ struct LayoutFrame {
   ScreenRect screen;  // the whole screen, for shades that ignore the safe area
   float scale = 1;
   bool portrait = false;
+  bool low = false;  // the canvas is short (Canvas::shortBelow)
   LayoutOptions options;
   ScreenRect inside;         // the canvas's safe area
   const std::string* kind;   // the canvas's layout kind
 };
 
-// The object's own placement inside `parent`: its portrait one while the canvas is portrait.
+// The object's own placement inside `parent`: its portrait one while the canvas is portrait,
+// its short one while the canvas is short.
 ScreenRect placed(const Object& o, const ScreenRect& parent, const LayoutFrame& f) {
   if (f.portrait)
     if (const PortraitRect* p = enabledComponent<PortraitRect>(o)) return p->resolve(parent, f.scale);
   const UiRect* placement = enabledComponent<UiRect>(o);
-  if (!placement) return parent;
+  const ShortRect* low = f.low ? enabledComponent<ShortRect>(o) : nullptr;
+  if (!placement) return low ? low->resolve(parent, f.scale) : parent;
+  const RectPlacement& where = low ? static_cast<const RectPlacement&>(*low) : *placement;
   const bool mirrored = f.options.leftHanded && placement->mirrorForLeftHand();
-  const ScreenRect r = placement->resolve(placement->ignoreSafeArea() ? f.screen : parent, f.scale, mirrored);
+  const ScreenRect r = where.resolve(placement->ignoreSafeArea() ? f.screen : parent, f.scale, mirrored);
   if (placement->layoutKey().empty() || f.kind->empty() || !f.options.settings) return r;
   const ControlPlacement* p = f.options.settings->placement(*f.kind, placement->layoutKey());
   return p ? placedByPlayer(r, *p, f.scale, mirrored, f.inside) : r;
@@ -61,14 +65,16 @@ void layoutChildren(Object& o, const ScreenRect& rect, const LayoutFrame& f, std
     if (!child.activeInHierarchy()) continue;
     if (f.options.controllerInUse)
       if (const UiRect* r = enabledComponent<UiRect>(child); r && r->touchOnly()) continue;
-    layoutTree(child, grid ? grid->cell(rect, f.scale, i, cells) : placed(child, rect, f), f, out, toggleRect);
+    if (f.low)
+      if (const ShortRect* r = enabledComponent<ShortRect>(child); r && f.inside.size().y < r->hideBelow() * f.scale) continue;
+    layoutTree(child, grid ? grid->cell(rect, f.scale, i, cells, f.low) : placed(child, rect, f), f, out, toggleRect);
   }
 }
 
 void layoutTree(Object& o, const ScreenRect& rect, const LayoutFrame& f, std::vector<UiNode>& out,
                 const ScreenRect* parentToggle) {
   const ScreenRect* own = boxedToggle(o, rect);
-  out.push_back({&o, rect, f.scale, roomBeside(rect, own ? own : parentToggle, f.scale)});
+  out.push_back({&o, rect, f.scale, roomBeside(rect, own ? own : parentToggle, f.scale), f.low});
   layoutChildren(o, rect, f, out);
 }
 
@@ -130,9 +136,10 @@ void layoutUi(std::span<Canvas* const> canvases, const ScreenShape& shape, std::
     Object& root = canvas->object();
     if (!canvas->enabled() || !root.activeInHierarchy()) continue;
     const ScreenRect inside = canvas->rootRect(shape);
-    const LayoutFrame f{{{0, 0}, shape.size}, canvas->scale(shape), inside.size().y > inside.size().x, options, inside,
-                        &canvas->layoutKind()};
-    out.push_back({&root, inside, f.scale, inside});
+    const float scale = canvas->scale(shape);
+    const LayoutFrame f{{{0, 0}, shape.size}, scale, inside.size().y > inside.size().x,
+                        canvas->isShort(inside.size(), scale), options, inside, &canvas->layoutKind()};
+    out.push_back({&root, inside, f.scale, inside, f.low});
     layoutChildren(root, inside, f, out);
   }
 }

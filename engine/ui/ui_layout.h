@@ -24,6 +24,7 @@ struct UiNode {
   // Where a text on this object centres: its rectangle, less the box of the toggle it labels
   // (the toggle's own text, or a child's reaching over the box).
   ScreenRect textRoom;
+  bool low = false;  // on a short canvas (Canvas::shortBelow): its short placements apply
 };
 
 // The box a toggle draws at the left of its rectangle.
@@ -36,7 +37,8 @@ void sortCanvases(std::vector<Canvas*>& canvases);
 void rootCanvases(const World& world, std::vector<Canvas*>& out);
 // Appends a node for every active object under the canvases. An object with no
 // UiRect fills its parent's rectangle; the canvas fills the screen's safe area.
-// While that area is taller than wide, a PortraitRect takes the UiRect's place.
+// While that area is taller than wide, a PortraitRect takes the UiRect's place; while it is
+// short (Canvas::shortBelow), a ShortRect does, and a GridLayout takes its short cells.
 // For a left-handed player the controls that ask for it are mirrored; while a game
 // controller is in use the touch-only ones are left out, children and all.
 // The player's placements of the controls that have a layout key apply on a canvas of their

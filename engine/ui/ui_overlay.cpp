@@ -76,9 +76,9 @@ void drawJoystick(render::Renderer& r, const Joystick& stick, const Object& o, c
   r.drawCircle(centre.x + d.x, centre.y - d.y, base * kStickKnobRatio, kStickKnob);
 }
 
-void drawText(render::Renderer& r, const Text& text, const render::ScreenRect& rect, float scale) {
+void drawText(render::Renderer& r, const Text& text, const render::ScreenRect& rect, float scale, bool low) {
   if (text.text().empty()) return;
-  const float size = static_cast<float>(text.fontSize()) * scale;
+  const float size = static_cast<float>(text.fontSizeOn(low)) * scale;
   if (size < 1) return;
   const Vec2 extent = r.measureText(size, text.text(), text.face());
   r.drawText(rect.x + (rect.width - extent.x) * 0.5f, rect.y + (rect.height - extent.y) * 0.5f, size, text.color(),
@@ -114,7 +114,7 @@ void UiOverlay::drawNode(render::Renderer& r, const UiNode& node, const render::
   if (const Toggle* toggle = enabledComponent<Toggle>(o); toggle && toggle->showsBox())
     drawToggle(r, *toggle, overlayRect(toggleBox(node.rect, node.scale), screenHeight));
   if (stick) drawJoystick(r, *stick, o, rect, node.scale);
-  if (const Text* text = enabledComponent<Text>(o)) drawText(r, *text, overlayRect(node.textRoom, screenHeight), node.scale);
+  if (const Text* text = enabledComponent<Text>(o)) drawText(r, *text, overlayRect(node.textRoom, screenHeight), node.scale, node.low);
   if (&o == ui_.focused()) {
     const float t = kFocusThickness * node.scale;
     r.drawImage({rect.x - t, rect.y - t, rect.width + 2 * t, t}, kFocusFrame);

@@ -13,8 +13,9 @@ void registerUi(Registry& registry) {
       .field("respectSafeArea", &Canvas::respectSafeArea_)
       .field("sortOrder", &Canvas::sortOrder_, ranges::any)
       .field("clickSound", &Canvas::clickSound_)
-      .field("layoutKind", &Canvas::layoutKind_);
-  // The fields of a placement, UiRect's and PortraitRect's alike.
+      .field("layoutKind", &Canvas::layoutKind_)
+      .field("shortBelow", &Canvas::shortBelow_, ranges::nonNegative);
+  // The fields of a placement, UiRect's, PortraitRect's and ShortRect's alike.
   auto placement = [](auto&& builder) -> decltype(auto) {
     return builder.field("anchorMin", &RectPlacement::anchorMin_, ranges::unit)
         .field("anchorMax", &RectPlacement::anchorMax_, ranges::unit)
@@ -28,13 +29,17 @@ void registerUi(Registry& registry) {
       .field("touchOnly", &UiRect::touchOnly_)
       .field("layoutKey", &UiRect::layoutKey_);
   placement(registry.add<PortraitRect>("PortraitRect"));
+  placement(registry.add<ShortRect>("ShortRect")).field("hideBelow", &ShortRect::hideBelow_, ranges::nonNegative);
   registry.add<GridLayout>("GridLayout")
       .field("cellSize", &GridLayout::cellSize_, ranges::positive)
       .field("spacing", &GridLayout::spacing_, ranges::nonNegative)
-      .field("maxColumns", &GridLayout::maxColumns_, ranges::nonNegative);
+      .field("maxColumns", &GridLayout::maxColumns_, ranges::nonNegative)
+      .field("shortCellSize", &GridLayout::shortCellSize_, ranges::nonNegative)
+      .field("shortSpacing", &GridLayout::shortSpacing_, ranges::nonNegative);
   registry.add<Text>("Text")
       .field("text", &Text::text_)
       .field("fontSize", &Text::fontSize_, ranges::between(4, 512))
+      .field("shortFontSize", &Text::shortFontSize_, ranges::between(0, 512))
       .field("color", &Text::color_)
       .field("font", &Text::font_)
       .check(+[](const Text& t) -> std::string {

@@ -28,7 +28,7 @@ json controlEntry(const UiNode& n, const Component& c) {
     json e = entry(n, "text");
     e["text"] = t->text();
     // The drawn size in pixels and the room it centres in, for checks that it fits.
-    e["size"] = static_cast<float>(t->fontSize()) * n.scale;
+    e["size"] = static_cast<float>(t->fontSizeOn(n.low)) * n.scale;
     e["room"] = {n.textRoom.min.x, n.textRoom.min.y, n.textRoom.max.x, n.textRoom.max.y};
     const Color c = t->color();
     e["color"] = {c.r, c.g, c.b, c.a};

@@ -7,7 +7,12 @@ from scene_parts import *
 
 RUNWAY_START_Z = -280
 TARGET_COUNT = 8
-TARGETS_Z = 1490  # down the runway's line, where a climb to cruise height and a shallow dive bring the aircraft
+# A convoy strung out along the road that runs on down the runway's line. Its vehicles stand a
+# release apart (4 s at 120 knots is some 250 m), so one pass along the road can take one with each
+# load; the first stands where a climb off the runway and a shallow dive bring the aircraft.
+CONVOY_Z = 1172
+CONVOY_GAP = 350
+CONVOY_LEN = 6
 WING_CURVES = {"template": "wing_curves"}
 
 
@@ -83,19 +88,23 @@ def aircraft():
     return {"name": body, "tag": "Aircraft", "transform": {"position": [0, 1.25, RUNWAY_START_Z]},
             "components": {
                 "StoresMagazine": {"stations": [f"{body}/StationLeft#WeaponDropper", f"{body}/StationRight#WeaponDropper"],
-                                   "Loads": 3, "Status": "Canvas/Mission/Stores#Text", "RunwayX": [-15, 15],
+                                   "Loads": 4, "Status": "Canvas/Mission/Stores#Text", "RunwayX": [-15, 15],
                                    "RunwayZ": [RUNWAY_START_Z - 20, RUNWAY_START_Z + 680], "RearmSpeed": 3},
                 "StrikeMission": {
                     "plane": f"{body}#Airplane", "Counter": "Canvas/Mission/Counter#Text",
                     "Objective": "Canvas/Mission/Objective#Text",
                     "Markers": [f"Canvas/Hud/Marker{i}#Image" for i in range(TARGET_COUNT)],
+                    "Cross": "Canvas/Hud/Cross#Image",
+                    "FlightPath": "Canvas/Hud/FlightPath#Image",
                     "Scattered": ["Targets/Target6", "Targets/Target7"],
                     "ScatterSpots": [f"Targets/ParkedSpots/Spot{i}" for i in range(len(PARKED_SPOTS))],
                     "Wreck": f"{body}/Wreck", "DefeatPanel": "Canvas/DefeatPanel", "ResultPanel": "Canvas/ResultPanel",
                     "ResultTime": "Canvas/ResultPanel/Time#Text", "ResultCash": "Canvas/ResultPanel/Cash#Text",
                     "ResultBest": "Canvas/ResultPanel/Best#Text",
                     "HideAtEnd": ["Canvas/Controls/Stick", "Canvas/Controls/ThrottleUp", "Canvas/Controls/ThrottleDown",
-                                  "Canvas/Controls/Release", "Canvas/Hud/Cross", "Canvas/Hud/FlightPath"],
+                                  "Canvas/Controls/Release", "Canvas/Hud/Cross", "Canvas/Hud/FlightPath",
+                                  # The panels carry their own way back to the menu.
+                                  "Canvas/Controls/Menu"],
                     "MaxSinkRate": 6, "MaxBank": 35, "RunwayX": [-15, 15], "RunwayZ": [RUNWAY_START_Z - 20, RUNWAY_START_Z + 680],
                     "CashPerTarget": 300, "LandingBonus": 1500},
                 # One slab from tip to tip: it is what touches the ground, and the body's
@@ -119,7 +128,7 @@ def airfield():
              for i in range(int(runway_len / 40) - 1)]
     hills = []
     for i, (x, z, r, h) in enumerate([(-260, 300, 140, 60), (320, 700, 180, 90), (-420, 1100, 220, 120),
-                                      (380, 1700, 200, 80), (-440, 2300, 260, 140), (700, 3600, 400, 220)]):
+                                      (380, 1700, 200, 80), (-440, 2300, 260, 140), (-900, 3900, 400, 220)]):
         # A dome of base radius r and height h: the cap of a sphere sunk into the ground, so
         # its collider (a sphere scales only as a whole) is the hill that is seen.
         radius = (r * r + h * h) / (2 * h)
@@ -140,6 +149,7 @@ def airfield():
                  (0.22, 0.22, 0.24, 1))] + marks},
         mesh("Tower", "box", (-40, 6, -200), (6, 12, 6), (0.7, 0.7, 0.65, 1)),
         {"name": "Hills", "children": hills},
+        road(),
     ]
 
 
@@ -153,14 +163,20 @@ def ground_target(i, x, z):
                              "AudioSource": {"clip": "explosion", "playOnAwake": True, "spatialBlend": 1}}}]}
 
 
-# Where the two vehicles parked beside the column may stand: the mission draws a spot for each.
-PARKED_SPOTS = [(-40, TARGETS_Z + 30), (36, TARGETS_Z + 70), (-70, TARGETS_Z - 40), (60, TARGETS_Z + 130),
-                (-30, TARGETS_Z + 160), (80, TARGETS_Z + 10)]
+# Where the two vehicles pulled up further down the road may stand: the mission draws a spot for
+# each, so a second run finds the end of the convoy elsewhere. The spots keep the convoy's gap,
+# so one pass still takes one vehicle a load.
+PARKED_SPOTS = [(-2, CONVOY_Z + (CONVOY_LEN + i) * CONVOY_GAP) for i in range(3)]
+
+
+def road():
+    """A dirt road from the runway's end along the convoy: the way to the targets, seen from the air."""
+    start, end = RUNWAY_START_Z + 700, PARKED_SPOTS[-1][1] + 200
+    return mesh("Road", "box", (-2, 0.02, (start + end) / 2), (12, 0.02, end - start), (0.52, 0.45, 0.34, 1))
 
 
 def targets():
-    # A column of heavy vehicles nose to tail on the runway's line, and two parked beside it.
-    spots = [(-2, TARGETS_Z + i * 16) for i in range(6)] + PARKED_SPOTS[:2]
+    spots = [(-2, CONVOY_Z + i * CONVOY_GAP) for i in range(CONVOY_LEN)] + PARKED_SPOTS[:2]
     parked = {"name": "ParkedSpots", "children": [{"name": f"Spot{i}", "transform": {"position": [x, 1.5, z]}}
                                                   for i, (x, z) in enumerate(PARKED_SPOTS)]}
     return {"name": "Targets", "children": [ground_target(i, x, z) for i, (x, z) in enumerate(spots)] + [parked]}
@@ -194,11 +210,12 @@ def hud():
 
 
 def markers():
-    """A red square round each target on the screen, placed by the mission."""
-    red = (1, 0.3, 0.2, 0.95)
+    """A yellow square round each target on the screen, placed by the mission: yellow, because the
+    convoy lies ahead down the road, behind the aircraft's red tail in the chase view."""
+    yellow = (1, 0.9, 0.1, 0.95)
     return [image(f"Marker{i}", (0, 0), (30, 30), (0, 0, 0, 0), extra={"Image": {"color": [0, 0, 0, 0], "raycastTarget": False}},
-                  children=[bar("Top", (0, 14), (30, 3), red), bar("Bottom", (0, -14), (30, 3), red),
-                            bar("Left", (-14, 0), (3, 30), red), bar("Right", (14, 0), (3, 30), red)])
+                  children=[bar("Top", (0, 14), (30, 3), yellow), bar("Bottom", (0, -14), (30, 3), yellow),
+                            bar("Left", (-14, 0), (3, 30), yellow), bar("Right", (14, 0), (3, 30), yellow)])
             for i in range(TARGET_COUNT)]
 
 
@@ -206,9 +223,11 @@ def mission_hud():
     counter = label("Counter", "Targets 0/8", (0, -30), (300, 44), anchor=(0.5, 1), font=30,
                     portrait=((0, -180), (300, 44), (0.5, 1)))
     # In portrait under the aircraft's read-outs, which stand at the top left.
+    # On a short screen a little right of the middle, clear of the read-outs at the top left.
     objective = label("Objective", "", (0, -66), (420, 28), anchor=(0.5, 1), font=18,
-                      portrait=((0, -216), (420, 28), (0.5, 1)))
-    stores = label("Stores", "", (0, -96), (420, 26), anchor=(0.5, 1), font=18, portrait=((0, -246), (420, 26), (0.5, 1)))
+                      portrait=((0, -216), (420, 28), (0.5, 1)), short=((30, -66), (300, 28), (0.5, 1)))
+    stores = label("Stores", "", (0, -96), (420, 26), anchor=(0.5, 1), font=18, portrait=((0, -246), (420, 26), (0.5, 1)),
+                   short=((30, -96), (300, 26), (0.5, 1)))
     return {"name": "Mission", "components": fill(), "children": [counter, objective, stores]}
 
 
@@ -241,7 +260,9 @@ def controls():
     """Touch controls feeding the aircraft's named axes, beside the keyboard and a controller."""
     # The stick at the bottom-left, the throttle and release in a column at the right edge, so
     # the two stay apart on a phone held upright.
-    stick = {"name": "Stick", "components": {**rect((120, 120), (180, 180), anchor=(0, 0)),
+    # On a short screen the stick is smaller, under the read-outs at the top-left, and the
+    # column closes up under Menu.
+    stick = {"name": "Stick", "components": {**rect((120, 120), (180, 180), anchor=(0, 0), short=((85, 85), (150, 150), (0, 0))),
                                              "Image": {"color": [0.1, 0.1, 0.12, 0.45]},
                                              "Joystick": {"radius": 80, "knob": "Canvas/Controls/Stick/Knob#UiRect",
                                                           "horizontalAxis": "Horizontal", "verticalAxis": "Vertical"}},
@@ -249,7 +270,9 @@ def controls():
                                                           "Image": {"color": [0.85, 0.85, 0.9, 0.8], "raycastTarget": False}}}]}
 
     def axis_button(name, text, pos, axis, color, font=20):
-        return button(name, text, pos, (140, 76), anchor=(1, 0), color=color, font=font, extra={"Button": {"axis": axis}})
+        low = ((pos[0], {230: 173, 145: 105, 60: 37}[pos[1]]), (140, 62), (1, 0))
+        return button(name, text, pos, (140, 76), anchor=(1, 0), color=color, font=font, extra={"Button": {"axis": axis}},
+                      short=low)
 
     # Stretched over the whole screen, so the corners' controls stay in the corners on a phone held upright.
     whole_screen = {"UiRect": {"anchorMin": [0, 0], "anchorMax": [1, 1], "size": [0, 0]}}
@@ -260,7 +283,7 @@ def controls():
         # Named for what it lets go: the bomb under the left wing and the rocket under the right.
         axis_button("Release", "Bomb & rocket", (-90, 60), "Fire3", (0.6, 0.15, 0.12, 0.9), font=17),
         button("Menu", "Menu", (-80, -44), (140, TAP), anchor=(1, 1), on_click=["Canvas/Controls/Menu#MiniMian.Mian"],
-               extra={"MiniMian": {}})]}
+               extra={"MiniMian": {}}, short=((-80, -37), (140, 62), (1, 1)))]}
 
 
 def templates():

@@ -234,7 +234,9 @@ def level_scene():
     score = {"name": "Score", "components": {**rect((100, -26), (190, 40), anchor=(0, 1)), "Scoar": {"FinshLevel": "Canvas/FinishPanel"}},
              "children": [label("Label", "0/0", size=(190, 40), font=24, color=(1, 1, 1, 0))]}
     kills = label("Kills", "Kills 0 / 0", (100, -26), (190, 40), font=24, anchor=(0, 1))
-    objective = label("Objective", "Kill 0 zombies", (0, 150), (380, 48), font=30, color=(1, 0.9, 0.5, 1))
+    # Lower on a short screen, where it would reach past the top and into the health bar.
+    objective = label("Objective", "Kill 0 zombies", (0, 150), (380, 48), font=30, color=(1, 0.9, 0.5, 1),
+                      short=((0, 40), (380, 48)))
     # A switch that reads Pause: on plays, off pauses; it draws no check box.
     pause = {"name": "Pause", "components": {**rect((-70, -82), (120, TAP), anchor=(1, 1)), "Image": {"color": [0.2, 0.2, 0.2, 0.8]},
                                               "Toggle": {"isOn": True, "showBox": False}, "PUES": {"Puse": "Canvas/PauseOverlay"}},

@@ -34,12 +34,17 @@ def level_page(page, first_level, component):
                      extra={"UiRect": span()},
                      children=[label("Padlock", "locked", size=(90, 30), font=16, color=(0.7, 0.7, 0.7, 1))])
         cells.append({"name": f"Cell{n}", "children": [level, lock]})
-    comps = {**fill(), **grid((88, 66), (12, 12), columns=5),
+    # On a short screen the cells shrink to the least a finger takes, so both rows fit.
+    comps = {**fill(), **grid((88, 66), (12, 12), columns=5, short=((100, 62), (4, 2))),
              component: {"Level": [f"{base}/Cell{first_level + i}/Level{first_level + i}" for i in range(10)],
                          "LevelLmage": [f"{base}/Cell{first_level + i}/Lock{first_level + i}" for i in range(10)]}}
     return {"name": f"Page{page}", "active": page == 1, "components": comps, "children": cells}
 
 
+# A canvas is short under 400 reference pixels (Canvas.shortBelow); under a banner it may be
+# 256. The records' line needs 300.
+SHORT_HEIGHT = 400
+SHORT_ROOM = 300
 CAR_STAGE = (40, 0, 0)
 GUN_STAGE = (-40, 0, 0)
 SHOP = "Canvas/Shop"
@@ -124,11 +129,15 @@ def gun_stage():
 
 def upgrade_panel(i, name, cls, slider_field, buy_op, buy_text):
     path = f"{SHOP}/UpgradePanels/{name}"
+    # On a short screen a panel is 128 by 150: its parts close up, in smaller type.
+    progress = slider_bar("Progress", (0, -2), (160, 18))
+    progress["components"]["ShortRect"] = placement((0, 8), (112, 14))
     return image(name, (0, 0), (0, 0), (0.08, 0.09, 0.12, 0.88), children=[
-        label("Title", UPGRADE_TITLES[name], (0, 62), (170, 34), font=18),
-        label("Price", "$0", (0, 28), (170, 36), font=26, color=(1, 0.85, 0.2, 1)),
-        slider_bar("Progress", (0, -2), (160, 18)),
-        button("Buy", buy_text, (0, -46), (160, TAP), color=(0.15, 0.5, 0.2, 1), font=20,
+        label("Title", UPGRADE_TITLES[name], (0, 62), (170, 34), font=18, short=((0, 58), (124, 24)), short_font=16),
+        label("Price", "$0", (0, 28), (170, 36), font=26, color=(1, 0.85, 0.2, 1), short=((0, 32), (124, 28)), short_font=22),
+        progress,
+        button("Buy", buy_text, (0, -46), (160, TAP), color=(0.15, 0.5, 0.2, 1), font=20, short=((0, -40), (116, 62)),
+               short_font=16,
                extra={"Button": {"onPress": [f"{path}#{cls}.Onclicks"], "onClick": [f"{path}#{cls}.{buy_op}"]}})],
         extra={"UiRect": span(), cls: {slider_field: f"{path}/Progress", "text": f"{path}/Price"}})
 
@@ -136,15 +145,18 @@ def upgrade_panel(i, name, cls, slider_field, buy_op, buy_text):
 def cash_panel(name, close_binding=None, closes=None):
     """The not-enough-cash panel; `closes` (its own path) when no component of the shop closes it."""
     if closes:
-        close_binding = f"{closes}/Close#ClosePanel.Close"
+        close_binding = f"{closes}/Box/Close#ClosePanel.Close"
     children = [label("Title", "Not enough cash", (0, 64), (360, 44), font=30, color=(1, 0.5, 0.4, 1)),
                 button("Watch", "Watch an advert: +$10000", (0, 0), (360, TAP), color=(0.6, 0.45, 0.1, 1), font=20,
                        on_click=[f"{SHOP}/RewardedAdvert#adsManagerRewrd.ShowAdRewrad"])]
     if close_binding:
         children.append(button("Close", "Close", (0, -72), (150, TAP), on_click=[close_binding],
                                extra={"ClosePanel": {"Panel": closes}} if closes else None))
-    # Over the buy strip, between the browse arrows.
-    return image(name, (0, 180), (390, 220), (0.1, 0.05, 0.05, 0.95), active=False, children=children)
+    # A modal panel at the middle of the screen: its shade dims the card it answers and takes
+    # the presses meant for the shop under it, so only Watch and Close answer while it is up.
+    box = image("Box", (0, 0), (390, 220), (0.1, 0.05, 0.05, 0.95), children=children)
+    return {"name": name, "active": False, "components": {**fill(screen=True), "Image": {"color": [0, 0, 0, 0.5]}},
+            "children": [box]}
 
 
 def browse_arrow(name, car_op, gun_op, text, side):
@@ -161,7 +173,9 @@ def orbit():
     a surface with no label over the turntable, above the buy strip and between the arrows and the
     shop's column, shown with the strip in the car and gun views only."""
     return image("Orbit", (0, 0), (0, 0), (1, 1, 1, 0.01), extra={
-        "UiRect": {"anchorMin": [0, 1], "anchorMax": [1, 1], "pivot": [0.5, 0], "position": [0, 10], "size": [0, 260]},
+        # Low enough to stay on a phone held sideways under a banner, lower still on a short one.
+        "UiRect": {"anchorMin": [0, 1], "anchorMax": [1, 1], "pivot": [0.5, 0], "position": [0, 10], "size": [0, 200]},
+        "ShortRect": {"anchorMin": [0, 1], "anchorMax": [1, 1], "pivot": [0.5, 0], "position": [0, 10], "size": [0, 100]},
         "PortraitRect": {"anchorMin": [0, 1], "anchorMax": [1, 1], "pivot": [0.5, 0], "position": [0, 10], "size": [0, 160]},
         "Button": {"onPress": ["CarCamera#cameratransform.moust"], "onRelease": ["CarCamera#cameratransform.moustUp"]}})
 
@@ -202,9 +216,12 @@ def browse():
     """The car view: the turntable's arrows, the price and buy button, and the guns switch."""
     # A strip along the bottom (above the shop's row of toggles in portrait): the price,
     # the buy button and the guns switch beside it.
+    # The guns switch comes before the entries, so an entry's cash panel draws over it.
     buy = {"name": "Buy", "components": rect((0, 8), (400, 130), (0.5, 0), pivot=(0.5, 0),
                                              portrait=((0, 290), (400, 130), (0.5, 0))), "children": [
         orbit(),
+        toggle("Guns", "Guns", (100, -28), (150, TAP), extra={"CameraGun": {
+            "Cameras": ["MainCameraRig", "CarCamera", "UpgradeCamera"]}}),
         {"name": "CarBuy", "components": fill(), "children": [
             label("Price", "$0", (0, 40), (300, 40), font=30, color=(1, 0.85, 0.2, 1)),
             button("Buy", "Buy", (-80, -28), (170, TAP), on_click=[f"{SHOP}/Browse#ManagerCar.sell"], color=(0.15, 0.5, 0.2, 1)),
@@ -214,17 +231,17 @@ def browse():
             label("Price", "$0", (0, 40), (300, 40), font=30, color=(1, 0.85, 0.2, 1)),
             button("Buy", "Buy", (-80, -28), (170, TAP), on_click=[f"{SHOP}/Browse#CantrollGun.sell"], color=(0.15, 0.5, 0.2, 1)),
             *entry_cards("GunBuy", GUN_CARDS, None, f"{SHOP}/Browse#CantrollGun"),
-            cash_panel("CashPanel", f"{SHOP}/Browse#CantrollGun.Close")]},
-        toggle("Guns", "Guns", (100, -28), (150, TAP), extra={"CameraGun": {
-            "Cameras": ["MainCameraRig", "CarCamera", "UpgradeCamera"]}})]}
+            cash_panel("CashPanel", f"{SHOP}/Browse#CantrollGun.Close")]}]}
     return [browse_arrow("Back", "BackCar1", "NextGun1", "<", -1),
             browse_arrow("Next", "nextCar", "NextGun", ">", 1), buy]
 
 
 def shop_column():
     """Cars, Upgrades and Garage: a column at the left edge, a row along the bottom in portrait."""
-    column = {**rect((95, 0), (160, 3 * TAP + 2 * 12), (0, 0.5), portrait=((0, 188), (3 * 136 + 2 * 6, TAP), (0.5, 0))),
-              **grid((136, TAP), (6, 12))}
+    # On a short screen: a row along the top, left of the wallet.
+    column = {**rect((95, 0), (160, 3 * TAP + 2 * 12), (0, 0.5), portrait=((0, 188), (3 * 136 + 2 * 6, TAP), (0.5, 0)),
+                     short=((190, -31), (3 * 120 + 2 * 4, 62), (0, 1))),
+              **grid((136, TAP), (6, 12), short=((120, 62), (4, 4)))}
     # The views switch the garage entry by its toggle; the button inside takes the presses.
     garage = {"name": "Garage", "components": {"Toggle": {"enabled": False}},
               "children": [button("Open", "Garage", (0, 0), (0, 0), color=(0.35, 0.2, 0.45, 1),
@@ -252,15 +269,20 @@ def shop():
         "CantrollGun": {"text": f"{SHOP}/Browse/Buy/GunBuy/Price", "ShowAd": f"{SHOP}/Browse/Buy/GunBuy/CashPanel"}},
         "children": browse()}
     # Three panels side by side along the bottom, right of the column; stacked above the row in portrait.
+    # On a short screen they close up into one row right of the column.
     panels = {"name": "UpgradePanels", "components": {**fill(180, 8, 8, 0, portrait=(8, 228, 8, 50)),
-                                                      **grid((180, 170), (10, 10))},
+                                                      **grid((180, 170), (10, 10), short=((140, 150), (4, 4)))},
               "children": [upgrade_panel(i, *u) for i, u in enumerate(UPGRADES)]}
     panels["components"]["UiRect"] = {**panels["components"]["UiRect"], "anchorMax": [1, 0], "pivot": [0.5, 0],
                                       "position": [86, 8], "size": [-188, 170]}
+    # On a short screen: along the bottom under the shop's row, Side arm at their right.
+    panels["components"]["ShortRect"] = {"anchorMin": [0, 0], "anchorMax": [0, 0], "pivot": [0, 0],
+                                         "position": [6, 4], "size": [3 * 140 + 2 * 4, 150]}
     # Above the middle panel, so it shows and hides with the upgrade view.
     panels["children"][1]["children"].append(
         button("OtherWeapon", "Side arm", (0, 130), (130, TAP), color=(0.3, 0.35, 0.2, 1), font=20,
-               on_click=["GunStage/SideArms#NextWapen.GunNext"], portrait=((0, 118), (130, TAP), (0.5, 0.5))))
+               on_click=["GunStage/SideArms#NextWapen.GunNext"], portrait=((0, 118), (130, TAP), (0.5, 0.5)),
+               short=((268, -44), (100, 62))))
     rewarded = {"name": "RewardedAdvert", "components": {"adsManagerRewrd": {}}}
     return {"name": "Shop", "components": {**fill(), **views}, "children": [
         rewarded, shop_column(), panels, browsing]}
@@ -268,17 +290,18 @@ def shop():
 
 def menu_scene():
     # Right of the shop's column and between the title and the bottom row; over the row in portrait.
-    levels = {"name": "Levels", "components": {**fill(180, 100, 16, 64, portrait=(12, 300, 12, 140)),
+    # On a short screen: the whole width between the shop's row and the bottom row.
+    levels = {"name": "Levels", "components": {**fill(180, 100, 16, 64, portrait=(12, 300, 12, 140), short=(6, 66, 6, 64)),
                                                 "LEVELNEXT": {"Level10": "Canvas/MainMenu/Levels/Page1",
                                                               "Level20": "Canvas/MainMenu/Levels/Page2"}},
               "children": [level_page(1, 1, "ManegerLevelMian"), level_page(2, 11, "ManegerLevelMian11_20")]}
-    next_page = button("NextPage", "Next page", (0, 0), (0, 0), font=20, extra={"UiRect": span()},
+    next_page = button("NextPage", "Next page", (0, 0), (0, 0), font=16, extra={"UiRect": span()},
                        on_click=["Canvas/MainMenu/Levels#LEVELNEXT.namber"])
     loading = loading_screen([p["place"] for p in PLACES],
                              [f"Canvas/MainMenu/Bottom/{b}" for b in ("Race", "Fly", "Town")] + [f"{SHOP}/Column/Garage/Open"])
     quit_button = button("Quit", "Quit", (0, 0), (0, 0), on_click=["Canvas/MainMenu/Bottom/Quit#MiniMian.Quet"],
                          extra={"UiRect": span(), "MiniMian": {}}, color=(0.5, 0.15, 0.15, 1))
-    settings = button("Settings", "Settings", (0, 0), (0, 0), font=22, on_click=["Canvas/Settings#SettingsScreen.Open"],
+    settings = button("Settings", "Settings", (0, 0), (0, 0), font=20, on_click=["Canvas/Settings#SettingsScreen.Open"],
                       extra={"UiRect": span()})
     # The race round the checkpoints, in a car driven by the on-screen stick.
     race_button = button("Race", "Race", (0, 0), (0, 0), extra={"UiRect": span(), "LoadingBarScript": {
@@ -295,26 +318,36 @@ def menu_scene():
                              "LoadingSceneName": "Town", "loadingText": "Canvas/Loading/Text",
                              "sliderBar": "Canvas/Loading/Bar", "ButtenFales": "Canvas/MainMenu/Bottom/Town"}},
                          on_click=["Canvas/MainMenu/Bottom/Town#LoadingBarScript.StartLoading"])
-    # Quit, the settings, the other games and the page button in one row along the bottom; two in portrait.
+    # Quit, the settings, the other games and the page button in one row along the bottom; two in
+    # portrait; narrower ones across the whole width on a short screen.
     bottom = {"name": "Bottom", "components": {
-        **rect((0, 8), (6 * 116 + 5 * 8, TAP), (0.5, 0), pivot=(0.5, 0), portrait=((0, 76), (3 * 116 + 2 * 8, 2 * TAP + 8), (0.5, 0))),
-        **grid((116, TAP), (8, 8))},
+        **rect((0, 8), (6 * 116 + 5 * 8, TAP), (0.5, 0), pivot=(0.5, 0), portrait=((0, 76), (3 * 116 + 2 * 8, 2 * TAP + 8), (0.5, 0)),
+               short=((0, 2), (6 * 86 + 5 * 5, 62), (0.5, 0), (0.5, 0))),
+        **grid((116, TAP), (8, 8), short=((86, 62), (5, 5)))},
         "children": [quit_button, settings, race_button, fly_button, town_button, next_page]}
     # The best results of the Town and the flight, over the row of buttons that start them.
-    def record(name, x, key, caption):
+    # On a short screen the three records share one line over the bottom row, the race's at the
+    # left, the Town's at the middle and the flight's at the right.
+    def record(name, x, key, caption, short):
         path = f"Canvas/MainMenu/Records/{name}"
-        return label(name, "", (x, 0), (200, 26), font=18,
+        return label(name, "", (x, 0), (200, 26), font=17, short=short,
                      extra={"ModeRecord": {"Line": f"{path}#Text", "Key": key, "Caption": caption}})
-    records = {"name": "Records", "components": rect((0, TAP + 26), (420, 26), (0.5, 0),
-                                                     portrait=((0, 2 * TAP + 200), (420, 26), (0.5, 0))),
-               "children": [record("Town", -105, "TownBestTime", "Town"), record("Flight", 105, "FlightBestTime", "Flight")]}
+    records = {"name": "Records", "components": {
+        **rect((0, TAP + 26), (420, 26), (0.5, 0), portrait=((0, 2 * TAP + 200), (420, 26), (0.5, 0))),
+        "ShortRect": {"anchorMin": [0, 0], "anchorMax": [1, 0], "position": [0, 80], "size": [-12, 22], "hideBelow": SHORT_ROOM}},
+               "children": [record("Town", -105, "TownBestTime", "Town", ((0, 0), (180, 22), (0.5, 0.5))),
+                            record("Flight", 105, "FlightBestTime", "Flight", ((-90, 0), (180, 22), (1, 0.5)))]}
     # The main view's own content: hidden while a shop view is open (MainMenuView).
     # The race's best result, under the wallet.
-    race_best = label("RaceBest", "Race best: none yet", (-140, -62), (270, 28), font=18, anchor=(1, 1),
+    race_best = label("RaceBest", "Race best: none yet", (-140, -62), (270, 28), font=17, anchor=(1, 1),
+                      short=((96, 80), (180, 22), (0, 0)),
                       extra={"RaceRecordLabel": {"text": "Canvas/MainMenu/RaceBest#Text"}})
-    main_menu = {"name": "MainMenu", "components": fill(), "children": [
-        label("Title", "Choose a level", (0, -32), (340, 48), font=32, anchor=(0.5, 1),
-              portrait=((0, -110), (340, 48), (0.5, 1))), levels, bottom, race_best, records]}
+    race_best["components"]["ShortRect"]["hideBelow"] = SHORT_ROOM
+    # A short screen has no room for the title: the numbered grid speaks for itself.
+    title = label("Title", "Choose a level", (0, -32), (340, 48), font=32, anchor=(0.5, 1),
+                  portrait=((0, -110), (340, 48), (0.5, 1)), short=((0, -24), (260, 40), (0.5, 1)))
+    title["components"]["ShortRect"]["hideBelow"] = SHORT_HEIGHT
+    main_menu = {"name": "MainMenu", "components": fill(), "children": [title, levels, bottom, race_best, records]}
     # The browsing buttons swap before the views decide what is shown at all.
     controls = {"name": "ShopControls", "components": {
         "cantrollButten": {"toggleGun": f"{SHOP}/Browse/Buy/Guns",

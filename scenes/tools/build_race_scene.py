@@ -206,7 +206,8 @@ def screen():
     touch = {"name": "TouchField", "components": {**fill(),
                                                   "Image": {"color": [1, 1, 1, 0.01]}, "FixedTouchField": {}}}
     # Low and small enough to stay clear of the Menu button and the clock on a small phone.
-    stick = {"name": "Stick", "components": {**rect((120, 120), (180, 180), anchor=(0, 0)),
+    # Smaller on a short screen, clear of the countdown at the middle.
+    stick = {"name": "Stick", "components": {**rect((120, 120), (180, 180), anchor=(0, 0), short=((95, 95), (150, 150), (0, 0))),
                                              "Image": {"color": [0.15, 0.15, 0.2, 0.55]},
                                              "Joystick": {"radius": 55, "knob": "Canvas/Stick/Knob#UiRect"},
                                              "CantrollMobeli": {"fixedJoystick": "Canvas/Stick#Joystick"}},

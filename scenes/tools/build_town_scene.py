@@ -6,7 +6,8 @@ buttons hand the controls to the second character on the platform's
 third-person controller, to the watchtower's sniper scope, or to the yard's
 top-down buggy and drill soldier. The mission (TownMission): the first squad
 holds the streets; once it is down the alarm brings the second, with a gunner
-in the gate's nest; every soldier down wins the run. A turning mount tracks
+in the gate's nest, and after it the last patrol, each after a pause; every
+soldier down wins the run. A turning mount tracks
 them, and two sentries watch the street with view cones.
 """
 from scene_parts import TAP, button, camera, canvas, fill, image, label, rect, sun, write
@@ -36,8 +37,10 @@ def hold_button(name, text, pos, size=(76, 76), color=(0.25, 0.3, 0.4, 0.85)):
 
 
 def stick(path):
+    # Smaller on a short screen, so the hint beside it clears it.
     return {"name": "Stick", "components": {
         "UiRect": {"anchorMin": [0, 0], "anchorMax": [0, 0], "position": [110, 110], "size": [170, 170]},
+        "ShortRect": {"anchorMin": [0, 0], "anchorMax": [0, 0], "position": [75, 75], "size": [130, 130]},
         "Image": {"color": [1, 1, 1, 0.12]},
         "Joystick": {"radius": 60, "knob": f"{path}/Stick/Knob#UiRect"}},
         "children": [{"name": "Knob", "components": {"UiRect": {"size": [70, 70]},
@@ -49,12 +52,14 @@ def touch_field():
 
 
 # The mode buttons stand in a row under the health bar, three of them across a phone held upright.
+# On a short screen they are narrower and lower, between the objective and the stick.
 MODE_SLOTS = [(70, -110), (198, -110), (326, -110)]
+SHORT_MODE_SLOTS = {70: (60, -112), 198: (166, -112), 326: (272, -112)}
 
 
 def mode_button(name, text, pos, mode):
     return button(name, text, pos, (120, TAP), anchor=(0, 1), color=(0.3, 0.25, 0.45, 0.9), font=18,
-                  on_click=[f"Modes/{mode}#ControlSet.show"])
+                  on_click=[f"Modes/{mode}#ControlSet.show"], short=(SHORT_MODE_SLOTS[pos[0]], (100, 62), (0, 1)))
 
 
 # --- The town's buildings and props ------------------------------------------
@@ -160,7 +165,9 @@ HINTS = [("Canvas/SoldierControls/Shoot", "Shoot: the rifle fires at the cross")
 
 def hints():
     p = "Canvas/SoldierControls/Hint"
+    # On a short screen in smaller type between the stick and the buttons at the right.
     return label("Hint", "", (0, 24), (420, 30), font=18, anchor=(0.5, 0), portrait=((0, 320), (420, 30), (0.5, 0)),
+                 short=((-17, 20), (236, 26), (0.5, 0)), short_font=16,
                  extra={"ControlHints": {"Line": f"{p}#Text", "Controls": [c for c, _ in HINTS],
                                          "Hints": [h for _, h in HINTS]},
                         "DriveControls": {"Controller": "Soldier#OwnThirdPersonController",
@@ -309,6 +316,9 @@ def walker_hud():
 # picks a spot of its own for each soldier with the seeded random generator.
 FIRST_SPOTS = [(-10, 20), (10, 22), (0, 44), (-30, 40), (30, 12), (-14, 46), (28, 46)]
 SECOND_SPOTS = [(-3, 26), (3, 26), (-20, 50), (20, 50)]
+# The last patrol comes in from the town's edges, wherever the player has got to.
+THIRD_SPOTS = [(-30, 40), (30, 12), (28, 46), (-20, 50), (20, 50), (-14, 46)]
+THIRD_SQUAD = 2
 NEST_AT = (0, 0, 53)
 
 
@@ -316,7 +326,8 @@ def spots():
     def group(name, at):
         return {"name": name, "children": [{"name": f"Spot{i}", "transform": {"position": [x, 0, z], "rotation": [0, 180, 0]}}
                                            for i, (x, z) in enumerate(at)]}
-    return {"name": "Spots", "children": [group("First", FIRST_SPOTS), group("Second", SECOND_SPOTS)]}
+    return {"name": "Spots", "children": [group("First", FIRST_SPOTS), group("Second", SECOND_SPOTS),
+                                          group("Third", THIRD_SPOTS)]}
 
 
 def gate_nest():
@@ -330,18 +341,21 @@ def gate_nest():
 
 
 def mission():
-    total = 5
     return {"name": "Mission", "components": {"TownMission": {
         "FirstSquad": [f"Patrol/Soldier{i}" for i in range(3)], "SecondSquad": ["Squad/Guard0", "Squad/Guard1"][:1],
         "NestGunners": ["GateNest/Gunner"],
         "FirstSpots": [f"Spots/First/Spot{i}" for i in range(len(FIRST_SPOTS))],
         "SecondSpots": [f"Spots/Second/Spot{i}" for i in range(len(SECOND_SPOTS))],
+        "ThirdSquad": [f"Reserve/Soldier{i}" for i in range(THIRD_SQUAD)],
+        "ThirdSpots": [f"Spots/Third/Spot{i}" for i in range(len(THIRD_SPOTS))],
+        # A breath between the waves: time to reload the nest and to look round.
+        "WaveDelay": 20,
         "Objective": "Canvas/Objective#Text", "Counter": "Canvas/Title#Text",
         "ResultPanel": "Canvas/ResultPanel", "ResultTime": "Canvas/ResultPanel/Time#Text",
         "ResultCash": "Canvas/ResultPanel/Cash#Text", "ResultBest": "Canvas/ResultPanel/Best#Text",
         "HideOnWin": ["Canvas/SoldierControls", "Canvas/WalkerControls", "Canvas/ScopeControls", "Canvas/YardControls",
                       "Nest/Hud"],
-        "CashPerSoldier": 200, "ParSeconds": 240, "BonusPerSecond": 5}}}
+        "CashPerSoldier": 200, "ParSeconds": 360, "BonusPerSecond": 5}}}
 
 
 def armed_soldiers():
@@ -357,7 +371,13 @@ def armed_soldiers():
         s = soldier(f"Soldier{i}", path=f"Patrol/Soldier{i}")
         s["transform"] = {"position": [x, 0, z], "rotation": [0, 180, 0]}
         patrol.append(s)
-    return [{"name": "Squad", "children": guards}, {"name": "Patrol", "children": patrol}, gate_nest(), spots(), mission()]
+    reserve = []
+    for i in range(THIRD_SQUAD):
+        s = soldier(f"Soldier{i}", shirt=(0.3, 0.35, 0.5, 1), path=f"Reserve/Soldier{i}")
+        s["transform"] = {"position": list(THIRD_SPOTS[i][:1]) + [0] + list(THIRD_SPOTS[i][1:]), "rotation": [0, 180, 0]}
+        reserve.append(s)
+    return [{"name": "Squad", "children": guards}, {"name": "Patrol", "children": patrol},
+            {"name": "Reserve", "children": reserve}, gate_nest(), spots(), mission()]
 
 
 def mount():
@@ -378,10 +398,12 @@ def nest():
     p = "Nest"
     mount = f"{p}/Roof/Aim/GunMount/Mount"
     # The nest's fire button beside the alarm, over the soldier's buttons.
-    heat = {"name": "Heat", "components": {**rect((-50, 262), (76, 12), anchor=(1, 0)),
+    # On a short screen Menu leaves no room above it: the gauge goes beside it, over Car.
+    heat = {"name": "Heat", "components": {**rect((-50, 262), (76, 12), anchor=(1, 0), short=((-136, 211), (76, 12), (1, 0))),
                                            "Image": {"color": [0.2, 0.2, 0.2, 0.8], "raycastTarget": False},
                                            "Slider": {"minValue": 0, "maxValue": 100, "interactable": False}}}
     fire = button("Fire", "Nest", (-50, 218), (76, TAP), anchor=(1, 0), color=(0.7, 0.3, 0.1, 0.85), font=20,
+                  short=((-50, 209), (76, 62), (1, 0)),
                   extra={"buttenFier": {}, "GunTrigger": {"mount": mount}, "FixedButton": {}})
     fire["components"]["Button"] = {"onPress": [f"{p}/Hud/Controls/Fire#buttenFier.fierStar",
                                                 f"{p}/Hud/Controls/Fire#GunTrigger.pull"],
@@ -421,12 +443,13 @@ def hud():
                                                "Slider": {"minValue": 0, "maxValue": PLAYER_HEALTH, "value": PLAYER_HEALTH,
                                                           "interactable": False}},
               "children": [label("Label", "Health", size=(160, 22), font=18)]}
-    flash = image("BloodFlash", (0, 0), (1280, 720), (0.75, 0, 0, 0.35),
-                  extra={"Image": {"color": [0.75, 0, 0, 0.35], "raycastTarget": False, "enabled": False}})
-    low = image("LowHealth", (0, 0), (1280, 720), (0.45, 0, 0, 0.3),
-                extra={"Image": {"color": [0.45, 0, 0, 0.3], "raycastTarget": False, "enabled": False}})
-    shade = image("DefeatShade", (0, 0), (1280, 720), (0.05, 0, 0, 0.6),
-                  extra={"Image": {"color": [0.05, 0, 0, 0.6], "raycastTarget": False}})
+    # The shades cover the whole screen, whatever its shape, past the safe area's edges too.
+    def shade_over_all(name, color, enabled=True):
+        return {"name": name, "components": {"UiRect": {**full_screen()["UiRect"], "ignoreSafeArea": True},
+                                             "Image": {"color": list(color), "raycastTarget": False, "enabled": enabled}}}
+    flash = shade_over_all("BloodFlash", (0.75, 0, 0, 0.35), enabled=False)
+    low = shade_over_all("LowHealth", (0.45, 0, 0, 0.3), enabled=False)
+    shade = shade_over_all("DefeatShade", (0.05, 0, 0, 0.6))
     defeat = image("DefeatPanel", (0, 0), (400, 260), (0.12, 0.03, 0.03, 0.92), active=False, children=[
         label("Title", "Shot down", (0, 70), (360, 60), font=44, color=(1, 0.35, 0.3, 1)),
         button("TryAgain", "Try again", (-95, -50), (170, TAP), on_click=["Canvas/DefeatPanel/TryAgain#LoadingBarScript.StartLoading"],
@@ -435,8 +458,9 @@ def hud():
                                            "ButtenFales": "Canvas/DefeatPanel/TryAgain"}}),
         button("MainMenu", "Main menu", (95, -50), (170, TAP), on_click=["Canvas/Menu#ManegerMin.quet"])])
     menu = button("Menu", "Menu", (-80, -44), (140, TAP), anchor=(1, 1), color=(0.5, 0.15, 0.15, 0.9),
+                  short=((-80, -37), (140, 62), (1, 1)),
                   on_click=["Canvas/Menu#ManegerMin.quet"], extra={"ManegerMin": {}})
-    title = label("Title", "Soldiers 0/5", (0, -30), (300, 44), anchor=(0.5, 1), font=30,
+    title = label("Title", "Soldiers 0/7", (0, -30), (300, 44), anchor=(0.5, 1), font=30,
                   portrait=((0, -160), (300, 44), (0.5, 1)))
     objective = label("Objective", "", (0, -66), (420, 28), anchor=(0.5, 1), font=18,
                       portrait=((0, -196), (420, 28), (0.5, 1)))

@@ -11,7 +11,7 @@ steer.
 import math
 
 from level_parts import PLAYER_HEALTH, hud, mesh, part
-from scene_parts import button, image, label, rect
+from scene_parts import button, image, label, placement, rect
 from set_pieces import player_extras
 from shop_models import SHOP_CARS, WHEEL_COLOUR, car_model
 
@@ -122,6 +122,8 @@ def car_hud(p, health):
     if rockets:
         rockets["components"]["UiRect"].update({"position": [-85, 215], "size": [110, 64], "mirrorForLeftHand": True,
                                                 "layoutKey": "rockets"})
+        # A short screen has no room above the gauge under Pause: it goes over the steering.
+        rockets["components"]["ShortRect"] = placement((93, 135), (110, 64), (0, 0))
     health = next(c for c in h["children"] if c["name"] == "Health")
     health["components"]["poweCar"] = {"slider": f"{p}/Hud/Health#Slider"}
     # Under the defeat shade and panel, which draw over the whole screen.

@@ -25,11 +25,14 @@ def placement(pos, size, anchor=(0.5, 0.5), pivot=None):
     return r
 
 
-def rect(pos, size, anchor=(0.5, 0.5), portrait=None, pivot=None):
-    """A UiRect; `portrait` is (pos, size, anchor) for screens taller than wide."""
+def rect(pos, size, anchor=(0.5, 0.5), portrait=None, pivot=None, short=None):
+    """A UiRect; `portrait` is (pos, size, anchor) for screens taller than wide, `short` the same
+    (and a pivot after them) for a screen too low for the usual rows (Canvas.shortBelow)."""
     comps = {"UiRect": placement(pos, size, anchor, pivot)}
     if portrait:
         comps["PortraitRect"] = placement(*portrait)
+    if short:
+        comps["ShortRect"] = placement(*short)
     return comps
 
 
@@ -39,25 +42,34 @@ def span(left=0, bottom=0, right=0, top=0):
             "size": [-(left + right), -(bottom + top)]}
 
 
-def fill(left=0, bottom=0, right=0, top=0, portrait=None, screen=False):
-    """A UiRect that fills its parent (the whole screen with `screen`, past the safe area)."""
+def fill(left=0, bottom=0, right=0, top=0, portrait=None, screen=False, short=None):
+    """A UiRect that fills its parent (the whole screen with `screen`, past the safe area);
+    `portrait` and `short` are the insets on a portrait or a short screen."""
     r = span(left, bottom, right, top)
     if screen:
         r["ignoreSafeArea"] = True
     comps = {"UiRect": r}
     if portrait:
         comps["PortraitRect"] = span(*portrait)
+    if short:
+        comps["ShortRect"] = span(*short)
     return comps
 
 
-def grid(cell, spacing=(12, 12), columns=0):
-    return {"GridLayout": {"cellSize": list(cell), "spacing": list(spacing), "maxColumns": columns}}
+def grid(cell, spacing=(12, 12), columns=0, short=None):
+    """`short` is (cell, spacing) on a short screen."""
+    g = {"cellSize": list(cell), "spacing": list(spacing), "maxColumns": columns}
+    if short:
+        g["shortCellSize"], g["shortSpacing"] = list(short[0]), list(short[1])
+    return {"GridLayout": g}
 
 
 def label(name, text, pos=(0, 0), size=(200, 40), font=24, color=(1, 1, 1, 1), anchor=(0.5, 0.5), extra=None,
-          portrait=None, pivot=None, face=None):
-    """`face` "display" draws it in the titles' face."""
-    comps = {**rect(pos, size, anchor, portrait, pivot), "Text": {"text": text, "fontSize": font, "color": list(color)}}
+          portrait=None, pivot=None, face=None, short=None, short_font=None):
+    """`face` "display" draws it in the titles' face; `short_font` is its size on a short screen."""
+    comps = {**rect(pos, size, anchor, portrait, pivot, short), "Text": {"text": text, "fontSize": font, "color": list(color)}}
+    if short_font:
+        comps["Text"]["shortFontSize"] = short_font
     if face:
         comps["Text"]["font"] = face
     if extra:
@@ -66,21 +78,24 @@ def label(name, text, pos=(0, 0), size=(200, 40), font=24, color=(1, 1, 1, 1), a
 
 
 def button(name, text, pos, size, on_click=None, anchor=(0.5, 0.5), extra=None, color=(0.2, 0.3, 0.5, 1), active=True,
-           font=24, portrait=None):
-    comps = {**rect(pos, size, anchor, portrait), "Image": {"color": list(color)}, "Button": {}}
+           font=24, portrait=None, short=None, short_font=None):
+    comps = {**rect(pos, size, anchor, portrait, short=short), "Image": {"color": list(color)}, "Button": {}}
     if on_click:
         comps["Button"]["onClick"] = on_click
     if extra:
         comps.update(extra)
     o = {"name": name, "components": comps,
          "children": [{"name": "Label", "components": {**fill(), "Text": {"text": text, "fontSize": font, "color": [1, 1, 1, 1]}}}]}
+    if short_font:
+        o["children"][0]["components"]["Text"]["shortFontSize"] = short_font
     if not active:
         o["active"] = False
     return o
 
 
-def image(name, pos, size, color, fill=1.0, anchor=(0.5, 0.5), active=True, children=None, extra=None, portrait=None):
-    comps = {**rect(pos, size, anchor, portrait), "Image": {"color": list(color), "fillAmount": fill}}
+def image(name, pos, size, color, fill=1.0, anchor=(0.5, 0.5), active=True, children=None, extra=None, portrait=None,
+          short=None):
+    comps = {**rect(pos, size, anchor, portrait, short=short), "Image": {"color": list(color), "fillAmount": fill}}
     if extra:
         comps.update(extra)
     o = {"name": name, "components": comps}
@@ -130,12 +145,14 @@ def write(name, objects):
 
 
 def toggle(name, text, pos, size, on=False, anchor=(0.5, 0.5), extra=None, color=(0.25, 0.25, 0.3, 0.9), font=20,
-           portrait=None):
+           portrait=None, short_font=None):
     comps = {**rect(pos, size, anchor, portrait), "Image": {"color": list(color)}, "Toggle": {"isOn": on}}
     if extra:
         comps.update(extra)
-    return {"name": name, "components": comps,
-            "children": [{"name": "Label", "components": {**fill(), "Text": {"text": text, "fontSize": font, "color": [1, 1, 1, 1]}}}]}
+    text = {"text": text, "fontSize": font, "color": [1, 1, 1, 1]}
+    if short_font:
+        text["shortFontSize"] = short_font
+    return {"name": name, "components": comps, "children": [{"name": "Label", "components": {**fill(), "Text": text}}]}
 
 
 def slider_bar(name, pos, size, color=(0.95, 0.7, 0.15, 1), anchor=(0.5, 0.5)):
@@ -159,6 +176,7 @@ def write_template(name, obj):
 
 
 CELL_WIDTH = 236  # the settings' grid cell, in reference pixels
+SHORT_CELL_WIDTH = 170  # and on a short screen (Canvas.shortBelow), three to a row
 
 
 def settings_panel(path, done_binding, edit_layout=None):
@@ -166,30 +184,33 @@ def settings_panel(path, done_binding, edit_layout=None):
     buttons that step through quality, frame rate and render scale, in a grid of rows that takes as many
     columns as the screen is wide for; Done at the top-right corner runs `done_binding`.
     `edit_layout` binds an Edit layout button, on a screen whose controls can be placed."""
+    # On a short screen the rows take three narrower columns, so all of them fit under the title.
     def row(name, caption, control):
         return {"name": name, "children": [
-            label("Caption", caption, (8, 0), (88, 40), font=16, anchor=(0, 0.5), pivot=(0, 0.5)), control]}
+            label("Caption", caption, (8, 0), (88, 40), font=16, anchor=(0, 0.5), pivot=(0, 0.5),
+                  short=((6, 0), (64, 40), (0, 0.5), (0, 0.5)), short_font=16), control]}
 
     def slider(name, lo=0.0, hi=1.0, value=1.0):
         return {"name": name, "components": {
             "UiRect": {**placement((-12, 0), (124, 44), (1, 0.5), pivot=(1, 0.5))},
+            "ShortRect": placement((-6, 0), (94, 44), (1, 0.5), pivot=(1, 0.5)),
             "Image": {"color": [0.2, 0.2, 0.25, 0.9]},
             "Slider": {"minValue": lo, "maxValue": hi, "value": value}}}
 
     def switch(name, text):
-        return toggle(name, text, (0, 0), (0, 0), font=18, extra={"UiRect": span()})
+        return toggle(name, text, (0, 0), (0, 0), font=18, extra={"UiRect": span()}, short_font=16)
 
     def step(name, text, op, binding=None):
         return button(name, text, (0, 0), (0, 0), font=18, on_click=[binding or f"{path}#SettingsScreen.{op}"],
-                      extra={"UiRect": span()})
+                      extra={"UiRect": span()}, short_font=16)
 
     # The frame rate and the 3D scene's resolution share a row, half of it each.
-    half = CELL_WIDTH // 2
+    half, short_half = CELL_WIDTH // 2, SHORT_CELL_WIDTH // 2
     pace = {"name": "Pace", "children": [
         button("FrameRate", "60 fps", (0, 0), (0, 0), font=18, on_click=[f"{path}#SettingsScreen.CycleFrameRate"],
-               extra={"UiRect": span(right=half + 3)}),
+               extra={"UiRect": span(right=half + 3), "ShortRect": span(right=short_half + 3)}, short_font=16),
         button("RenderScale", "3D: Auto", (0, 0), (0, 0), font=18, on_click=[f"{path}#SettingsScreen.CycleRenderScale"],
-               extra={"UiRect": span(left=half + 3)})]}
+               extra={"UiRect": span(left=half + 3), "ShortRect": span(left=short_half + 3)}, short_font=16)]}
     rows = [row("Master", "Volume", slider("Slider")), row("Music", "Music", slider("Slider")),
             row("Effects", "Effects", slider("Slider")),
             row("Sensitivity", "Touch", slider("Slider", 0.25, 3)),
@@ -206,10 +227,13 @@ def settings_panel(path, done_binding, edit_layout=None):
         "RenderScale": f"{grid_path}/Pace/RenderScale/Label"}}
     # The backdrop covers the whole screen and takes the presses meant for what is under it.
     back = {"name": "Back", "components": {**fill(screen=True), "Image": {"color": [0.05, 0.06, 0.08, 0.96]}}}
-    done = button("Done", "Done", (-70, -38), (120, TAP), anchor=(1, 1), on_click=[done_binding], color=(0.15, 0.5, 0.2, 1))
+    done = button("Done", "Done", (-70, -38), (120, TAP), anchor=(1, 1), on_click=[done_binding], color=(0.15, 0.5, 0.2, 1),
+                  short=((-70, -31), (120, 62), (1, 1)))
     return {"name": path.rsplit("/", 1)[1], "active": False, "components": {**fill(), **screen},
-            "children": [back, label("Title", "Settings", (0, -38), (200, 44), font=30, anchor=(0.5, 1)), done,
-                         {"name": "Rows", "components": {**fill(8, 8, 8, 80), **grid((CELL_WIDTH, TAP), (12, 10))},
+            "children": [back, label("Title", "Settings", (0, -38), (200, 44), font=30, anchor=(0.5, 1),
+                                     short=((0, -31), (200, 44), (0.5, 1))), done,
+                         {"name": "Rows", "components": {**fill(8, 8, 8, 80, short=(8, 2, 8, 64)),
+                                                         **grid((CELL_WIDTH, TAP), (12, 10), short=((SHORT_CELL_WIDTH, 62), (6, 2)))},
                           "children": rows}]}
 
 
@@ -218,15 +242,19 @@ def layout_editor(path, done_binding, kind):
     control picked last, Reset and Done."""
     bar = {"Image": {"color": [0.05, 0.06, 0.08, 0.9]}}
     return {"name": path.rsplit("/", 1)[1], "active": False,
-            "components": {**rect((0, 20), (400, 176)), **bar,
+            # On a short screen a narrower panel, left of the middle, clear of Pause at the top-right.
+            "components": {**rect((0, 20), (400, 176), short=((-50, 0), (340, 176))), **bar,
                            "LayoutEditor": {"Kind": kind, "Size": f"{path}/Size", "Picked": f"{path}/Picked"}},
             "children": [
-                label("Hint", "Drag a control to move it", (0, 66), (380, 32), font=18),
-                label("Picked", "Pick a control", (-100, 26), (180, 32), font=16),
-                {"name": "Size", "components": {**rect((90, 26), (190, 44)), "Image": {"color": [0.2, 0.2, 0.25, 0.9]},
+                label("Hint", "Drag a control to move it", (0, 66), (380, 32), font=18, short=((0, 66), (330, 32))),
+                label("Picked", "Pick a control", (-100, 26), (180, 32), font=16, short=((-80, 26), (150, 32))),
+                {"name": "Size", "components": {**rect((90, 26), (190, 44), short=((80, 26), (150, 44))),
+                                                "Image": {"color": [0.2, 0.2, 0.25, 0.9]},
                                                 "Slider": {"minValue": 0.75, "maxValue": 1.5, "value": 1}}},
-                button("Reset", "Reset", (-100, -44), (170, TAP), on_click=[f"{path}#LayoutEditor.Reset"]),
-                button("Done", "Done", (100, -44), (170, TAP), on_click=[done_binding], color=(0.15, 0.5, 0.2, 1))]}
+                button("Reset", "Reset", (-100, -44), (170, TAP), on_click=[f"{path}#LayoutEditor.Reset"],
+                       short=((-80, -44), (150, 62))),
+                button("Done", "Done", (100, -44), (170, TAP), on_click=[done_binding], color=(0.15, 0.5, 0.2, 1),
+                       short=((80, -44), (150, 62)))]}
 
 
 LOADING_TIPS = [

@@ -51,22 +51,30 @@ const std::string kToLevel = "wait 10\n";
 const std::string kOverrun = "wait-seconds 35\n";
 const std::string kToPause = kToLevel + "click Pause\nwait 2\n";
 const std::string kToCars = "wait 2\nclick Cars\nwait 2\n";
+// A second on, the menu's banner has loaded along the bottom edge, and the menu lays out above it.
+const std::string kUnderBanner = "wait-seconds 2\n";
 
 const View kViews[] = {
     {"Opening", "loading", "wait 2\n", "Canvas/Play"},
     {"MenuFirstPage", "Scene", "wait 2\n", "Canvas/MainMenu/Levels/Page1/Cell1/Level1"},
+    {"MenuUnderBanner", "Scene", kUnderBanner, "Canvas/MainMenu/Levels/Page1/Cell1/Level1"},
     {"MenuSecondPage", "Scene", "store int LevelF9 9\nstore int LevelF10 10\nwait 2\n",
      "Canvas/MainMenu/Levels/Page2/Cell11/Level11"},
     {"ShopCars", "Scene", kToCars, "Canvas/Shop/Browse/Buy/CarBuy/Buy"},
     {"ShopCarsShortOfCash", "Scene", kToCars + "click >\nwait 2\nclick Buy\nwait 2\n",
-     "Canvas/Shop/Browse/Buy/CarBuy/CashPanel/Watch"},
+     "Canvas/Shop/Browse/Buy/CarBuy/CashPanel/Box/Watch"},
     {"ShopGuns", "Scene", kToCars + "click Guns\nwait 2\n", "Canvas/Shop/Browse/Buy/GunBuy/Buy"},
     {"ShopGunsShortOfCash", "Scene", kToCars + "click Guns\nwait 2\nclick >\nwait 2\nclick Buy\nwait 2\n",
-     "Canvas/Shop/Browse/Buy/GunBuy/CashPanel/Close"},
+     "Canvas/Shop/Browse/Buy/GunBuy/CashPanel/Box/Close"},
     {"ShopUpgrades", "Scene", "wait 2\nclick Upgrades\nwait 2\n", "Canvas/Shop/UpgradePanels/Damage/Buy"},
+    {"ShopUpgradesUnderBanner", "Scene", kUnderBanner + "click Upgrades\nwait 2\n", "Canvas/Shop/UpgradePanels/Damage/Buy"},
+    {"ShopCarsShortOfCashUnderBanner", "Scene", kUnderBanner + "click Cars\nwait 2\nclick >\nwait 2\nclick Buy\nwait 2\n",
+     "Canvas/Shop/Browse/Buy/CarBuy/CashPanel/Box/Watch"},
     {"MenuSettings", "Scene", "wait 2\nclick Settings\nwait 2\n", "Canvas/Settings/Done"},
+    {"MenuSettingsUnderBanner", "Scene", kUnderBanner + "click Settings\nwait 2\n", "Canvas/Settings/Done"},
     {"Garage", "Garage", "wait 2\n", "Canvas/Garage/Buy"},
     {"LevelHud", "Scene3", kToLevel, "Player0/Hud/Controls/Fire"},
+    {"LevelHudUnderBanner", "Scene3", "wait-seconds 3\n", "Player0/Hud/Controls/Fire"},
     {"LeftHandedHud", "Scene3", "store int SettingsLeftHanded 1\n" + kToLevel, "Player0/Hud/Controls/Fire"},
     {"Pause", "Scene3", kToPause, "Canvas/PauseOverlay/Inside/Buttons/Resume"},
     {"PauseSettings", "Scene3", kToPause + "click Settings\nwait 2\n", "Canvas/Settings/Rows/EditLayout"},
@@ -75,10 +83,14 @@ const View kViews[] = {
     {"Completion", "Scene3", kToLevel + "set Scoar.m_Score 15\nwait 2\n", "Canvas/FinishPanel/Inside/Box/Replay"},
     {"Defeat", "Scene3", kToLevel + kOverrun, "Player0/Hud/DefeatPanel/TryAgain"},
     {"Race", "Race", "wait 10\n", "Canvas/Menu"},
+    {"RaceCountdown", "Race", "wait-seconds 3\n", "Canvas/Menu"},
     // Left standing, the player is last once the rivals are home.
     {"RaceResult", "Race", "wait-seconds 175\n", "Canvas/Result/Box/Again"},
     {"Flight", "Flight", "wait 10\n", "Canvas/Controls/ThrottleUp"},
+    // Rolling: the flight-path mark and the markers move, and the speed's read-out widens.
+    {"FlightRolling", "Flight", "wait-seconds 3\n", "Canvas/Controls/ThrottleUp"},
     {"Town", "Town", "wait 10\n", "Canvas/SoldierControls/Shoot"},
+    {"TownUnderway", "Town", "wait-seconds 3\n", "Canvas/SoldierControls/Shoot"},
     {"TownWalker", "Town", "wait 10\nclick Walker\nwait 2\n", "Canvas/WalkerControls/Back"},
     {"TownScope", "Town", "wait 10\nclick Scope\nwait 2\n", "Canvas/ScopeControls/Leave"},
     {"TownYard", "Town", "wait 10\nclick Yard\nwait 2\n", "Canvas/YardControls/Back"},
@@ -236,41 +248,6 @@ const char* const kFigures[] = {
     "Canvas/Kills", "Canvas/Wallet", "Canvas/Score/Label", "Hud/Health/Label", "Hud/Speed/Label",
     "Canvas/Hud/Clock/Time", "Canvas/Hud/Place", "Canvas/Hud/Laps", "label:",
 };
-
-// What the layout does not yet meet, each for a reason; keep this list short.
-struct Exception {
-  const char* view;   // a view's name, or "" for every view
-  const char* shape;  // a shape's name, or "" for every shape
-  const char* fault;  // a part of the fault's line
-  const char* also;   // and another part of it, or ""
-  const char* why;
-};
-const Exception kExceptions[] = {
-    {"Flight", "", "Canvas/Hud/Marker", "", "a target's marker follows its target in the world, so targets in one line "
-                                              "of sight draw their markers over each other and the cross"},
-    {"", "", "/CashPanel", "", "the short-of-cash panel pops up over the card it answers with no shade of its own"},
-    {"", "", "Canvas/MainMenu/", "Canvas/MainMenu/", "the menu's title, records and bottom row crowd the level grid"},
-    {"", "", "Canvas/Wallet", "Canvas/MainMenu/Levels", "the wallet crowds the level grid's top row"},
-    {"", "", "Canvas/Shop/Column/Garage", "Canvas/MainMenu/", "in portrait the shop's row meets the menu's bottom row"},
-    {"ShopUpgrades", "", "Canvas/Shop/UpgradePanels/", "", "the upgrade panels crowd each other and the wallet"},
-    {"", "", "Canvas/Settings/Rows/", "Canvas/Settings/", "the settings' rows reach their title and Done"},
-    {"", "Phone1280x720", "Canvas/Pause", "Hud/Controls/Rockets", "on a short screen held sideways the set pieces' "
-                                                                  "rocket button above the heat gauge meets Pause"},
-    {"LayoutEditor", "", "Canvas/LayoutEditor", "Canvas/Pause", "the editor's panel is drawn over the Pause switch"},
-    {"Flight", "", "Canvas/Controls/", "", "the flight's Menu, stick and throttle crowd each other and the mission's lines"},
-    {"Flight", "", "label:", "Canvas/Mission/", "the read-outs sit over the mission's lines"},
-    {"", "", "Canvas/SoldierControls/", "Canvas/SoldierControls/", "the soldier's buttons crowd the stick and the hint"},
-    {"TownWalker", "", "Canvas/WalkerControls/", "", "the walker's Soldier button reaches its stick"},
-    {"Town", "", "Canvas/Menu", "Nest/Hud/Controls/", "the town's Menu button meets the gun nest's controls"},
-};
-
-bool excepted(const std::string& view, const std::string& shape, const std::string& fault) {
-  for (const Exception& x : kExceptions)
-    if ((!*x.view || view == x.view) && (!*x.shape || shape == x.shape) && fault.find(x.fault) != std::string::npos &&
-        fault.find(x.also) != std::string::npos)
-      return true;
-  return false;
-}
 
 struct Drawn {
   std::string path;
@@ -447,8 +424,7 @@ TEST_P(Layouts, NothingOverlapsWhatItIsNotPlacedOnAndTextsAreReadable) {
     const json& state = states[i];
     ASSERT_TRUE(state.contains("ui")) << kLayoutShapes[i].name;
     EXPECT_TRUE(isControlPath(state["ui"], view.shows)) << kLayoutShapes[i].name << ": the view is not open";
-    for (const std::string& f : layoutFaults(state, kLayoutShapes[i]))
-      if (!excepted(view.name, kLayoutShapes[i].name, f)) ADD_FAILURE() << kLayoutShapes[i].name << ": " << f;
+    for (const std::string& f : layoutFaults(state, kLayoutShapes[i])) ADD_FAILURE() << kLayoutShapes[i].name << ": " << f;
   }
 }
 

@@ -14,7 +14,9 @@
 #include <string>
 
 #include "app/game_host.h"
+#include "backends/navigation/nav_heap.h"
 #include "backends/physics/bullet_heap.h"
+#include "backends/store/sqlite_heap.h"
 #include "bench/heap_counter.h"
 #include "vehicles/RaceDirector.h"
 #include "vehicles/RacePilot.h"
@@ -60,6 +62,17 @@ class SteadyFrame : public ::testing::Test {
     return most;
   }
 
+  // Plays frames `from` to `to` (counted from the load) and gives the first
+  // that allocated, or -1.
+  int firstAllocatingFrame(int from, int to) {
+    for (int i = from; i < to; ++i) {
+      bench::HeapCount count;
+      frames(1);
+      if (count.allocations() > 0) return i;
+    }
+    return -1;
+  }
+
   AppOptions options;
   std::unique_ptr<GameHost> host;
 };
@@ -93,17 +106,7 @@ TEST_F(SteadyFrame, FireHeldWithTheBulletsSettledAllocatesNothing) {
 TEST_F(SteadyFrame, FireHeldOverTwoBulletLifetimesAllocatesNothing) {
   buttenFier::FireButten = true;
   frames(270);
-  long long most = 0;
-  int worst = -1;
-  for (int i = 270; i < 2700; ++i) {
-    bench::HeapCount count;
-    frames(1);
-    if (count.allocations() > most) {
-      most = count.allocations();
-      worst = i;
-    }
-  }
-  EXPECT_EQ(most, 0) << "frame " << worst;
+  EXPECT_EQ(firstAllocatingFrame(270, 2700), -1);
 }
 
 TEST_F(SteadyFrame, AThousandZombiesWalkingAllocateNothing) {
@@ -147,6 +150,37 @@ TEST_F(SteadyFrame, TheLevelsCarsDrivingAllocateNothing) {
   EXPECT_EQ(mostAllocatedInAFrame(20), 0);
 }
 
+// The cash and the kills are saved in the frame they change: once each key has
+// been written, writing it again (the page cache, the statements' registers)
+// reuses the memory of the last write.
+TEST_F(SteadyFrame, SavingChangedCashAndKillsAllocatesNothing) {
+  SqliteStore& store = host->store();
+  auto save = [&store](int i) {
+    store.setFloat("CashF", 100.0f + static_cast<float>(i));
+    store.setInt("Scoar.m_Score", i);
+    return store.commitFrame();
+  };
+  ASSERT_TRUE(save(0));
+  bench::HeapCount count;
+  for (int i = 1; i <= 50; ++i) ASSERT_TRUE(save(i)) << store.lastError();
+  EXPECT_EQ(count.allocations(), 0);
+  // What was saved is what was set last.
+  EXPECT_EQ(store.getInt("Scoar.m_Score"), 50);
+  EXPECT_FLOAT_EQ(store.getFloat("CashF"), 150.0f);
+}
+
+class SteadyTownFrame : public SteadyFrame {
+ protected:
+  SteadyTownFrame() : SteadyFrame("Town") {}
+};
+
+// A minute of the Town as it plays by itself: its soldiers' guns fire in
+// volleys, more of them at once than before, each placing a pair of marks a frame.
+TEST_F(SteadyTownFrame, AMinuteOfTheTownAllocatesNothing) {
+  frames(300);
+  EXPECT_EQ(firstAllocatingFrame(300, 3900), -1);
+}
+
 class SteadyRaceFrame : public SteadyFrame {
  protected:
   SteadyRaceFrame() : SteadyFrame("Race") {}
@@ -179,6 +213,8 @@ TEST_F(SteadyRaceFrame, TheRaceUnderWayAllocatesNothing) {
 int main(int argc, char** argv) {
   // Before anything reaches Bullet, as the game's own main does.
   ovr::physics::usePooledBulletHeap();
+  ovr::usePooledSqliteHeap();
+  ovr::nav::usePooledNavigationHeap();
   ::testing::InitGoogleTest(&argc, argv);
   return RUN_ALL_TESTS();
 }

@@ -182,7 +182,7 @@ TEST(MenuSetPieces, DraggingOrbitsTheMenuCameraAndTheCarView) {
 
   std::string dragged = testFile("_dragged.json");
   RunResult car = play("--scene Scene --state-components cameratransform",
-                       "wait 5\nclick Cars\nwait 5\npointer 640 400\nkey down Mouse0\nwait 1\naxis \"Mouse X\" 2\nwait 10\n"
+                       "wait 5\nclick Cars\nwait 5\npointer 640 300\nkey down Mouse0\nwait 1\naxis \"Mouse X\" 2\nwait 10\n"
                        "state " + dragged + "\nkey up Mouse0\nwait 10\n");
   ASSERT_EQ(car.status, 0) << car.out;
   json mid = readState(dragged), end = car.state();

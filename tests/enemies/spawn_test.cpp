@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "enemies/HealDamege.h"
 #include "enemies/Spwn.h"
 #include "flow/Scoar.h"
 #include "tests/support/game_world.h"
@@ -96,6 +97,28 @@ TEST(GridSpawner, FillsItsGridInnermostAlongZAsItsChildren) {
   ASSERT_EQ(grid.childCount(), expected.size());
   for (size_t i = 0; i < expected.size(); ++i)
     EXPECT_LT(distance(grid.child(i)->position(), expected[i]), 1e-4f) << "copy " << i;
+}
+
+// A medkit touched twice: the first touch folds it and takes its cross away,
+// the second finds the cross gone and has nothing more to remove.
+TEST(HealPickUp, ASecondTouchAfterItsCrossIsGoneRemovesNothingMore) {
+  GameWorld w(ENEMIES_CONTENT_DIR);
+  w.load("empty");
+  Object& kit = w.world->createObject("Medkit");
+  Object& cross = w.world->createObject("Cross", &kit);
+  Object& player = w.world->createObject("Player");
+  auto* heal = kit.addComponent<HealDamege>();
+  auto* body = player.addComponent<SphereCollider>();
+  heal->Bady = &cross;
+  w.frames(1);
+  heal->onTriggerEnter(*body);
+  EXPECT_FLOAT_EQ(kit.transform().localScale().x, 0);
+  w.frames(1);
+  ASSERT_EQ(w.world->find("Medkit/Cross"), nullptr);
+  ASSERT_EQ(heal->Bady.get(), nullptr);
+  EXPECT_NO_THROW(heal->onTriggerEnter(*body));
+  w.frames(1);
+  EXPECT_NE(w.world->find("Medkit"), nullptr) << "the kit itself stays, folded";
 }
 
 }  // namespace

@@ -35,7 +35,7 @@ constexpr float kPaid = 8 * 300 + 1500;  // every target and the landing bonus
 
 TEST(FlightPilot, FliesTheStrikeToItsWinAndTheMenuShowsTheBestTime) {
   RunResult r = runOverrun({GAME_CONTENT_DIR, "--scene Flight --state - --state-components FlightPilot StrikeMission"},
-                           "store float CashF 1000\nwait 5\ncall FlightPilot.Engage\nwait-seconds 720\n"
+                           "store float CashF 1000\nwait 5\ncall FlightPilot.Engage\nwait-seconds 420\n"
                            "expect-text \"Strike complete\"\n");
   ASSERT_EQ(r.status, 0) << r.out;
   const json s = r.state();
@@ -50,11 +50,27 @@ TEST(FlightPilot, FliesTheStrikeToItsWinAndTheMenuShowsTheBestTime) {
   EXPECT_EQ(textAt(s, "Canvas/ResultPanel/Time"), "Time " + clock(time));
   EXPECT_EQ(textAt(s, "Canvas/ResultPanel/Cash"), "Cash earned $3900 with the landing bonus");
   EXPECT_EQ(textAt(s, "Canvas/ResultPanel/Best"), "A new best time");
+  for (const auto& l : s["labels"])
+    EXPECT_NE(l["text"].get<std::string>().rfind("Speed: ", 0), 0u) << "the read-outs stop with the strike";
+  EXPECT_EQ(textAt(s, "Canvas/Controls/Menu"), "<hidden>") << "the panel's Main menu stands for it";
   EXPECT_FLOAT_EQ(s["store"]["CashF"].get<float>(), kStartCash + kPaid);
   EXPECT_FLOAT_EQ(s["store"]["FlightBestTime"].get<float>(), time);
-  // Two sorties of three loads and a third: at least eight releases, no more than the stores allow.
-  EXPECT_GE(pilot(s)["releases"].get<int>(), 8);
-  EXPECT_LE(pilot(s)["releases"].get<int>(), 9);
+  // A mode is played to its end in two to six minutes.
+  EXPECT_GE(time, 120);
+  EXPECT_LE(time, 360);
+  // Four loads a station for eight targets: one landing to rearm between two sorties, and no
+  // more releases than two sorties carry. A release lets a bomb and a rocket go, each able to
+  // take one vehicle, so no fewer than four.
+  int rearmed = 0, landings = 0;
+  for (const auto& line : s["log"]) {
+    const std::string l = line;
+    rearmed += l.rfind("FLIGHT: rearmed, off again", 0) == 0 ? 1 : 0;
+    landings += l.rfind("FLIGHT: down on the runway", 0) == 0 ? 1 : 0;
+  }
+  EXPECT_EQ(rearmed, 1);
+  EXPECT_EQ(landings, 2) << "the rearm and the last landing";
+  EXPECT_GE(pilot(s)["releases"].get<int>(), 4);
+  EXPECT_LE(pilot(s)["releases"].get<int>(), 8);
 
   RunResult menu = runOverrun({GAME_CONTENT_DIR, "--scene Scene --state -", false}, "wait 5\n");
   ASSERT_EQ(menu.status, 0) << menu.out;

@@ -106,7 +106,7 @@ TEST(FlightScene, TheCounterCountsTheTargetsTheScriptedFlightDestroysAndTheStore
   ASSERT_EQ(r.status, 0) << r.out;
   const auto s = r.state();
   EXPECT_TRUE(showsText(s, "Targets 1/8"));
-  EXPECT_TRUE(showsText(s, "Stores: 2 loads left")) << "one of three loads let go";
+  EXPECT_TRUE(showsText(s, "Stores: 3 loads left")) << "one of four loads let go";
   EXPECT_TRUE(showsText(s, "Bomb & rocket")) << "the release button says what it drops";
   const auto& mission = s["components"]["StrikeMission"][0]["fields"];
   EXPECT_EQ(mission["wrecked"], false);

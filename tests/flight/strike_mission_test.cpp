@@ -54,6 +54,42 @@ TEST(StrikeMission, CountsTheTargetsDestroyedOfThoseAtTheStart) {
   EXPECT_EQ(s.text("Canvas/Objective"), "Destroy every target");
 }
 
+// Three targets before a camera looking along the aircraft's nose: one straight ahead, one
+// further along the same line and one well to the side (lineup.json). Markers and cross as the mission's.
+struct Lineup {
+  FlightWorld f{"lineup"};
+  // Found before the mission hides any (the world's look-up sees active objects only).
+  Object& child(const std::string& name) {
+    for (const Transform* c : f.w.object("Canvas").transform().children())
+      if (c->object().name() == name) return c->object();
+    throw std::runtime_error("no " + name);
+  }
+  // The far one comes first, so the nearest is found by its distance, not by its place.
+  Object& behind = child("Marker0");
+  Object& near = child("Marker1");
+  Object& aside = child("Marker2");
+  Object& cross = child("Cross");
+};
+
+TEST(StrikeMarkers, TargetsInOneLineOfSightShareTheNearestsMarkAndAMarkOverTheCrossPutsItAside) {
+  Lineup l;
+  l.f.steps(2);
+  EXPECT_TRUE(l.near.activeSelf());
+  EXPECT_FALSE(l.behind.activeSelf()) << "the target behind would draw its mark over the near one's";
+  EXPECT_TRUE(l.aside.activeSelf());
+  EXPECT_FALSE(l.cross.activeSelf()) << "the near target's mark frames the aim point";
+  // With the near one gone, the one behind it is the nearest on that line.
+  l.f.w.world->remove(l.f.w.object("Near"));
+  l.f.steps(2);
+  EXPECT_TRUE(l.behind.activeSelf());
+  EXPECT_FALSE(l.cross.activeSelf());
+  // With nothing left ahead the cross comes back; the target aside keeps its mark.
+  l.f.w.world->remove(l.f.w.object("Behind"));
+  l.f.steps(2);
+  EXPECT_TRUE(l.cross.activeSelf());
+  EXPECT_TRUE(l.aside.activeSelf());
+}
+
 struct Touch {
   float sink;  // m/s downward
   float bank;  // degrees

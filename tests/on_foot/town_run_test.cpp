@@ -132,7 +132,7 @@ TEST(Town, StandingStillTheFirstSquadShootsTheSoldierDownPaysNothingAndTryAgainL
   bool defeat = false, controls = false, result = false;
   for (const auto& e : s["ui"]) {
     defeat = defeat || e["path"] == "Canvas/DefeatPanel";
-    controls = controls || e["path"] == "Canvas/SoldierControls/Shoot";
+    controls = controls || e["path"] == "Canvas/SoldierControls/Shoot" || e["path"] == "Nest/Hud/Controls/Fire";
     result = result || e["path"] == "Canvas/ResultPanel";
   }
   EXPECT_TRUE(defeat);
@@ -162,28 +162,48 @@ std::string textsOf(const nlohmann::json& state) {
 }
 
 // The nest takes the first squad and the second's runner; the soldier walks up the street
-// to the gate's nest and his rifle takes the gunner, whose body the nest cannot reach.
-TEST(Town, TheNestAndTheRifleClearBothWavesThePanelShowsTimeAndCashPaidAndTheBestOutlivesARestart) {
+// to the gate's nest and his rifle takes the gunner, whose body the nest cannot reach; back
+// by the nest, it and the turning mount take the last patrol.
+TEST(Town, TheNestAndTheRifleClearAllThreeWavesThePanelShowsTimeAndCashPaidAndTheBestOutlivesARestart) {
   const std::string store = testFile("_town.db"), early = testFile("_early.json"), won = testFile("_won.json");
   std::remove(store.c_str());  // a fresh store: no best time yet
+  const std::string gunnerDown = testFile("_gunner_down.json"), later = testFile("_later.json");
   std::string script = readFile(std::string(ON_FOOT_CONTENT_DIR) + "/town_win.txt");
+  // Looks taken while the gunner lies in his nest, counted down but not yet gone, and 3 s on.
+  auto insert = [&script](const std::string& at, const std::string& with) {
+    const size_t p = script.find(at);
+    ASSERT_NE(p, std::string::npos) << at;
+    script.replace(p, at.size(), with);
+  };
+  insert("release Shoot\n", "release Shoot\nstate " + gunnerDown + "\n");
+  insert("touch move 0 110 50\nwait-seconds 11\n", "touch move 0 110 50\nwait-seconds 3\nstate " + later + "\nwait-seconds 8\n");
   script = "wait 5\nstate " + early + "\n" + script + "state " + won + "\n";
   RunResult r = runOverrun({GAME_CONTENT_DIR, "--scene Town --store " + store +
                                                   " --state-objects Enemy --state-components TownMission TownRifle"},
                            script);
   ASSERT_EQ(r.status, 0) << r.out;
   EXPECT_EQ(readState(early)["objects"].size(), 3u) << "the first squad alone";
-  EXPECT_NE(textsOf(readState(early)).find("Soldiers 0/5|"), std::string::npos);
+  EXPECT_NE(textsOf(readState(early)).find("Soldiers 0/7|"), std::string::npos);
+  // A soldier who is down fires no more: the gunner, still lying in his nest, wounds nobody.
+  const auto down = readState(gunnerDown), on = readState(later);
+  EXPECT_NE(textsOf(down).find("Soldiers 5/7|"), std::string::npos) << textsOf(down);
+  EXPECT_NE(tagged(down, "Enemy", "Gunner"), nullptr) << "he has not gone yet";
+  EXPECT_FLOAT_EQ(on["globals"]["Herth.m_Haelth"].get<float>(), down["globals"]["Herth.m_Haelth"].get<float>());
   auto s = readState(won);
   const auto& mission = s["components"]["TownMission"][0]["fields"];
   ASSERT_EQ(mission["won"], true) << mission;
-  EXPECT_EQ(mission["wave"], 2);
+  EXPECT_EQ(mission["wave"], 3);
   // The gunner's 45 of health took nine rounds of 5 at least.
-  for (const auto& rifle : s["components"]["TownRifle"])
-    if (rifle["path"] == "Soldier") EXPECT_GE(rifle["fields"]["Hits"].get<int>(), 9) << rifle;
+  for (const auto& rifle : s["components"]["TownRifle"]) {
+    if (rifle["path"] != "Soldier") continue;
+    EXPECT_GE(rifle["fields"]["Hits"].get<int>(), 9) << rifle;
+  }
   const float t = mission["elapsed"];
-  // 200 for each of the five and 5 for every whole second under four minutes.
-  const float earned = 5 * 200 + std::floor(240 - t) * 5;
+  // A mode takes two to six minutes to play to its end; the waves' pauses alone are 40 s.
+  EXPECT_GE(t, 120);
+  EXPECT_LE(t, 360);
+  // 200 for each of the seven and 5 for every whole second under six minutes.
+  const float earned = 7 * 200 + std::floor(360 - t) * 5;
   EXPECT_FLOAT_EQ(mission["earned"].get<float>(), earned);
   EXPECT_FLOAT_EQ(s["globals"]["Cash.CashF"].get<float>(), 500 + earned);
   EXPECT_FLOAT_EQ(s["store"]["CashF"].get<float>(), 500 + earned);
@@ -193,7 +213,7 @@ TEST(Town, TheNestAndTheRifleClearBothWavesThePanelShowsTimeAndCashPaidAndTheBes
   const std::string texts = textsOf(s);
   for (const std::string& want : {std::string("Town cleared"), "Time " + std::string(clock),
                                   "Cash earned $" + std::to_string(static_cast<int>(earned)), std::string("A new best time"),
-                                  std::string("Soldiers 5/5")})
+                                  std::string("Soldiers 7/7")})
     EXPECT_NE(texts.find(want + "|"), std::string::npos) << want << " in " << texts;
   EXPECT_EQ(texts.find("Shoot|"), std::string::npos) << "the controls go with the win";
 
@@ -208,6 +228,27 @@ TEST(Town, TheNestAndTheRifleClearBothWavesThePanelShowsTimeAndCashPaidAndTheBes
 
 namespace ovr::test {
 namespace {
+
+// The alarm gives a breath before the second squad: the streets stand empty for 20 s once the
+// first squad is down, and the objective says more are coming.
+TEST(Town, TheSecondSquadComesInAfterThePauseTheAlarmGives) {
+  const std::string pause = testFile("_pause.json"), in = testFile("_in.json");
+  RunResult r = runOverrun({GAME_CONTENT_DIR, "--scene Town --state-objects Enemy --state-components TownMission"},
+                           "wait 10\npress Nest\nwait-seconds 28\nstate " + pause + "\nwait-seconds 17\nstate " + in + "\n");
+  ASSERT_EQ(r.status, 0) << r.out;
+  const auto during = readState(pause);
+  const auto& m = during["components"]["TownMission"][0]["fields"];
+  ASSERT_EQ(m["down"], 3) << "the nest has taken the first squad by now";
+  EXPECT_EQ(m["wave"], 2);
+  EXPECT_GT(m["comingIn"].get<float>(), 0);
+  EXPECT_LE(m["comingIn"].get<float>(), 20);
+  EXPECT_EQ(during["objects"].size(), 0u) << "nobody in the streets during the pause";
+  EXPECT_NE(textsOf(during).find("Alarm! More soldiers are on their way|"), std::string::npos) << textsOf(during);
+  const auto after = readState(in);
+  EXPECT_EQ(after["components"]["TownMission"][0]["fields"]["comingIn"], 0);
+  EXPECT_EQ(after["objects"].size(), 2u) << "the runner and the gunner";
+  EXPECT_NE(textsOf(after).find("Alarm! A gunner holds the gate|"), std::string::npos) << textsOf(after);
+}
 
 std::string firstSquadAt(int seed) {
   RunResult r = runOverrun({GAME_CONTENT_DIR, "--scene Town --seed " + std::to_string(seed) + " --state-objects Enemy --state -"},
@@ -248,6 +289,44 @@ TEST(Town, TheScopeFiresFromItsOwnCameraWhileItsShootIsHeld) {
   for (const auto& rifle : s["components"]["TownRifle"]) scope = scope || rifle["path"] == "Tower/ScopePoint";
   EXPECT_TRUE(scope) << "the scope's rifle is live while the scope is chosen";
 }
+
+}  // namespace
+}  // namespace ovr::test
+
+namespace ovr::test {
+namespace {
+
+struct ShapeCase {
+  int width, height;
+};
+void PrintTo(const ShapeCase& c, std::ostream* os) { *os << c.width << "x" << c.height; }
+
+class TownShadeShapes : public ::testing::TestWithParam<ShapeCase> {};
+
+// Shot down on a phone held either way, the defeat's shade darkens the whole screen, not a
+// landscape box in its middle.
+TEST_P(TownShadeShapes, TheDefeatShadeCoversTheWholeScreen) {
+  const ShapeCase c = GetParam();
+  RunResult r = runOverrun({GAME_CONTENT_DIR, "--scene Town --size " + std::to_string(c.width) + "x" +
+                                                  std::to_string(c.height) + " --dpi 403 --state -"},
+                           "wait-seconds 60\nexpect-text \"Shot down\"\n");
+  ASSERT_EQ(r.status, 0) << r.out;
+  const auto s = r.state();
+  bool found = false;
+  for (const auto& e : s["ui"]) {
+    if (e["path"] != "Canvas/DefeatShade") continue;
+    found = true;
+    const auto& rect = e["rect"];
+    EXPECT_LE(rect[0].get<float>(), 0);
+    EXPECT_LE(rect[1].get<float>(), 0);
+    EXPECT_GE(rect[2].get<float>(), c.width);
+    EXPECT_GE(rect[3].get<float>(), c.height);
+  }
+  EXPECT_TRUE(found) << "the shade is on screen";
+}
+
+INSTANTIATE_TEST_SUITE_P(Phones, TownShadeShapes, ::testing::Values(ShapeCase{1080, 2340}, ShapeCase{2340, 1080}),
+                         [](const auto& p) { return std::to_string(p.param.width) + "x" + std::to_string(p.param.height); });
 
 }  // namespace
 }  // namespace ovr::test

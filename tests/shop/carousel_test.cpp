@@ -95,11 +95,11 @@ TEST(GunPurchase, OneShortShowsTheCashPanelUntilClosedAndStoresNothing) {
                                          "click Buy\nwait 1\nstate " + shortFile + "\nclick Close\nwait 1\n");
   ASSERT_EQ(run.status, 0) << run.out;
   auto s = readState(shortFile);
-  EXPECT_TRUE(shownControl(s, kGunCashPanel + "/Watch", "button")) << "the panel offers the rewarded advert";
+  EXPECT_TRUE(shownControl(s, kGunCashPanel + "/Box/Watch", "button")) << "the panel offers the rewarded advert";
   EXPECT_FALSE(s["store"].contains("SellGun1"));
   EXPECT_FLOAT_EQ(s["store"]["CashF"].get<float>(), 19999) << "only the value set up before";
   EXPECT_EQ(s["globals"]["CantrollGun.numbreGunChange"], 0);
-  EXPECT_FALSE(shownControl(run.state(), kGunCashPanel + "/Watch"));
+  EXPECT_FALSE(shownControl(run.state(), kGunCashPanel + "/Box/Watch"));
 }
 
 TEST(GunChoice, ShowingAnOwnedGunOrGun0MakesItTheLevelsGun) {
@@ -128,9 +128,9 @@ TEST(CarPurchase, ShortCashShowsThePanelUntilAFreeOrOwnedCarIsShown) {
                                          "click Buy\nwait 1\nstate " + shortFile + "\n" + repeat("click <", 1));
   ASSERT_EQ(run.status, 0) << run.out;
   auto s = readState(shortFile);
-  EXPECT_TRUE(shownControl(s, kCarCashPanel + "/Watch", "button"));
+  EXPECT_TRUE(shownControl(s, kCarCashPanel + "/Box/Watch", "button"));
   EXPECT_FALSE(s["store"].contains("SellCar1"));
-  EXPECT_FALSE(shownControl(run.state(), kCarCashPanel + "/Watch"));
+  EXPECT_FALSE(shownControl(run.state(), kCarCashPanel + "/Box/Watch"));
 }
 
 TEST(CarChoice, AnUnownedCarKeepsThePreviousChoiceAndTheShopStartsAtCar0) {

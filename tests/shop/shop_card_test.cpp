@@ -70,7 +70,7 @@ TEST(ShopCard, TheCarsNotEnoughCashPanelClosesAndTheCarStaysForSale) {
                            "wait 2\nclick Cars\nwait 2\nclick >\nwait 2\nclick Buy\nwait 2\nstate " + open +
                                "\nclick Close\nwait 2\n");
   ASSERT_EQ(r.status, 0) << r.out;
-  const std::string panel = "Canvas/Shop/Browse/Buy/CarBuy/CashPanel/Title";
+  const std::string panel = "Canvas/Shop/Browse/Buy/CarBuy/CashPanel/Box/Title";
   EXPECT_EQ(shownText(readState(open), panel), "Not enough cash");
   const auto s = r.state();
   EXPECT_EQ(shownText(s, panel), "<hidden>");
@@ -88,7 +88,7 @@ TEST(ShopCard, AnAdvertTappedInThePanelsFirstFrameShowsOnceLoadedAndPays) {
                            "click \"Watch an advert: +$10000\"\nstate " + early + "\nwait 900\n");
   ASSERT_EQ(r.status, 0) << r.out;
   const auto before = readState(early);
-  EXPECT_EQ(shownText(before, "Canvas/Shop/Browse/Buy/CarBuy/CashPanel/Title"), "Not enough cash");
+  EXPECT_EQ(shownText(before, "Canvas/Shop/Browse/Buy/CarBuy/CashPanel/Box/Title"), "Not enough cash");
   for (const auto& line : before["log"])
     EXPECT_NE(line, "HandleRewardedAdLoaded event received") << "the tap came before the advert loaded";
   const auto s = r.state();

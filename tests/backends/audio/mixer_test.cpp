@@ -184,6 +184,24 @@ TEST(AudioMixer, StaleAndInvalidHandlesAreReportedAndIgnored) {
   for (const auto& line : log.lines) EXPECT_EQ(line.rfind("AUDIO: ", 0), 0u) << line;
 }
 
+// A crowd spawning into a full pool of sources: the refusal is said once while
+// the pool stays full, and again once a source was freed and the pool filled anew.
+TEST(AudioMixer, AFullPoolIsReportedOnceUntilASourceIsFreed) {
+  test::CapturingLog log;
+  MixerConfig config;
+  config.maxSources = 2;
+  Mixer m(config, &log);
+  SourceId first = m.createSource();
+  ASSERT_TRUE(m.createSource().valid());
+  for (int i = 0; i < 5; ++i) EXPECT_FALSE(m.createSource().valid());
+  ASSERT_EQ(log.lines.size(), 1u);
+  EXPECT_EQ(log.lines[0], "AUDIO: all 2 sources are in use; the new source will stay silent");
+  m.destroySource(first);
+  ASSERT_TRUE(m.createSource().valid());
+  for (int i = 0; i < 3; ++i) EXPECT_FALSE(m.createSource().valid());
+  EXPECT_EQ(log.lines.size(), 2u);
+}
+
 TEST(AudioMixer, OneShotOutlivesItsDestroyedSource) {
   Mixer m;
   SourceId s = twoDSource(m, nullptr);

@@ -7,6 +7,7 @@
 #include <random>
 #include <tuple>
 
+#include "bench/heap_counter.h"
 #include "engine/physics/touching_pairs.h"
 
 namespace ovr {
@@ -41,6 +42,40 @@ TEST(TouchingPairs, AgreesWithAPlainMapThroughRandomBeginsAndEnds) {
     }
   }
   EXPECT_TRUE(expected.empty());
+}
+
+// The ground under a crowd touches a thousand colliders at once, and each of
+// them its neighbours: within the room reserved, beginning and ending all
+// those contacts, the first time and again, allocates nothing.
+TEST(TouchingPairs, AColliderTouchingAThousandAllocatesNothingWithinItsRoom) {
+  TouchingPairs pairs;
+  pairs.reserve(1100, 3000);
+  bench::HeapCount count;
+  for (int round = 0; round < 2; ++round) {
+    for (uint32_t s = 1; s <= 1000; ++s) {
+      ASSERT_TRUE(pairs.add(0, s, false));
+      ASSERT_TRUE(pairs.add(s, s + 1, round == 1));
+    }
+    ASSERT_EQ(pairs.size(), 2000u);
+    pairs.dropAllOf(0);
+    ASSERT_EQ(pairs.size(), 1000u);
+    for (uint32_t s = 1; s <= 1000; ++s) ASSERT_TRUE(pairs.take(s + 1, s, round == 1).has_value());
+    ASSERT_EQ(pairs.size(), 0u);
+  }
+  EXPECT_EQ(count.allocations(), 0);
+}
+
+// A collider touching itself is one pair, reached once through it.
+TEST(TouchingPairs, APairOfAColliderWithItselfIsTakenOnce) {
+  TouchingPairs pairs;
+  ASSERT_TRUE(pairs.add(5, 5, true));
+  ASSERT_TRUE(pairs.add(5, 6, true));
+  ASSERT_FALSE(pairs.add(5, 5, true));
+  int taken = 0;
+  while (pairs.takeAnyOf(5)) ++taken;
+  EXPECT_EQ(taken, 2);
+  EXPECT_EQ(pairs.size(), 0u);
+  EXPECT_FALSE(pairs.takeAnyOf(6).has_value());
 }
 
 }  // namespace

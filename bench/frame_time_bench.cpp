@@ -1,0 +1,82 @@
+// The longest frame of a headless level-1 run against its median, CPU time of
+// the process per frame: the fire held from the start, zombies spawning and
+// dying, and the fifteenth kill's frame, in which the next level's walls come
+// up and the navigation mesh is rebuilt. A minute of game time after a
+// second's settling.
+//
+//   taskset -c 3 build/bench/frame_time_bench
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <ctime>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "app/game_host.h"
+#include "backends/navigation/nav_heap.h"
+#include "backends/physics/bullet_heap.h"
+#include "backends/store/sqlite_heap.h"
+#include "weapons/buttenFier.h"
+
+namespace ovr {
+namespace {
+
+constexpr float kFrame = 1.0f / 60;
+constexpr int kSettle = 60, kCounted = 3600;
+
+double cpuMilliseconds() {
+  timespec t{};
+  clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+  return t.tv_sec * 1e3 + t.tv_nsec / 1e6;
+}
+
+int run() {
+  std::string folder = (std::filesystem::temp_directory_path() / "overrun_frame_time.XXXXXX").string();
+  if (!mkdtemp(folder.data())) {
+    std::perror("mkdtemp");
+    return 1;
+  }
+  AppOptions options;
+  options.headless = true;
+  options.scene = "Scene3";
+  options.level = 1;
+  options.store = folder + "/store.db";
+  options.log = folder + "/game.log";
+  {
+    GameHost host(options);
+    host.loadFirstScene();
+    buttenFier::FireButten = true;
+    auto frame = [&host] {
+      host.world().frame(kFrame);
+      host.store().commitFrame();
+      host.world().inputState().beginFrame();
+    };
+    for (int i = 0; i < kSettle; ++i) frame();
+    std::vector<double> times(kCounted);
+    for (int i = 0; i < kCounted; ++i) {
+      const double start = cpuMilliseconds();
+      frame();
+      times[static_cast<size_t>(i)] = cpuMilliseconds() - start;
+    }
+    buttenFier::FireButten = false;
+    const auto longest = std::max_element(times.begin(), times.end());
+    std::vector<double> sorted = times;
+    std::nth_element(sorted.begin(), sorted.begin() + kCounted / 2, sorted.end());
+    const double median = sorted[kCounted / 2];
+    std::printf("level 1, fire held, %d frames: longest %.2f ms (frame %d), median %.3f ms, longest / median %.1f\n",
+                kCounted, *longest, kSettle + static_cast<int>(longest - times.begin()), median, *longest / median);
+  }
+  std::filesystem::remove_all(folder);
+  return 0;
+}
+
+}  // namespace
+}  // namespace ovr
+
+int main() {
+  ovr::physics::usePooledBulletHeap();
+  ovr::usePooledSqliteHeap();
+  ovr::nav::usePooledNavigationHeap();
+  return ovr::run();
+}
