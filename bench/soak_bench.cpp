@@ -117,7 +117,7 @@ std::map<std::string, int> countsByName(const World& world) {
   return counts;
 }
 
-int run(int loads) {
+int run(int loads, int framesPerLoad) {
   AppOptions options;
   options.headless = true;
   options.scene = "Scene3";
@@ -141,7 +141,6 @@ int run(int loads) {
       world.inputState().beginFrame();
     }
   };
-  const int framesPerLoad = kFramesPerLoad;
   const auto reload = [&] {
     world.loadSceneNow("Scene3");
     buttenFier::FireButten = true;
@@ -185,7 +184,7 @@ int run(int loads) {
   std::printf("end:   %.1f MB resident, %zu objects, store %ju bytes, log %zu lines (%zu bytes), %d game minutes, "
               "%d loads\n",
               endMb, world.objectCount(), storeBytes(options.store), host.log().lines().size(), logBytes(),
-              loads * kFramesPerLoad / (60 * kFps), loads);
+              loads * framesPerLoad / (60 * kFps), loads);
   for (const auto& [name, count] : countsByName(world)) {
     const auto before = startNames.find(name);
     const int was = before == startNames.end() ? 0 : before->second;
@@ -219,10 +218,11 @@ int run(int loads) {
 }  // namespace
 }  // namespace ovr
 
-// A shorter soak for a quick look: `soak_bench LOADS` (45 game seconds each); the pass line
-// is the full run's.
+// A shorter soak for a quick look: `soak_bench LOADS [FRAMES]` (FRAMES a load, 2700 by
+// default: 45 game seconds); the pass line is the full run's.
 int main(int argc, char** argv) {
   // Bullet's heap as the game's own main installs it, before anything allocates.
   ovr::physics::usePooledBulletHeap();
-  return ovr::run(argc > 1 ? std::max(2, std::atoi(argv[1])) : ovr::kLoads);
+  return ovr::run(argc > 1 ? std::max(2, std::atoi(argv[1])) : ovr::kLoads,
+                  argc > 2 ? std::max(1, std::atoi(argv[2])) : ovr::kFramesPerLoad);
 }
