@@ -79,8 +79,13 @@ SdlInputScript::SdlInputScript(const std::string& path, SDL_Scancode (*scancodeO
       needs(2);
       if (w[1] != "lost" && w[1] != "gained") bad(where, "'focus' needs lost or gained");
       events_.push_back({frame, w[1] == "lost" ? Kind::FocusLost : Kind::FocusGained, Key::None, 0, {}});
+    } else if (verb == "resize") {
+      needs(3);
+      const long long width = count(where, w[1]), height = count(where, w[2]);
+      if (width < 1 || height < 1 || width > 16384 || height > 16384) bad(where, "'resize' takes 1 to 16384 pixels a side");
+      events_.push_back({frame, Kind::Resize, Key::None, 0, {float(width), float(height)}});
     } else {
-      bad(where, "'" + verb + "' is not an input line (wait, pointer, key, touch, focus)");
+      bad(where, "'" + verb + "' is not an input line (wait, pointer, key, touch, focus, resize)");
     }
   }
   // A tap's release joins the lines of the next frame; lines keep their order within a frame.
@@ -154,6 +159,12 @@ void SdlInputScript::push(const Timed& t, const WindowGeometry& window) {
       e.window.windowID = window.windowId;
       e.window.event = t.kind == Kind::FocusLost ? SDL_WINDOWEVENT_FOCUS_LOST : SDL_WINDOWEVENT_FOCUS_GAINED;
       break;
+    case Kind::Resize:
+      // Through the window itself: SDL and the display then send the size change a real one sends.
+      if (SDL_Window* sdl = SDL_GetWindowFromID(window.windowId))
+        SDL_SetWindowSize(sdl, static_cast<int>(std::lround(t.position.x / window.pixelsPerPoint.x)),
+                          static_cast<int>(std::lround(t.position.y / window.pixelsPerPoint.y)));
+      return;
   }
   SDL_PushEvent(&e);
 }

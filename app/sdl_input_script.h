@@ -7,6 +7,8 @@
 //   key down|up|tap KEY       a key, or Mouse0..Mouse2 at the mouse (tap: up a frame later)
 //   touch down|move|up ID X Y a finger
 //   focus lost|gained         the window goes to the background or comes back
+//   resize W H                the window is resized to W by H pixels, through SDL, as a
+//                             player dragging its corner or turning a phone would
 //
 // Events of a line take effect in the frame that follows the waits before it, exactly as
 // the same line would in the headless runner.
@@ -40,7 +42,7 @@ class SdlInputScript {
   bool finished() const { return next_ >= events_.size(); }
 
  private:
-  enum class Kind { Pointer, KeyDown, KeyUp, TouchDown, TouchMove, TouchUp, FocusLost, FocusGained };
+  enum class Kind { Pointer, KeyDown, KeyUp, TouchDown, TouchMove, TouchUp, FocusLost, FocusGained, Resize };
   struct Timed {
     long long frame;
     Kind kind;

@@ -177,8 +177,10 @@ class TouchIds {
 };
 
 struct WindowInput {
-  WindowInput(InputState& in, SessionRecorder& rec, FrameTimeOverlay& frameCounter, DebugDraw& debugDraw)
-      : input(in), recorder(rec), counter(frameCounter), debug(debugDraw) {}
+  WindowInput(SDL_Window* w, InputState& in, SessionRecorder& rec, FrameTimeOverlay& frameCounter, DebugDraw& debugDraw,
+              bool displayDpi)
+      : window(w), input(in), recorder(rec), counter(frameCounter), debug(debugDraw), askDisplayDpi(displayDpi) {}
+  SDL_Window* window;
   InputState& input;
   SessionRecorder& recorder;
   FrameTimeOverlay& counter;
@@ -186,7 +188,25 @@ struct WindowInput {
   TouchIds touches;
   Vec2 pixelsPerPoint{1, 1};
   Vec2 drawable{1280, 720};
+  bool askDisplayDpi;  // the display's own density, unless --dpi simulates another
   bool quit = false;
+
+  // The screen the game lays out on: the window's drawable pixels and the display's density.
+  // Taken every frame and again at once when the window is resized, so the events after a
+  // resize land where the new layout put the controls, as on a window opened at that size.
+  void measure() {
+    int pixelsW = 0, pixelsH = 0, pointsW = 0, pointsH = 0;
+    SDL_GL_GetDrawableSize(window, &pixelsW, &pixelsH);
+    SDL_GetWindowSize(window, &pointsW, &pointsH);
+    drawable = {static_cast<float>(std::max(pixelsW, 1)), static_cast<float>(std::max(pixelsH, 1))};
+    pixelsPerPoint = {pointsW > 0 ? drawable.x / static_cast<float>(pointsW) : 1.0f,
+                      pointsH > 0 ? drawable.y / static_cast<float>(pointsH) : 1.0f};
+    input.setScreenSize(drawable);
+    if (askDisplayDpi) {
+      float dpi = 0;
+      if (SDL_GetDisplayDPI(SDL_GetWindowDisplayIndex(window), &dpi, nullptr, nullptr) == 0) input.setDpi(dpi);
+    }
+  }
 
   // The last device the player reached for: a controller, or the screen and mouse.
   void device(bool controller) {
@@ -224,6 +244,8 @@ struct WindowInput {
         // In the background or minimised the game stands still; it pauses itself for the player's return.
         if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST || e.window.event == SDL_WINDOWEVENT_MINIMIZED) focus(false);
         else if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED || e.window.event == SDL_WINDOWEVENT_RESTORED) focus(true);
+        // Dragged to another size, turned, or moved to a display of another density.
+        if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED || e.window.event == SDL_WINDOWEVENT_DISPLAY_CHANGED) measure();
         break;
       case SDL_KEYDOWN:
       case SDL_KEYUP: {
@@ -374,7 +396,7 @@ struct WindowSession {
       std::cerr << e.what() << "\n";
       return e.status();
     }
-    input.emplace(host->world().inputState(), recorder, counter, host->debugDraw());
+    input.emplace(window->sdlWindow(), host->world().inputState(), recorder, counter, host->debugDraw(), options.dpi <= 0);
     if (options.watch) reload = std::make_unique<HotReload>(*host);
     if (makePanel) inspector = makePanel(window->sdlWindow(), *host, reload.get());
     // Without vsync (refused by the display) the loop paces itself to 60 frames a second.
@@ -390,19 +412,7 @@ struct WindowSession {
   bool frame() {
     World* world = &host->world();
     if (input->quit || world->quitRequested() || (fixedFrames && framesRun >= options.frames)) return false;
-    render::PixelSize size = window->drawableSize();
-    int pointsW = 0, pointsH = 0;
-    SDL_GetWindowSize(window->sdlWindow(), &pointsW, &pointsH);
-    input->drawable = {static_cast<float>(size.width), static_cast<float>(size.height)};
-    input->pixelsPerPoint = {pointsW > 0 ? input->drawable.x / static_cast<float>(pointsW) : 1.0f,
-                             pointsH > 0 ? input->drawable.y / static_cast<float>(pointsH) : 1.0f};
-    world->inputState().setScreenSize(input->drawable);
-    // The display's own density unless --dpi simulates another.
-    if (options.dpi <= 0) {
-      float dpi = 0;
-      if (SDL_GetDisplayDPI(SDL_GetWindowDisplayIndex(window->sdlWindow()), &dpi, nullptr, nullptr) == 0)
-        world->inputState().setDpi(dpi);
-    }
+    input->measure();
     // A recording replays on the screen it was played on.
     if (recorder.recording()) {
       const ScreenShape shape = world->inputState().screenShape();

@@ -60,8 +60,14 @@ void LoadingScreen::fill() {
     setText(Place, slot >= 0 && static_cast<size_t>(slot) < Places.size() ? Places[static_cast<size_t>(slot)]
                                                                           : std::string("A place drawn at random"));
   } else {
-    setText(Title, scene.empty() ? std::string("Loading") : scene);
-    setText(Place, "");
+    std::string title = scene.empty() ? std::string("Loading") : scene, line;
+    for (size_t i = 0; i < Scenes.size(); ++i) {
+      if (Scenes[i] != scene) continue;
+      if (i < SceneTitles.size()) title = SceneTitles[i];
+      if (i < SceneLines.size()) line = SceneLines[i];
+    }
+    setText(Title, title);
+    setText(Place, line);
   }
   if (!Tips.empty()) setText(Tip, Tips[static_cast<size_t>(shown_) % Tips.size()]);
   ++shown_;

@@ -22,6 +22,11 @@ class LoadingScreen : public Component {
   List<Ref<Component>> Loaders;  // the scene's generic loaders: they hide their own button, so are not found by a walk
   List<std::string> Places;    // per arrangement slot, as the level scene dresses it
   List<std::string> Tips;      // one is picked per load, in turn
+  // What the title and the line under it say of a scene other than the level scene, by its
+  // name (index for index); a scene not listed is called by its own name ("Race"), with no line.
+  List<std::string> Scenes;
+  List<std::string> SceneTitles;
+  List<std::string> SceneLines;
   std::string LevelScene = "Scene3";
 
   void onFirstFrame() override;

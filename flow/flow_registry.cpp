@@ -114,6 +114,9 @@ void registerFlow(Registry& r) {
       .field("Loaders", &LoadingScreen::Loaders)
       .field("Places", &LoadingScreen::Places)
       .field("Tips", &LoadingScreen::Tips)
+      .field("Scenes", &LoadingScreen::Scenes)
+      .field("SceneTitles", &LoadingScreen::SceneTitles)
+      .field("SceneLines", &LoadingScreen::SceneLines)
       .field("LevelScene", &LoadingScreen::LevelScene);
   r.add<GaugeWhileValue>("GaugeWhileValue")
       .field("Gauge", &GaugeWhileValue::Gauge)

@@ -1,7 +1,12 @@
 #include "shop/ShopCard.h"
 
+#include <cmath>
+
 #include "platform/engine.h"
+#include "platform/number_format.h"
+#include "platform/store.h"
 #include "shop/carousel_keys.h"
+#include "weapons/gun_heat.h"
 
 namespace ovr {
 
@@ -21,6 +26,16 @@ void ShopCard::onFrame() {
     Badge->setText(badge == 2 ? "In use" : badge == 1 ? "Owned" : "");
     Badge->object().setActive(badge != 0);
     badge_ = badge;
+  }
+  if (Heat) {
+    const float rate = heatRate(engine(), engine().store().getFloat(kHeatRateKey));
+    if (rate != heat_) {
+      heat_ = rate;
+      // From cold to too hot, in tenths of a second as a player counts a burst.
+      const float seconds = std::round(kFullHeat / rate * 10) / 10;
+      Heat->setText("Heat " + formatNumber(rate) + "/s" +
+                    (rate > 0 ? ", overheats in " + formatNumber(seconds) + " s" : std::string()));
+    }
   }
 }
 

@@ -12,6 +12,7 @@
 #include "shop/NextWapen.h"
 #include "shop/OpenLeval.h"
 #include "shop/TargetUpdate.h"
+#include "shop/UpgradeStep.h"
 #include "shop/cantrollButten.h"
 #include "shop/updateBullet.h"
 #include "shop/updetaFiergun.h"
@@ -50,6 +51,11 @@ void registerShop(Registry& r) {
       .op("Onclicks", &TargetUpdate::Onclicks)
       .op("Exitclicks", &TargetUpdate::Exitclicks)
       .op("buttensliderTarget", &TargetUpdate::buttensliderTarget);
+  r.add<UpgradeStep>("UpgradeStep")
+      .field("Damage", &UpgradeStep::Damage)
+      .field("Heat", &UpgradeStep::Heat)
+      .field("Range", &UpgradeStep::Range)
+      .field("Line", &UpgradeStep::Line);
   r.add<CantrollGun>("CantrollGun")
       .field("sallGun", &CantrollGun::sallGun, ranges::nonNegative)
       .field("text", &CantrollGun::text)
@@ -63,7 +69,8 @@ void registerShop(Registry& r) {
       .field("Cars", &ShopCard::Cars)
       .field("Guns", &ShopCard::Guns)
       .field("Card", &ShopCard::Card)
-      .field("Badge", &ShopCard::Badge);
+      .field("Badge", &ShopCard::Badge)
+      .field("Heat", &ShopCard::Heat);
   r.add<ManagerCar>("ManagerCar")
       .field("NumberCarSell", &ManagerCar::NumberCarSell, ranges::nonNegative)
       .field("NumberCar", &ManagerCar::NumberCar, ranges::nonNegative)

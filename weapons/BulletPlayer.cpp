@@ -27,7 +27,7 @@ void BulletPlayer::onFrame() {
 
 void BulletPlayer::onContactBegin(const Contact& contact) {
   if (!contact.otherObject || !contact.otherObject->compareTag(kEnemyTag)) return;
-  if (HealthEnemeis* h = healthOf(*contact.otherObject)) h->health -= AddDamge + 1;
+  if (HealthEnemeis* h = healthOf(*contact.otherObject)) h->health -= AddDamge + kBaseDamage;
 }
 
 }  // namespace ovr

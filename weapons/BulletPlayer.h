@@ -11,6 +11,8 @@ class BulletPlayer : public Component {
  public:
   // The bonus from the damage upgrade, as stored under "Bulletfier211".
   static inline float AddDamge = 0;
+  // A hit's damage before the bought bonus.
+  static constexpr float kBaseDamage = 1;
 
   void onFrame() override;
   void onContactBegin(const Contact& contact) override;

@@ -8,11 +8,19 @@
 
 namespace ovr::audio {
 
-Mixer::Mixer(MixerConfig config, DebugLog* log) : config_(config), log_(log) {
-  if (config_.sampleRate <= 0) {
-    report(log_, "mixer sample rate " + std::to_string(config_.sampleRate) + " is not positive; using 44100");
-    config_.sampleRate = kSampleRate;
-  }
+namespace {
+
+int checkedRate(int rate, DebugLog* log) {
+  if (rate > 0) return rate;
+  report(log, "mixer sample rate " + std::to_string(rate) + " is not positive; using 44100");
+  return kSampleRate;
+}
+
+}  // namespace
+
+Mixer::Mixer(MixerConfig config, DebugLog* log)
+    : config_(config), log_(log), limiter_(checkedRate(config.sampleRate, log), config.limiter) {
+  config_.sampleRate = checkedRate(config_.sampleRate, nullptr);
   config_.maxSources = std::max(config_.maxSources, 0);
   config_.maxOneShotVoices = std::max(config_.maxOneShotVoices, 0);
   sources_.resize(static_cast<std::size_t>(config_.maxSources));
@@ -153,6 +161,7 @@ void Mixer::mix(float* stereoOut, int frames) {
     }
     renderOne(v, stereoOut, frames);
   }
+  if (config_.limit) limiter_.process(stereoOut, frames);
 }
 
 int Mixer::activeVoiceCount() const {

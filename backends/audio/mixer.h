@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "backends/audio/clip.h"
+#include "backends/audio/limiter.h"
 #include "backends/audio/source_id.h"
 #include "backends/audio/spatial.h"
 #include "backends/audio/voice.h"
@@ -23,6 +24,9 @@ struct MixerConfig {
   // One-shot voices shared by all sources; when all are busy the oldest is stolen.
   int maxOneShotVoices = 32;
   float masterVolume = 1.0f;
+  // The master limiter over the whole mix; off only for measuring the raw sum.
+  bool limit = true;
+  LimiterConfig limiter;
 };
 
 class Mixer {
@@ -59,8 +63,9 @@ class Mixer {
   void setMasterVolume(float volume);
 
   // Renders `frames` interleaved stereo frames (2 * frames floats) and
-  // advances every voice by that much. Never allocates. Loud mixes may pass
-  // [-1, 1]; WavRecorder and DeviceOutput clamp when they convert.
+  // advances every voice by that much. Never allocates. The master limiter
+  // keeps the result under its ceiling (unless the config turns it off; then
+  // WavRecorder and DeviceOutput clamp when they convert).
   void mix(float* stereoOut, int frames);
 
   int sampleRate() const { return config_.sampleRate; }
@@ -82,6 +87,7 @@ class Mixer {
   MixerConfig config_;
   DebugLog* log_;
   Listener listener_;
+  Limiter limiter_;
   std::vector<Source> sources_;
   bool saidFull_ = false;  // "all sources are in use" written since the last one was freed
   std::vector<Voice> oneShots_;

@@ -26,8 +26,14 @@ double exactFrameSeconds(float dt) {
 
 AudioSystem::AudioSystem(DebugLog& log, AudioSystemConfig config)
     : log_(log),
-      mixer_(audio::MixerConfig{audio::kSampleRate, config.maxSources, config.maxOneShotVoices, config.masterVolume}, &log),
-      clips_(&log),
+      mixer_(audio::MixerConfig{.sampleRate = audio::kSampleRate,
+                                .maxSources = config.maxSources,
+                                .maxOneShotVoices = config.maxOneShotVoices,
+                                .masterVolume = config.masterVolume,
+                                .limit = true,
+                                .limiter = {}},
+             &log),
+      clips_(&log, audio::ClipLibrary::kDefaultSeed, config.audible),
       silence_(std::make_shared<const audio::Clip>()),
       output_(std::make_unique<DiscardedMix>(mixer_.sampleRate())),
       entries_(static_cast<size_t>(config.maxSources > 0 ? config.maxSources : 0)),

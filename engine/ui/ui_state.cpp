@@ -30,8 +30,8 @@ json controlEntry(const UiNode& n, const Component& c) {
     // The drawn size in pixels and the room it centres in, for checks that it fits.
     e["size"] = static_cast<float>(t->fontSizeOn(n.low)) * n.scale;
     e["room"] = {n.textRoom.min.x, n.textRoom.min.y, n.textRoom.max.x, n.textRoom.max.y};
-    const Color c = t->color();
-    e["color"] = {c.r, c.g, c.b, c.a};
+    const Color tint = t->color();
+    e["color"] = {tint.r, tint.g, tint.b, tint.a};
     return e;
   }
   if (auto* b = dynamic_cast<const Button*>(&c)) {

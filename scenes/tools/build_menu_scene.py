@@ -52,6 +52,9 @@ UPGRADES = [("Damage", "updateBullet", "sliderBullet", "buttensliderBullet", "Bu
             ("HeatRate", "updetaFiergun", "sliderHotfier", "buttensliderHotfier", "Buy heat"),
             ("Range", "TargetUpdate", "sliderTarget", "buttensliderTarget", "Buy range")]
 UPGRADE_TITLES = {"Damage": "Bullet damage", "HeatRate": "Heat rate", "Range": "Targeting range"}
+UPGRADE_STEP_FIELD = {"updateBullet": "Damage", "updetaFiergun": "Heat", "TargetUpdate": "Range"}
+UPGRADE_PANEL = (180, 190)
+UPGRADE_SHORT_PANEL = (140, 170)
 
 
 def view_camera(name, position, rotation, tag=None):
@@ -129,14 +132,18 @@ def gun_stage():
 
 def upgrade_panel(i, name, cls, slider_field, buy_op, buy_text):
     path = f"{SHOP}/UpgradePanels/{name}"
-    # On a short screen a panel is 128 by 150: its parts close up, in smaller type.
-    progress = slider_bar("Progress", (0, -2), (160, 18))
-    progress["components"]["ShortRect"] = placement((0, 8), (112, 14))
+    # Under the title, the steps bought and what the next one adds ("2/10 next +29 %").
+    step = {"UpgradeStep": {UPGRADE_STEP_FIELD[cls]: f"{path}#{cls}", "Line": f"{path}/Step#Text"}}
+    # On a short screen a panel is 140 by 170: its parts close up, in smaller type.
+    progress = slider_bar("Progress", (0, -14), (160, 14))
+    progress["components"]["ShortRect"] = placement((0, 3), (112, 12))
     return image(name, (0, 0), (0, 0), (0.08, 0.09, 0.12, 0.88), children=[
-        label("Title", UPGRADE_TITLES[name], (0, 62), (170, 34), font=18, short=((0, 58), (124, 24)), short_font=16),
-        label("Price", "$0", (0, 28), (170, 36), font=26, color=(1, 0.85, 0.2, 1), short=((0, 32), (124, 28)), short_font=22),
+        label("Title", UPGRADE_TITLES[name], (0, 74), (170, 28), font=18, short=((0, 70), (132, 22)), short_font=16),
+        label("Step", "0/10", (0, 48), (170, 24), font=16, color=(0.75, 0.9, 1, 1), extra=step,
+              short=((0, 49), (140, 20)), short_font=16),
+        label("Price", "$0", (0, 16), (170, 36), font=26, color=(1, 0.85, 0.2, 1), short=((0, 25), (132, 26)), short_font=22),
         progress,
-        button("Buy", buy_text, (0, -46), (160, TAP), color=(0.15, 0.5, 0.2, 1), font=20, short=((0, -40), (116, 62)),
+        button("Buy", buy_text, (0, -56), (160, TAP), color=(0.15, 0.5, 0.2, 1), font=20, short=((0, -50), (116, 62)),
                short_font=16,
                extra={"Button": {"onPress": [f"{path}#{cls}.Onclicks"], "onClick": [f"{path}#{cls}.{buy_op}"]}})],
         extra={"UiRect": span(), cls: {slider_field: f"{path}/Progress", "text": f"{path}/Price"}})
@@ -196,20 +203,27 @@ GUN_CARDS = [(name, f"Fire rate {bullets_a_frame(units)} a frame   Damage {bulle
 
 
 def entry_cards(at, cards, cars, guns):
-    """An entry's name and figures over the price, one card an entry, and the badge over them."""
+    """An entry's name and figures over the price, one card an entry, and the badge over them.
+    A gun's card has a line more, under its figures: the heat its barrels gather while they fire,
+    which the heat upgrade lowers, the same for every gun."""
     own = f"{SHOP}/Browse/Buy/{at}"
+    lift = 18 if guns else 0
+    line = 26 if guns else 30
     made = [{"name": f"Card{i}", "active": i == 0, "components": fill(), "children": [
-        label("Name", name, (0, 128), (420, 40), font=30),
-        label("Figures", figures, (0, 90), (420, 30), font=22, color=(0.85, 0.9, 1, 1))]}
+        label("Name", name, (0, 128 + lift), (420, 40), font=30),
+        label("Figures", figures, (0, 92 + lift), (420, line), font=22, color=(0.85, 0.9, 1, 1))]}
         for i, (name, figures) in enumerate(cards)]
-    badge = label("Badge", "In use", (0, 166), (200, 36), font=26, color=(0.5, 1, 0.5, 1))
+    badge = label("Badge", "In use", (0, 166 + lift), (200, 36), font=26, color=(0.5, 1, 0.5, 1))
     card = {"ShopCard": {"Card": [f"{own}/Card{i}" for i in range(len(cards))], "Badge": f"{own}/Badge#Text"}}
+    extra = []
     if cars:
         card["ShopCard"]["Cars"] = cars
     if guns:
         card["ShopCard"]["Guns"] = guns
+        card["ShopCard"]["Heat"] = f"{own}/Heat#Text"
+        extra.append(label("Heat", "", (0, 84), (420, line), font=22, color=(1, 0.7, 0.45, 1)))
     # On an object of its own: the badge it hides must not take the card's component with it.
-    return made + [badge, {"name": "Entry", "components": card}]
+    return made + extra + [badge, {"name": "Entry", "components": card}]
 
 
 def browse():
@@ -271,17 +285,17 @@ def shop():
     # Three panels side by side along the bottom, right of the column; stacked above the row in portrait.
     # On a short screen they close up into one row right of the column.
     panels = {"name": "UpgradePanels", "components": {**fill(180, 8, 8, 0, portrait=(8, 228, 8, 50)),
-                                                      **grid((180, 170), (10, 10), short=((140, 150), (4, 4)))},
+                                                      **grid(UPGRADE_PANEL, (10, 10), short=(UPGRADE_SHORT_PANEL, (4, 4)))},
               "children": [upgrade_panel(i, *u) for i, u in enumerate(UPGRADES)]}
     panels["components"]["UiRect"] = {**panels["components"]["UiRect"], "anchorMax": [1, 0], "pivot": [0.5, 0],
-                                      "position": [86, 8], "size": [-188, 170]}
+                                      "position": [86, 8], "size": [-188, UPGRADE_PANEL[1]]}
     # On a short screen: along the bottom under the shop's row, Side arm at their right.
     panels["components"]["ShortRect"] = {"anchorMin": [0, 0], "anchorMax": [0, 0], "pivot": [0, 0],
-                                         "position": [6, 4], "size": [3 * 140 + 2 * 4, 150]}
+                                         "position": [6, 4], "size": [3 * UPGRADE_SHORT_PANEL[0] + 2 * 4, UPGRADE_SHORT_PANEL[1]]}
     # Above the middle panel, so it shows and hides with the upgrade view.
     panels["children"][1]["children"].append(
-        button("OtherWeapon", "Side arm", (0, 130), (130, TAP), color=(0.3, 0.35, 0.2, 1), font=20,
-               on_click=["GunStage/SideArms#NextWapen.GunNext"], portrait=((0, 118), (130, TAP), (0.5, 0.5)),
+        button("OtherWeapon", "Side arm", (0, 140), (130, TAP), color=(0.3, 0.35, 0.2, 1), font=20,
+               on_click=["GunStage/SideArms#NextWapen.GunNext"], portrait=((0, 127), (130, TAP), (0.5, 0.5)),
                short=((268, -44), (100, 62))))
     rewarded = {"name": "RewardedAdvert", "components": {"adsManagerRewrd": {}}}
     return {"name": "Shop", "components": {**fill(), **views}, "children": [

@@ -64,10 +64,8 @@ def opening_scene():
                   on_click=["Canvas/Play#LoadingBarScript.StartLoading"], color=(0.15, 0.55, 0.2, 1),
                   extra={"LoadingBarScript": {"LoadingSceneName": "Scene", "loadingText": "Canvas/Loading/Text",
                                               "sliderBar": "Canvas/Loading/Bar", "ButtenFales": "Canvas/Play"}})
-    loading = {"name": "Loading", "components": rect((0, -150), (380, 80)), "children": [
-        {"name": "Bar", "components": {**rect((0, -10), (360, 20)), "Image": {"color": [0.2, 0.8, 0.3, 1]},
-                                       "Slider": {"minValue": 0, "maxValue": 1, "value": 0, "interactable": False}}},
-        label("Text", "", (0, 22), (300, 36))]}
+    # The menu loads behind the same screen as the levels and modes: its name and a tip over the bar.
+    loading = loading_screen(loaders=["Canvas/Play"])
     # The self-contained advert manager: its banner shows once loaded and it
     # stays for the rest of the run, as every copy of it does.
     adverts = {"name": "AdsManager", "components": {"AdsManager": {}}}

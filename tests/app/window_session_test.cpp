@@ -10,6 +10,7 @@
 #include <string>
 
 #include "tests/support/overrun_run.h"
+#include "tests/support/same_layout.h"
 #include "tests/support/x_server.h"
 
 namespace {
@@ -21,10 +22,11 @@ using ovr::test::XServer;
 
 using WindowRun = ovr::test::RunResult;
 
-WindowRun runWindow(const std::string& display, const std::string& args) {
+// The session's own small scene unless `content` names other content and a scene.
+WindowRun runWindow(const std::string& display, const std::string& args,
+                    const std::string& content = std::string(" --content ") + WINDOW_SESSION_CONTENT_DIR + " --scene session ") {
   // `timeout` ends a window that never quits, so a broken build fails instead of hanging.
-  return ovr::test::runCommand("DISPLAY=" + display + " XDG_STATE_HOME=" + ::testing::TempDir() + "/state timeout 30 " + std::string(OVERRUN_EXE) + " --content " +
-                               WINDOW_SESSION_CONTENT_DIR + " --scene session " + args);
+  return ovr::test::runCommand("DISPLAY=" + display + " XDG_STATE_HOME=" + ::testing::TempDir() + "/state timeout 30 " + std::string(OVERRUN_EXE) + content + args);
 }
 
 std::string readFile(const std::string& path) {
@@ -168,6 +170,34 @@ TEST_F(WindowSession, OpensAtTheSizeAskedAndLaysOutAtTheDensityAsked) {
     const json s = ovr::test::readState(state);
     EXPECT_EQ(s["screen"]["size"], json::array({w, h}));
     EXPECT_FLOAT_EQ(s["screen"]["dpi"].get<float>(), 403);
+  }
+}
+
+// A window dragged (or a phone turned) to another shape lays the menu out as a window
+// opened at that shape does: the same controls, texts and images, in the same places.
+TEST_F(WindowSession, AResizedWindowLaysOutAsOneOpenedAtItsNewSize) {
+  struct Case {
+    const char* name;
+    int fromW, fromH, toW, toH;
+  } cases[] = {{"held sideways, then upright", 1000, 460, 540, 1170}, {"upright, then sideways", 540, 1170, 1000, 460}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::string size = " --size " + std::to_string(c.toW) + "x" + std::to_string(c.toH);
+    const std::string input = ovr::test::testFile("_resize.txt");
+    std::ofstream(input) << "wait 10\nresize " << c.toW << " " << c.toH << "\nwait 30\n";
+    const std::string resized = ovr::test::testFile("_resized.json"), opened = ovr::test::testFile("_opened.json");
+    const std::string menu = " --content " GAME_CONTENT_DIR " --scene Scene ";
+    const std::string common = " --seed 1 --dpi 403 --frames 60 --store ";
+    WindowRun a = runWindow(server_->display(), common + freshStore() + " --size " + std::to_string(c.fromW) + "x" +
+                                                    std::to_string(c.fromH) + " --input-script " + input + " --state " + resized,
+                            menu);
+    ASSERT_EQ(a.status, 0) << a.out;
+    WindowRun b = runWindow(server_->display(), common + freshStore() + size + " --state " + opened, menu);
+    ASSERT_EQ(b.status, 0) << b.out;
+    const json sa = ovr::test::readState(resized), sb = ovr::test::readState(opened);
+    EXPECT_EQ(sa["screen"]["size"], json::array({c.toW, c.toH})) << "the window took its new size";
+    // The menu's controls, texts and images.
+    ovr::test::expectSameLayout(sa, sb, 20);
   }
 }
 

@@ -93,7 +93,8 @@ const std::vector<Reach>& reaches() {
       {"Level8", "--scene Scene3 --level 8", level(8), {"Bonfire"}},
       // What only a player's action brings on.
       {"MenuShopViews", "--scene Scene", "wait 30\ncall Toggle.setIsOn true\nwait 10\nSNAP\ncall Toggle.setIsOn false\nwait 10\nSNAP\n",
-       {"CameraGun", "TargetUpdate", "cameratransform", "colorSlid", "updateBullet", "updetaFiergun", "ww"}},
+       {"CameraGun", "TargetUpdate", "UpgradeStep", "cameratransform", "colorSlid", "updateBullet", "updetaFiergun",
+        "ww"}},
       {"MenuSettings", "--scene Scene", "wait 30\nclick Settings\nwait 10\nSNAP\n", {"SettingsScreen"}},
       {"MenuLevelsElevenToTwenty", "--scene Scene", "wait 30\nclick \"Next page\"\nwait 10\nSNAP\n",
        {"ManegerLevelMian11_20"}},

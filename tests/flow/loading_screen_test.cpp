@@ -51,5 +51,29 @@ TEST(LoadingScreen, NamesWhatLoadsAndWhereOverTheMenu) {
   }
 }
 
+// The opening screen's Play (where the garage's Play leads too) loads the menu behind
+// the same screen, not a bare bar over the title.
+TEST(LoadingScreen, TheOpeningsPlayLoadsTheMenuBehindTheScreen) {
+  RunResult r = playScene("loading", "wait 2\nclick Play\nwait 1\n");
+  ASSERT_EQ(r.status, 0) << r.out;
+  const auto s = r.state();
+  ASSERT_TRUE(shownControl(s, kScreen, "image"));
+  EXPECT_EQ(shownText(s, std::string(kScreen) + "/Title"), "Main menu");
+  EXPECT_EQ(shownText(s, std::string(kScreen) + "/Place"), "Levels, shop and garage");
+  EXPECT_EQ(shownText(s, std::string(kScreen) + "/Tip"), "Short of cash? Watch an advert in the shop.");
+  EXPECT_EQ(shownText(s, "Canvas/Loading/Text"), "0%");
+  ASSERT_TRUE(shownControl(s, "Canvas/Loading/Bar", "slider"));
+  // Drawn after the title band and Play, so it covers them.
+  const auto& ui = s["ui"];
+  size_t screenAt = 0, titleAt = ui.size();
+  for (size_t i = 0; i < ui.size(); ++i) {
+    if (ui[i]["path"] == kScreen) screenAt = i;
+    if (ui[i]["path"] == "Canvas/TitleBand/Title") titleAt = i;
+  }
+  EXPECT_LT(titleAt, screenAt);
+  for (size_t i = screenAt + 1; i < ui.size(); ++i)
+    EXPECT_EQ(ui[i]["path"].get<std::string>().rfind("Canvas/Loading/", 0), 0u) << ui[i]["path"];
+}
+
 }  // namespace
 }  // namespace ovr::test

@@ -41,8 +41,11 @@ void play(const std::string& buy, const std::string& toCarousel, const std::vect
     EXPECT_EQ(shownText(state, buy + "/Badge"), s.badge);
     EXPECT_EQ(shownText(state, buy + "/Price"), s.price);
     EXPECT_EQ(shownText(state, buy + "/Buy"), "Buy") << "the carousel's own Buy stays";
-    for (int other = 0; other < 4; ++other)
-      if (other != s.entry) EXPECT_EQ(shownText(state, buy + "/Card" + std::to_string(other) + "/Name"), "<hidden>");
+    for (int other = 0; other < 4; ++other) {
+      if (other != s.entry) {
+        EXPECT_EQ(shownText(state, buy + "/Card" + std::to_string(other) + "/Name"), "<hidden>");
+      }
+    }
   }
 }
 
@@ -62,6 +65,24 @@ TEST(ShopCard, GunsShowTheirFireRateAndDamage) {
        {{"", 0, "Single", "Fire rate 2 a frame   Damage 2 a frame", "In use", "$0"},
         {"click >\n", 1, "Twin", "Fire rate 4 a frame   Damage 4 a frame", "<hidden>", "$20000"},
         {"click Buy\n", 1, "Twin", "Fire rate 4 a frame   Damage 4 a frame", "In use", "$0"}});
+}
+
+TEST(ShopCard, GunsShowTheHeatTheyGatherWithTheUpgradeBoughtSoFar) {
+  // From cold, a gun overheats at 100: at the built-in 15 a second after 6.7 s; with the
+  // heat upgrade's first step (13) after 7.7 s, its fourth (8) after 12.5 s.
+  struct Case {
+    const char* stored;  // the heat upgrade's effect key, or none
+    const char* line;
+  } cases[] = {{"", "Heat 15/s, overheats in 6.7 s"},
+               {"store float Hotafier211 13\n", "Heat 13/s, overheats in 7.7 s"},
+               {"store float Hotafier211 8\n", "Heat 8/s, overheats in 12.5 s"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.line);
+    RunResult r = runOverrun({GAME_CONTENT_DIR, "--scene Scene --state -"},
+                             std::string(c.stored) + "wait 2\nclick Cars\nwait 2\nclick Guns\nwait 2\nclick >\nwait 2\n");
+    ASSERT_EQ(r.status, 0) << r.out;
+    EXPECT_EQ(shownText(r.state(), "Canvas/Shop/Browse/Buy/GunBuy/Heat"), c.line) << "the same for every gun";
+  }
 }
 
 TEST(ShopCard, TheCarsNotEnoughCashPanelClosesAndTheCarStaysForSale) {

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <cmath>
 #include <string>
 
 #include "tests/shop/shop_test_support.h"
@@ -144,6 +145,60 @@ TEST_P(UpgradeTrack, AllTenStoredShowsFullFromTheSecondFrame) {
   EXPECT_EQ(shownText(s, priceLabel(t)), "Full");
   EXPECT_NEAR(sliderValue(s, t), 1.0f, 1e-5);
   EXPECT_FLOAT_EQ(s["globals"]["Cash.CashF"].get<float>(), 50000);
+}
+
+// The figure the guns use after `bought` steps, from the rule: a hit does 1 damage plus the
+// bonus; before the first step the guns heat 15 a second and seek 15 far, and each step's
+// rate or range takes the place of the one before.
+double figureAfter(const Track& t, int bought) {
+  const bool bonus = std::string(t.name) == "Damage";
+  if (bought == 0) return bonus ? 1 : 15;
+  return bonus ? 1 + double(t.effects[bought - 1]) : double(t.effects[bought - 1]);
+}
+
+std::string stepLine(const Track& t, int bought) {
+  if (bought == 10) return "10/10 all bought";
+  const long percent = std::lround((figureAfter(t, bought + 1) / figureAfter(t, bought) - 1) * 100);
+  return std::to_string(bought) + "/10 next " + (percent >= 0 ? "+" : "") + std::to_string(percent) + " %";
+}
+
+std::string stepPath(const Track& t) { return "Canvas/Shop/UpgradePanels/" + std::string(t.panel) + "/Step"; }
+
+TEST(UpgradeStepLine, ReadsAsWorkedOutByHand) {
+  // The worked examples: a hit from 1.4 to 1.8 damage, heat from 15 to 13 a second, range 15 to 17.
+  EXPECT_EQ(stepLine(kDamage, 2), "2/10 next +29 %");
+  EXPECT_EQ(stepLine(kHeat, 0), "0/10 next -13 %");
+  EXPECT_EQ(stepLine(kRange, 0), "0/10 next +13 %");
+}
+
+TEST_P(UpgradeTrack, StepLineTellsTheStepsBoughtAndWhatTheNextAdds) {
+  const Track& t = GetParam();
+  const std::string name = t.name;
+  const std::string button = name == "HeatRate" ? "Buy heat" : name == "Range" ? "Buy range" : "Buy damage";
+  // Bought by tapping the panel's own button, as a player does.
+  std::string script = std::string("store float CashF 20000\n") + kOpenUpgrades + "wait 1\nstate " + testFile("_0.json") + "\n";
+  for (int n = 1; n <= 3; ++n)
+    script += "click \"" + button + "\"\nwait 2\nstate " + testFile("_" + std::to_string(n) + ".json") + "\n";
+  RunResult run = playScene("Scene", script);
+  ASSERT_EQ(run.status, 0) << run.out;
+  for (int n = 0; n <= 3; ++n) {
+    SCOPED_TRACE("bought " + std::to_string(n));
+    auto s = readState(testFile("_" + std::to_string(n) + ".json"));
+    EXPECT_EQ(shownText(s, stepPath(t)), stepLine(t, n));
+    // The line promised what the purchase then applied.
+    if (n > 0) {
+      EXPECT_FLOAT_EQ(s["store"][t.effectKey].get<float>(), t.effects[n - 1]);
+    }
+  }
+}
+
+TEST_P(UpgradeTrack, StepLineOfAFullTrackSaysAllBought) {
+  const Track& t = GetParam();
+  std::string keys;
+  for (int i = 0; i < 10; ++i) keys += std::string("store int ") + t.stepKeys[i] + " " + std::to_string(i + 2) + "\n";
+  RunResult run = playScene("Scene", keys + kOpenUpgrades + "wait 1\n");
+  ASSERT_EQ(run.status, 0) << run.out;
+  EXPECT_EQ(shownText(run.state(), stepPath(t)), "10/10 all bought");
 }
 
 INSTANTIATE_TEST_SUITE_P(Panels, UpgradeTrack, ::testing::Values(kDamage, kHeat, kRange),
