@@ -50,15 +50,33 @@ std::unique_ptr<SqliteStore> openStore(const std::string& given, StoreOpening& o
     throw HostError("overrun: the store " + path + " is in use by another Overrun", 1);
   // A folder the game cannot write to costs the player the saving, not the game.
   if (failure == SqliteStore::OpenFailure::kUnwritable) {
-    opening.notKept = error + "; progress lives in memory for this run";
     const bool full = error.find("the disk is full") != std::string::npos;
     opening.screen = {full ? "Progress will not be kept: the disk is full"
                            : "Progress will not be kept: its folder cannot be written",
                       path};
+    // What the player has earned so far is still theirs to play with: the file is read,
+    // never written, and the run goes on from it in memory.
+    std::string unread;
+    if (auto kept = SqliteStore::inMemoryFrom(path, &unread)) {
+      opening.notKept = error + "; progress lives in memory for this run, starting from what " + path +
+                        " holds (read only, left as it is)";
+      return kept;
+    }
+    opening.notKept = error + "; progress lives in memory for this run";
+    // A file that is there but cannot be read is named: it is left as it is either way.
+    if (unread.rfind("STORE: no store at ", 0) != 0) opening.notKept += " (" + unread + ")";
     return SqliteStore::inMemory();
   }
   if (!store) throw HostError(error, 1);
   return store;
+}
+
+// A headless run hears nothing unless it records the mix: it synthesises no sound and
+// composes no music, and its sources keep the sounds' own timing in silence.
+AudioSystemConfig audioFor(const AppOptions& options) {
+  AudioSystemConfig config;
+  config.audible = !options.headless || !options.audioOut.empty();
+  return config;
 }
 
 }  // namespace
@@ -66,7 +84,7 @@ std::unique_ptr<SqliteStore> openStore(const std::string& given, StoreOpening& o
 GameHost::GameHost(const AppOptions& options, std::uint64_t seedWhenNotGiven)
     : options_(options), content_(findContent(options.content)), store_(openStore(options.store, storeOpening_)), physics_(log_),
       navigation_(log_, {}, kMaxWalkers), wheels_(physics_, log_),
-      vehicleRelay_{&CantrollMobeli::Up, &CantrollMobeli::Lift}, audio_(log_) {
+      vehicleRelay_{&CantrollMobeli::Up, &CantrollMobeli::Lift}, audio_(log_, audioFor(options)) {
   registerGame(registry_);
   if (const std::string* unknown = unknownComponentClass(registry_, options.stateComponents))
     throw HostError("overrun: --state-components: no component class '" + *unknown + "'", 2);

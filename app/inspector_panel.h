@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 
+#include "app/inspector_windows.h"
 #include "engine/debug_draw/selection_outline.h"
 #include "app/window_panel.h"
 #include "engine/inspector/inspector.h"
@@ -35,18 +36,12 @@ class InspectorPanel : public WindowPanel {
   Inspector& model() { return inspector_; }
 
  private:
-  void drawScene();
-  void drawObject();
-  void drawFrame();
-  void drawLog();
-  void drawField(size_t component, const Inspector::FieldView& field, int id);
-
   GameHost& host_;
   const HotReload* reload_;
   Inspector inspector_;
+  InspectorWindows windows_;
   SelectionOutline outline_;
   bool open_ = false;
-  std::string search_, logFilter_, editFault_, copied_;
   size_t renderSection_ = 0;
   long long heapAtStart_ = 0;
 };

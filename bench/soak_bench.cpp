@@ -7,13 +7,18 @@
 #include <malloc.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <map>
+#include <sstream>
 #include <string>
 
 #include "app/game_host.h"
+#include "backends/physics/bullet_heap.h"
 #include "weapons/buttenFier.h"
 
 namespace ovr {
@@ -22,6 +27,7 @@ namespace {
 constexpr int kFps = 60;
 constexpr int kMinutes = 30;
 constexpr int kLoads = 40;
+constexpr int kFramesPerLoad = kMinutes * 60 * kFps / kLoads;  // 45 game seconds
 constexpr double kAllowedGrowthMb = 1.0;
 
 double residentMb() {
@@ -38,6 +44,16 @@ double residentInUseMb() {
   return residentMb();
 }
 
+// The heap's own count: bytes handed out and not yet freed, and what it holds from the system.
+struct HeapFigures {
+  double inUseMb, heldMb;
+};
+HeapFigures heapFigures() {
+  const struct mallinfo2 info = mallinfo2();
+  constexpr double kMb = 1024.0 * 1024.0;
+  return {static_cast<double>(info.uordblks + info.hblkhd) / kMb, static_cast<double>(info.arena + info.hblkhd) / kMb};
+}
+
 std::uintmax_t storeBytes(const std::string& path) {
   std::uintmax_t total = 0;
   for (const char* suffix : {"", "-wal", "-shm"}) {
@@ -48,6 +64,51 @@ std::uintmax_t storeBytes(const std::string& path) {
   return total;
 }
 
+// Resident kilobytes of each mapping, by its start address: where the resident memory
+// that grew lies (the heap, an anonymous mapping such as a large block or a pool's
+// region, a library's data).
+struct Mapping {
+  std::string name;
+  std::uintmax_t sizeKb = 0, residentKb = 0;
+};
+std::map<std::uintmax_t, Mapping> mappings() {
+  std::map<std::uintmax_t, Mapping> found;
+  std::ifstream smaps("/proc/self/smaps");
+  std::string line;
+  Mapping* current = nullptr;
+  while (std::getline(smaps, line)) {
+    std::uintmax_t from = 0, to = 0;
+    // A mapping's line: range, permissions, offset, device, inode and the file, if any.
+    std::istringstream words(line);
+    std::string range, perms, offset, device, inode, file;
+    words >> range >> perms >> offset >> device >> inode >> file;
+    if (std::sscanf(range.c_str(), "%jx-%jx", &from, &to) == 2 && device.find(':') != std::string::npos) {
+      current = &found[from];
+      current->sizeKb = (to - from) / 1024;
+      current->name = file.empty() ? "[anonymous]" : file;
+    } else if (current && line.rfind("Rss:", 0) == 0) {
+      current->residentKb = std::stoull(line.substr(4));
+    }
+  }
+  return found;
+}
+
+void printMappingGrowth(const std::map<std::uintmax_t, Mapping>& before, const std::map<std::uintmax_t, Mapping>& after) {
+  std::uintmax_t elsewhere = 0;
+  for (const auto& [at, m] : after) {
+    const auto was = before.find(at);
+    const std::uintmax_t old = was == before.end() ? 0 : was->second.residentKb;
+    if (m.residentKb <= old) continue;
+    if (m.residentKb - old < 128) {
+      elsewhere += m.residentKb - old;
+      continue;
+    }
+    std::printf("  resident +%ju KB in %s (%ju KB mapped at %jx%s)\n", m.residentKb - old, m.name.c_str(), m.sizeKb, at,
+                was == before.end() ? ", new" : "");
+  }
+  std::printf("  resident +%ju KB in smaller growths elsewhere\n", elsewhere);
+}
+
 // Objects by name, to show what accumulates when the count grows.
 std::map<std::string, int> countsByName(const World& world) {
   std::map<std::string, int> counts;
@@ -56,13 +117,18 @@ std::map<std::string, int> countsByName(const World& world) {
   return counts;
 }
 
-int run() {
+int run(int loads, int framesPerLoad) {
   AppOptions options;
   options.headless = true;
   options.scene = "Scene3";
   options.level = 1;
-  options.store = (std::filesystem::temp_directory_path() / "overrun_soak_bench.db").string();
-  for (const char* suffix : {"", "-wal", "-shm"}) std::filesystem::remove(options.store + suffix);
+  // A folder of this run's own, so two soaks (or a soak and the tests) never share a store.
+  std::string folder = (std::filesystem::temp_directory_path() / "overrun_soak_XXXXXX").string();
+  if (!mkdtemp(folder.data())) {
+    std::perror("soak_bench: mkdtemp");
+    return 2;
+  }
+  options.store = folder + "/settings.db";
   GameHost host(options);
   // Level 1 is won early and its key stored every frame after: a line each.
   host.log().setEcho(false);
@@ -75,7 +141,6 @@ int run() {
       world.inputState().beginFrame();
     }
   };
-  const int framesPerLoad = kMinutes * 60 * kFps / kLoads;
   const auto reload = [&] {
     world.loadSceneNow("Scene3");
     buttenFier::FireButten = true;
@@ -89,6 +154,8 @@ int run() {
   reload();
   const double startRawMb = residentMb();
   const double startMb = residentInUseMb();
+  const HeapFigures startHeap = heapFigures();
+  const auto startMappings = mappings();
   const size_t startObjects = world.objectCount();
   const std::map<std::string, int> startNames = countsByName(world);
   const auto logBytes = [&] {
@@ -96,34 +163,66 @@ int run() {
     for (const std::string& line : host.log().lines()) bytes += line.size() + sizeof(std::string);
     return bytes;
   };
-  std::printf("start: %.1f MB resident, %zu objects, store %ju bytes, log %zu lines (%zu bytes)\n", startMb,
-              startObjects, storeBytes(options.store), host.log().lines().size(), logBytes());
-  for (int load = 2; load <= kLoads; ++load) {
+  std::printf("start: %.1f MB resident, heap %.2f MB in use, %zu objects, store %ju bytes, log %zu lines (%zu bytes)\n",
+              startMb, startHeap.inUseMb, startObjects, storeBytes(options.store), host.log().lines().size(), logBytes());
+  for (int load = 2; load <= loads; ++load) {
     frames(framesPerLoad);
     reload();
-    if (load % 5 == 0) std::printf("  load %d: %.2f MB in use, log %zu lines\n", load, residentInUseMb(), host.log().lines().size());
+    if (load % 5 == 0) {
+      const double resident = residentInUseMb();
+      const HeapFigures heap = heapFigures();
+      std::printf("  load %d: %.2f MB in use, heap %.2f MB in use of %.2f MB held, log %zu lines\n", load, resident,
+                  heap.inUseMb, heap.heldMb, host.log().lines().size());
+    }
   }
   const double endRawMb = residentMb();
   const double endMb = residentInUseMb();
+  const HeapFigures endHeap = heapFigures();
+  printMappingGrowth(startMappings, mappings());
   std::printf("resident before handing back free memory: %.1f MB at the start, %.1f MB at the end\n", startRawMb,
               endRawMb);
   std::printf("end:   %.1f MB resident, %zu objects, store %ju bytes, log %zu lines (%zu bytes), %d game minutes, "
               "%d loads\n",
-              endMb, world.objectCount(), storeBytes(options.store), host.log().lines().size(), logBytes(), kMinutes,
-              kLoads);
+              endMb, world.objectCount(), storeBytes(options.store), host.log().lines().size(), logBytes(),
+              loads * framesPerLoad / (60 * kFps), loads);
   for (const auto& [name, count] : countsByName(world)) {
     const auto before = startNames.find(name);
     const int was = before == startNames.end() ? 0 : before->second;
     if (count > was) std::printf("  more '%s': %d -> %d\n", name.c_str(), was, count);
   }
+  {
+    // What the log holds: its commonest lines, and how many are long enough to take heap memory.
+    std::map<std::string, int> byText;
+    size_t onHeap = 0;
+    for (const std::string& line : host.log().lines()) {
+      ++byText[line.substr(0, 60)];
+      if (line.capacity() > std::string().capacity()) ++onHeap;
+    }
+    std::multimap<int, std::string, std::greater<>> commonest;
+    for (const auto& [text, n] : byText) commonest.emplace(n, text);
+    std::printf("log: %zu lines on the heap, %zu distinct; commonest:\n", onHeap, byText.size());
+    int shown = 0;
+    for (const auto& [n, text] : commonest)
+      if (shown++ < 5) std::printf("  %6d x %s\n", n, text.c_str());
+  }
+  std::printf("heap in use: %.2f MB at the start, %.2f MB at the end\n", startHeap.inUseMb, endHeap.inUseMb);
   const double growth = endMb - startMb;
   std::printf("growth %.2f MB (%s: under %.0f MB)\n", growth, growth < kAllowedGrowthMb ? "pass" : "FAIL",
               kAllowedGrowthMb);
   buttenFier::FireButten = false;
+  std::error_code ignored;
+  std::filesystem::remove_all(folder, ignored);
   return growth < kAllowedGrowthMb ? 0 : 1;
 }
 
 }  // namespace
 }  // namespace ovr
 
-int main() { return ovr::run(); }
+// A shorter soak for a quick look: `soak_bench LOADS [FRAMES]` (FRAMES a load, 2700 by
+// default: 45 game seconds); the pass line is the full run's.
+int main(int argc, char** argv) {
+  // Bullet's heap as the game's own main installs it, before anything allocates.
+  ovr::physics::usePooledBulletHeap();
+  return ovr::run(argc > 1 ? std::max(2, std::atoi(argv[1])) : ovr::kLoads,
+                  argc > 2 ? std::max(1, std::atoi(argv[2])) : ovr::kFramesPerLoad);
+}

@@ -81,6 +81,8 @@ class World final : public Engine {
   // its own. Throws std::runtime_error with the file, object and field at fault, and
   // then the running scene and the templates stay exactly as they were.
   void reloadScene();
+  // Templates a reload replaced that something alive still reaches (diagnostics and tests).
+  size_t replacedTemplateCount() const { return replacedTemplates_.size(); }
 
   InputState& inputState() { return input_; }
   const Registry& registry() const { return registry_; }
@@ -198,6 +200,8 @@ class World final : public Engine {
   bool sameShape(const Object& src, const std::vector<std::unique_ptr<Object>>& owners, size_t& at) const;
   Object& reviveOne(const Object& src, RetiredTree& tree, size_t& at);
   void tearDown(Object& object);
+  void freeReplacedTemplates();
+  void freeRetiredTree(size_t slot);
   void runFirstFrames();
   void runStep(std::vector<Component*>& list, void (Component::*step)());
   void runRoutinesAndTimers();
@@ -241,8 +245,9 @@ class World final : public Engine {
   std::vector<std::unique_ptr<Object>> detached_;     // being built
   std::map<std::string, std::unique_ptr<Object>, std::less<>> templates_;
   std::map<std::string, std::string, std::less<>> templateFaults_;
-  // Templates a reload replaced: copies spawned from them may still be about, and the
-  // copies kept for reuse name them, so they go with the world.
+  // Templates a reload replaced that something alive still reaches: a copy spawned from
+  // them, a reference in a live component, or a template that stays. The rest go at the
+  // reload (freeReplacedTemplates), with the copies kept for their reuse.
   std::vector<std::unique_ptr<Object>> replacedTemplates_;
   std::vector<std::string> templatesLoading_;  // the templates being loaded, outermost first
   NameMap<std::vector<Object*>> tagIndex_;

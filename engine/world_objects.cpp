@@ -4,6 +4,7 @@
 
 #include "engine/access.h"
 #include "engine/bounded_json.h"
+#include "engine/component_references.h"
 #include "engine/scene_loader.h"
 #include "engine/world.h"
 
@@ -81,27 +82,12 @@ Object& World::cloneTreeDetached(const Object& src, CloneMap& map) {
 }
 
 void World::remapReferences(Component& c, const CloneMap& map) {
-  auto remap = [&](RefBase& ref) {
+  forEachReference(c, [&](RefBase& ref) {
     EngineObject* target = ref.target();
     if (!target) return;
     auto it = std::lower_bound(map.begin(), map.end(), target, [](const auto& e, const EngineObject* t) { return e.first < t; });
     if (it != map.end() && it->first == target) ref.assignUnchecked(it->second);
-  };
-  for (const FieldInfo& f : c.classInfo()->fields) {
-    if (f.kind != FieldKind::ObjectRef && f.kind != FieldKind::ComponentRef && f.kind != FieldKind::Binding) continue;
-    void* at = f.address(c);
-    auto one = [&](void* p) {
-      if (f.kind == FieldKind::Binding)
-        remap(static_cast<Binding*>(p)->target);
-      else
-        remap(*static_cast<RefBase*>(p));
-    };
-    if (f.isList) {
-      for (size_t i = 0, n = f.listSize(at); i < n; ++i) one(f.listElement(at, i));
-    } else {
-      one(at);
-    }
-  }
+  });
 }
 
 void World::remapAll(CloneMap& map) {

@@ -1,8 +1,10 @@
 #include <algorithm>
+#include <unordered_map>
 #include <nlohmann/json.hpp>
 
 #include "engine/access.h"
 #include "engine/async_scene_load.h"
+#include "engine/component_references.h"
 #include "engine/scene_loader.h"
 #include "engine/world.h"
 
@@ -125,6 +127,91 @@ void World::reloadScene() {
     throw;
   }
   for (auto& [name, t] : oldTemplates) replacedTemplates_.push_back(std::move(t));
+  freeReplacedTemplates();
+}
+
+void World::freeReplacedTemplates() {
+  if (replacedTemplates_.empty()) return;
+  // Which replaced template each of their objects and components belongs to.
+  std::unordered_map<const EngineObject*, size_t> owner;
+  const auto eachInTree = [](Object& root, auto&& visit) {
+    std::vector<Object*> stack{&root};
+    while (!stack.empty()) {
+      Object* o = stack.back();
+      stack.pop_back();
+      visit(*o);
+      for (Transform* c : o->transform().children()) stack.push_back(&c->object());
+    }
+  };
+  for (size_t i = 0; i < replacedTemplates_.size(); ++i)
+    eachInTree(*replacedTemplates_[i], [&](Object& o) {
+      owner.emplace(&o, i);
+      for (const auto& c : o.components()) owner.emplace(c.get(), i);
+    });
+  // A replaced template stays while something alive reaches it: a copy spawned from it
+  // (its end would hand the copy back to the template's kept copies), a reference in a
+  // live component (a gun kept across scenes spawns from it), or a template that stays
+  // and names it.
+  std::vector<char> reached(replacedTemplates_.size(), 0);
+  std::vector<size_t> toScan;
+  const auto reach = [&](const EngineObject* e) {
+    auto it = e ? owner.find(e) : owner.end();
+    if (it == owner.end() || reached[it->second]) return;
+    reached[it->second] = 1;
+    toScan.push_back(it->second);
+  };
+  const auto scan = [&](Object& o) {
+    reach(ObjectAccess::spawnedFrom(o));
+    for (const auto& c : ObjectAccess::components(o))
+      if (c->classInfo()) forEachReference(*c, [&](RefBase& ref) { reach(ref.target()); });
+  };
+  for (auto& o : objects_)
+    if (o && o->slotTable()) scan(*o);
+  // Being built: a copy on its way in. The templates' own descendants wait here too.
+  for (auto& o : detached_)
+    if (o && o->slotTable() && !ObjectAccess::isTemplate(*o)) scan(*o);
+  for (auto& [name, t] : templates_) eachInTree(*t, scan);
+  while (!toScan.empty()) {
+    const size_t i = toScan.back();
+    toScan.pop_back();
+    eachInTree(*replacedTemplates_[i], scan);
+  }
+
+  size_t keep = 0;
+  for (size_t i = 0; i < replacedTemplates_.size(); ++i) {
+    if (reached[i]) {
+      replacedTemplates_[keep++] = std::move(replacedTemplates_[i]);
+      continue;
+    }
+    Object& gone = *replacedTemplates_[i];
+    // Its kept copies can never be revived again: nothing will ask for this template.
+    if (auto ready = readyTrees_.find(&gone); ready != readyTrees_.end()) {
+      for (const size_t slot : ready->second) freeRetiredTree(slot);
+      readyTrees_.erase(ready);
+    }
+    destroyTree(gone);
+    replacedTemplates_[i].reset();
+  }
+  replacedTemplates_.resize(keep);
+  purgeDestroyed();
+}
+
+void World::freeRetiredTree(size_t slot) {
+  RetiredTree& tree = retired_[slot];
+  if (tree.fresh && !tree.owners.empty()) {
+    // Built ahead and never alive, it still holds its slots: it goes as a copy being built would.
+    Object& root = *tree.owners.front();
+    for (auto& owned : tree.owners) {
+      ObjectAccess::detachedSlot(*owned) = detached_.size();
+      detached_.push_back(std::move(owned));
+    }
+    destroyTree(root);
+  }
+  // The list keeps its room for the next copy retired into this place.
+  tree.owners.clear();
+  tree.from = nullptr;
+  tree.fresh = false;
+  freeRetired_.push_back(slot);
 }
 
 }  // namespace ovr

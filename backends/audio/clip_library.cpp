@@ -15,13 +15,19 @@ constexpr std::array<std::pair<std::string_view, MusicTrack>, 3> kTracks = {
 
 }  // namespace
 
-ClipLibrary::ClipLibrary(DebugLog* log, std::uint64_t seed)
-    : log_(log), empty_(std::make_shared<const Clip>()), musicSeed_(seed) {
+ClipLibrary::ClipLibrary(DebugLog* log, std::uint64_t seed, bool audible)
+    : log_(log), empty_(std::make_shared<const Clip>()), musicSeed_(seed), audible_(audible) {
+  if (!audible_) {
+    for (const EffectRecipe& r : effectRecipes()) add(r.name, Clip{{}, kSampleRate, r.frames()});
+    for (const auto& track : kTracks) add(std::string(track.first), Clip{{}, kSampleRate, musicTrackFrames()});
+    return;
+  }
   for (auto& [name, clip] : synthAllClips(seed)) add(std::move(name), std::move(clip));
 }
 
 void ClipLibrary::setMusicSeed(std::uint64_t seed) {
-  if (seed == musicSeed_) return;
+  // Silence is the same from any seed.
+  if (seed == musicSeed_ || !audible_) return;
   musicSeed_ = seed;
   for (const auto& track : kTracks) {
     auto it = clips_.find(track.first);

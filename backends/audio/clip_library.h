@@ -21,7 +21,12 @@ class ClipLibrary {
   // "click", "explosion", ...); the same seed always gives the same samples.
   // The music tracks ("music_menu", "music_level", "music_final") are a
   // minute each, so each is composed only when first asked for.
-  explicit ClipLibrary(DebugLog* log = nullptr, std::uint64_t seed = kDefaultSeed);
+  //
+  // A library that is not `audible` (a run whose mix goes nowhere) synthesises and
+  // composes nothing: every built-in clip is a silent one of the sound's own length,
+  // so sources play, loop and end exactly as they would with the sound.
+  explicit ClipLibrary(DebugLog* log = nullptr, std::uint64_t seed = kDefaultSeed, bool audible = true);
+  bool audible() const { return audible_; }
 
   // Composes the music afresh from `seed` (the run's seed) the next time a
   // track is asked for; sources already playing a track keep it.
@@ -42,6 +47,7 @@ class ClipLibrary {
   // Made on the first find(), which stays const for its callers.
   mutable std::map<std::string, std::shared_ptr<const Clip>, std::less<>> clips_;
   std::uint64_t musicSeed_;
+  bool audible_;
 };
 
 }  // namespace ovr::audio

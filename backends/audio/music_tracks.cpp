@@ -148,6 +148,8 @@ std::array<int, 3> chordTones(int tonic, int offset) {
 
 }  // namespace
 
+int musicTrackFrames() { return static_cast<int>(static_cast<std::size_t>(kMusicBars * kMusicBarSeconds * kRate)); }
+
 Clip synthMusic(MusicTrack track, std::uint64_t seed) {
   const Style style = styleOf(track);
   // A generator of the music's own: drawing from it never moves the game's.

@@ -18,5 +18,7 @@ inline constexpr int kMusicBars = 32;
 inline constexpr float kMusicBarSeconds = 2.0f;  // four beats at 120 a minute
 
 Clip synthMusic(MusicTrack track, std::uint64_t seed);
+// Every track's length in frames, whatever its seed.
+int musicTrackFrames();
 
 }  // namespace ovr::audio

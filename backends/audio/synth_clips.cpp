@@ -196,17 +196,20 @@ Clip synthStrike(std::uint64_t seed) {
   return finishOneShot(std::move(s), 0.7f);
 }
 
+int EffectRecipe::frames() const { return static_cast<int>(std::lround(seconds * kRate)); }
+
+const std::vector<EffectRecipe>& effectRecipes() {
+  static const std::vector<EffectRecipe> recipes = {
+      {"shot", synthShot, 1, 0.12f},       {"hit", synthHit, 2, 0.18f},     {"engine", synthEngine, 3, 0.5f},
+      {"zombie", synthZombie, 4, 1.3f},    {"click", synthClick, 5, 0.025f}, {"explosion", synthExplosion, 6, 1.6f},
+      {"hurt", synthHurt, 7, 0.3f},        {"death", synthDeath, 8, 1.4f},   {"strike", synthStrike, 9, 0.25f},
+  };
+  return recipes;
+}
+
 std::vector<std::pair<std::string, Clip>> synthAllClips(std::uint64_t seed) {
   std::vector<std::pair<std::string, Clip>> clips;
-  clips.emplace_back("shot", synthShot(seed + 1));
-  clips.emplace_back("hit", synthHit(seed + 2));
-  clips.emplace_back("engine", synthEngine(seed + 3));
-  clips.emplace_back("zombie", synthZombie(seed + 4));
-  clips.emplace_back("click", synthClick(seed + 5));
-  clips.emplace_back("explosion", synthExplosion(seed + 6));
-  clips.emplace_back("hurt", synthHurt(seed + 7));
-  clips.emplace_back("death", synthDeath(seed + 8));
-  clips.emplace_back("strike", synthStrike(seed + 9));
+  for (const EffectRecipe& r : effectRecipes()) clips.emplace_back(r.name, r.synth(seed + static_cast<std::uint64_t>(r.seedOffset)));
   return clips;
 }
 

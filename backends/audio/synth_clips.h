@@ -19,6 +19,17 @@ Clip synthExplosion(std::uint64_t seed);  // blast and rumble, 1.6 s
 Clip synthHurt(std::uint64_t seed);       // the player's grunt when hit, 0.3 s
 Clip synthDeath(std::uint64_t seed);      // a long falling groan and a thud, 1.4 s
 Clip synthStrike(std::uint64_t seed);     // a zombie's swipe, 0.25 s
+// A built-in effect: its name, its recipe, the offset of its seed from the library's,
+// and its length as the recipe makes it.
+struct EffectRecipe {
+  const char* name;
+  Clip (*synth)(std::uint64_t seed);
+  int seedOffset;
+  float seconds;
+  int frames() const;
+};
+const std::vector<EffectRecipe>& effectRecipes();
+
 // Every built-in effect with its name; each recipe gets its own seed derived from `seed`.
 std::vector<std::pair<std::string, Clip>> synthAllClips(std::uint64_t seed);
 

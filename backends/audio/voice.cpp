@@ -20,6 +20,16 @@ void renderVoice(Voice& voice, StereoGain target, double rateScale, float* out, 
   const float stepR = (target.right - from.right) / float(frames);
   double cursor = voice.cursor;
   int i = 0;
+  // A silent clip only moves its cursor, exactly as its sound would.
+  if (clip->silent()) {
+    for (; i < frames; ++i) {
+      if (cursor >= length) {
+        if (!voice.loop) break;
+        cursor = std::fmod(cursor, length);
+      }
+      cursor += rateScale;
+    }
+  }
   for (; i < frames; ++i) {
     if (cursor >= length) {
       if (!voice.loop) break;

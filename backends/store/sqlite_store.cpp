@@ -88,10 +88,77 @@ const char* typeName(int type) {
   }
 }
 
+// A file name as an SQLite URI's path: the characters a URI gives a meaning escaped.
+std::string uriPath(const std::string& path) {
+  std::string uri;
+  for (const char c : path) {
+    if (c == '%' || c == '?' || c == '#') {
+      char escaped[4];
+      std::snprintf(escaped, sizeof escaped, "%%%02X", static_cast<unsigned char>(c));
+      uri += escaped;
+    } else {
+      uri += c;
+    }
+  }
+  return uri;
+}
+
 }  // namespace
 
 std::unique_ptr<SqliteStore> SqliteStore::inMemory() {
   return std::unique_ptr<SqliteStore>(new SqliteStore({}, nullptr, Options{}));
+}
+
+std::unique_ptr<SqliteStore> SqliteStore::inMemoryFrom(const std::string& path, std::string* error,
+                                                       const Options& options) {
+  std::string ignored;
+  if (!error) error = &ignored;
+  std::error_code code;
+  if (!std::filesystem::is_regular_file(path, code)) {
+    *error = "STORE: no store at " + path;
+    return nullptr;
+  }
+  if (const StoreInspection header = inspectStoreHeader(path); header.state != StoreFileState::kValid) {
+    *error = "STORE: cannot read " + path + ": " + (header.reason.empty() ? "an empty file" : header.reason);
+    return nullptr;
+  }
+  // A store in WAL mode is read with its log: mode=ro reads both, and SQLite keeps the
+  // log's index in memory when its file cannot be made. With no log beside it (a store
+  // closed cleanly) the file is all there is, and immutable reads it in a folder where
+  // not even that index file could be made.
+  const bool logBeside = std::filesystem::file_size(path + "-wal", code) > 0 && !code;
+  std::string reason = "no read-only connection";
+  for (const char* query : {"?mode=ro", "?immutable=1"}) {
+    if (logBeside && std::string_view(query) == "?immutable=1") break;
+    sqlite3* raw = nullptr;
+    const int rc = sqlite3_open_v2(("file:" + uriPath(path) + query).c_str(), &raw,
+                                   SQLITE_OPEN_READONLY | SQLITE_OPEN_URI | SQLITE_OPEN_NOMUTEX, options.vfs);
+    SqliteConnection db(raw);
+    if (rc != SQLITE_OK) {
+      reason = raw ? sqlite3_errmsg(raw) : sqlite3_errstr(rc);
+      continue;
+    }
+    const StoreInspection inspection = inspectStoreFile(db.get());
+    if (inspection.state == StoreFileState::kInvalid) {
+      *error = "STORE: " + path + " is not a valid settings store (" + inspection.reason + ")";
+      return nullptr;
+    }
+    if (inspection.state == StoreFileState::kUnavailable) {
+      reason = inspection.reason;
+      continue;
+    }
+    std::unique_ptr<SqliteStore> store(new SqliteStore(path, std::move(db), options));
+    std::string damage, problem;
+    if (inspection.state == StoreFileState::kValid && !store->loadRows(&damage, &problem)) {
+      reason = damage.empty() ? problem : damage;
+      continue;
+    }
+    // From here on the store is memory's: the file is closed and never written.
+    store->db_ = nullptr;
+    return store;
+  }
+  *error = "STORE: cannot read " + path + " (" + reason + ")";
+  return nullptr;
 }
 
 SqliteStore::SqliteStore(std::string path, SqliteConnection db, const Options& options)

@@ -67,6 +67,13 @@ class SqliteStore final : public MirroredStore {
   // A store that keeps nothing past the run: the game plays on it when no file can be
   // used. Reads and writes behave as on a file; commits write nothing and always land.
   static std::unique_ptr<SqliteStore> inMemory();
+  // The same, starting from the progress in the store at path, read through a read-only
+  // connection that takes no lock and writes not a byte, not even a journal: for a store
+  // the game cannot write (a read-only folder or medium, a full disk), so the player keeps
+  // their levels and cash for the run. nullptr, with the reason in *error, when there is
+  // no such file or it cannot be read as a settings store; it is left as it is either way.
+  static std::unique_ptr<SqliteStore> inMemoryFrom(const std::string& path, std::string* error,
+                                                   const Options& options = {});
   bool keptInMemory() const { return !db_; }
 
   // What open found in rows it could not take as they are: a value of no number

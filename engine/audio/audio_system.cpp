@@ -33,7 +33,7 @@ AudioSystem::AudioSystem(DebugLog& log, AudioSystemConfig config)
                                 .limit = true,
                                 .limiter = {}},
              &log),
-      clips_(&log),
+      clips_(&log, audio::ClipLibrary::kDefaultSeed, config.audible),
       silence_(std::make_shared<const audio::Clip>()),
       output_(std::make_unique<DiscardedMix>(mixer_.sampleRate())),
       entries_(static_cast<size_t>(config.maxSources > 0 ? config.maxSources : 0)),

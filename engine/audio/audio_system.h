@@ -26,6 +26,9 @@ struct AudioSystemConfig {
   int maxSources = 256;
   int maxOneShotVoices = 32;
   float masterVolume = 1.0f;
+  // False for a run whose mix goes nowhere (headless, no --audio-out): no sound is
+  // synthesised or composed, and every clip plays as silence of its own length.
+  bool audible = true;
 };
 
 class AudioSystem final : public EngineSystem, public AudioService {

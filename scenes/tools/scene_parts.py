@@ -279,10 +279,14 @@ def loading_screen(places=(), loaders=()):
     screen = image("Screen", (0, 0), (0, 0), (0.06, 0.06, 0.08, 1), active=False, extra={**fill(screen=True)}, children=[
         image("Band", (0, 85), (0, 170), (0.5, 0.12, 0.08, 0.9), extra={"UiRect": {
             "anchorMin": [0, 0.5], "anchorMax": [1, 0.5], "position": [0, 85], "size": [0, 170]}}),
-        label("Title", "", (0, 110), (900, 80), font=56, color=(1, 0.85, 0.3, 1), face="display"),
-        label("Place", "", (0, 36), (900, 50), font=32, color=(0.95, 0.95, 0.95, 1)),
+        # A short screen (a small phone held sideways) is about 310 reference pixels tall:
+        # the tip comes up under the bar and the lines close up, so nothing falls off its edge.
+        label("Title", "", (0, 110), (900, 80), font=56, color=(1, 0.85, 0.3, 1), face="display",
+              short=((0, 108), (540, 64)), short_font=40),
+        label("Place", "", (0, 36), (900, 50), font=32, color=(0.95, 0.95, 0.95, 1),
+              short=((0, 48), (540, 40)), short_font=22),
         label("Tip", "", (0, -170), (1000, 44), font=24, color=(0.8, 0.82, 0.86, 1),
-              portrait=((0, -170), (600, 44), (0.5, 0.5)))])
+              portrait=((0, -170), (600, 44), (0.5, 0.5)), short=((0, -122), (540, 36)), short_font=18)])
     return {"name": "Loading", "components": {**fill(screen=True), "LoadingScreen": {
         "Bar": f"{path}/Bar", "Screen": f"{path}/Screen", "Title": f"{path}/Screen/Title",
         "Place": f"{path}/Screen/Place", "Tip": f"{path}/Screen/Tip",
@@ -292,6 +296,7 @@ def loading_screen(places=(), loaders=()):
         "SceneLines": [l for _, l in SCENE_TITLES.values()]}},
         "children": [
             screen,
-            {"name": "Bar", "components": {**rect((0, -80), (560, 24), portrait=((0, -80), (400, 24), (0.5, 0.5))), "Image": {"color": [0.2, 0.8, 0.3, 1]},
+            {"name": "Bar", "components": {**rect((0, -80), (560, 24), portrait=((0, -80), (400, 24), (0.5, 0.5)),
+                                                  short=((0, -80), (420, 24))), "Image": {"color": [0.2, 0.8, 0.3, 1]},
                                            "Slider": {"minValue": 0, "maxValue": 1, "value": 0, "interactable": False}}},
             label("Text", "", (0, -42), (300, 40), font=28)]}

@@ -132,6 +132,59 @@ TEST(HotReload, ABrokenFileLeavesTheSceneAsItWasNamesTheFaultAndTheGamePlaysOn) 
   EXPECT_FLOAT_EQ(run.object("Yard/Crate").getComponent<Dmon>()->Dwon, 8);
 }
 
+// A template replaced by a reload goes at the reload, with the copies built ahead for
+// it, unless something alive still comes from it: a copy in flight keeps it, plays on
+// from it, and lets it go at the first reload after the copy ends.
+TEST(HotReload, ReplacedTemplatesAreFreedOnceNothingAliveComesFromThem) {
+  WatchedRun run;
+  run.frames(2);
+  const auto rewriteCrate = [&](int dwon) {
+    run.write("templates/crate.json",
+              R"({"name": "crate", "components": {"BoxCollider": {"size": [1, 1, 1]}, "Dmon": {"Dwon": )" +
+                  std::to_string(dwon) + "}}}");
+    run.frames(1);
+  };
+  constexpr int kReloads = 12;
+  for (int i = 1; i <= kReloads; ++i) {
+    SCOPED_TRACE(i);
+    // Copies built ahead and one spawned and removed, kept for its reuse: each names the template.
+    Object* crate = run.world().templateObject("crate");
+    ASSERT_NE(crate, nullptr);
+    run.world().prepareCopies(*crate, 3);
+    run.world().remove(*run.world().spawn(*crate, Vec3{0, 0, 3}, Quat{}));
+    run.frames(1);
+    rewriteCrate(100 + i);
+    ASSERT_EQ(run.reload->reloads(), i);
+    ASSERT_EQ(run.reload->fault(), "");
+    EXPECT_EQ(run.world().replacedTemplateCount(), 0u) << "nothing alive comes from the old crate";
+    EXPECT_FLOAT_EQ(run.object("Yard/Crate").getComponent<Dmon>()->Dwon, 100 + i);
+  }
+
+  // A copy in flight across the reload: kept across scenes, it holds its template.
+  Object* flying = run.world().spawn(*run.world().templateObject("crate"), Vec3{0, 4, 0}, Quat{});
+  run.world().keepAcrossScenes(*flying);
+  Ref<Object> copy(flying);
+  run.frames(1);
+  rewriteCrate(7);
+  EXPECT_EQ(run.world().replacedTemplateCount(), 1u);
+  rewriteCrate(8);
+  EXPECT_EQ(run.world().replacedTemplateCount(), 1u) << "the crate of the reload before has nothing alive";
+  ASSERT_TRUE(copy);
+  EXPECT_FLOAT_EQ(copy->getComponent<Dmon>()->Dwon, 100 + kReloads) << "the copy plays on as it was made";
+  run.frames(30);
+  ASSERT_TRUE(copy);
+  run.world().remove(*copy);
+  run.frames(1);
+  EXPECT_FALSE(copy);
+  rewriteCrate(9);
+  EXPECT_EQ(run.world().replacedTemplateCount(), 0u) << "its copy ended, so its template goes";
+  EXPECT_FLOAT_EQ(run.object("Yard/Crate").getComponent<Dmon>()->Dwon, 9);
+  // The new crate's copies are whole.
+  Object* spare = run.world().spawn(*run.world().templateObject("crate"), Vec3{0, 0, 5}, Quat{});
+  EXPECT_FLOAT_EQ(spare->getComponent<Dmon>()->Dwon, 9);
+  run.frames(5);
+}
+
 TEST(HotReload, TheSceneFileItselfAndTheInputSettingsReload) {
   WatchedRun run;
   run.frames(3);

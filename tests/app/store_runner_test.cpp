@@ -10,6 +10,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <string>
 
 #include "tests/support/overrun_run.h"
@@ -175,6 +176,92 @@ TEST(RunnerStore, WithoutAFolderToWriteTheGamePlaysFromMemoryAndSaysSo) {
     EXPECT_TRUE(labelShows(state, c.told)) << state["labels"];
     EXPECT_EQ(state["store"]["LevelF1"], 1) << "the run plays on with what it writes";
     EXPECT_TRUE(std::filesystem::is_empty(dir + "/work")) << "nothing, not even a lock, in the working folder";
+  }
+  std::filesystem::remove_all(dir);
+}
+
+
+// A command that finds `folder` read-only. Root writes past any mode bits, so root gets
+// a read-only view of the folder in a mount namespace of the command's own; anyone else
+// gets the folder's write bits taken away. Empty when neither can be had here.
+std::string withFolderReadOnly(const std::string& folder, const std::string& command) {
+  if (geteuid() != 0) {
+    std::filesystem::permissions(folder, std::filesystem::perms::owner_write | std::filesystem::perms::group_write |
+                                             std::filesystem::perms::others_write,
+                                 std::filesystem::perm_options::remove);
+    return command;
+  }
+  if (ovr::test::runCommand("unshare -m true").status != 0) return "";
+  return "unshare -m sh -c 'mount --bind -o ro " + folder + " " + folder + " && exec " + command + "'";
+}
+
+std::map<std::string, std::string> folderBytes(const std::string& folder) {
+  std::map<std::string, std::string> files;
+  for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+    std::ifstream in(entry.path(), std::ios::binary);
+    files[entry.path().filename().string()] = std::string(std::istreambuf_iterator<char>(in), {});
+  }
+  return files;
+}
+
+struct ReadOnlyStore {
+  const char* name;
+  bool logBeside;  // a write-ahead log with the newest commits, as a killed run leaves it
+};
+
+// A store the game cannot write still holds the player's levels and cash: the run plays
+// from memory, starting from what the file holds, and leaves every byte as it was.
+TEST(RunnerStore, AStoreInAReadOnlyFolderIsReadIntoMemoryAndNeverWritten) {
+  const std::string dir = testFile("_readonly");
+  std::filesystem::remove_all(dir);
+  std::filesystem::create_directories(dir + "/seed");
+  const std::string seed = dir + "/seed/settings.db";
+  std::ofstream(dir + "/seed.txt") << "store float CashF 1234\nstore int LevelF1 1\nstore int LevelF2 1\nwait 1\n";
+  ovr::test::RunResult seeded =
+      ovr::test::runCommand(std::string("XDG_STATE_HOME=") + dir + "/state " + OVERRUN_EXE +
+                            " --headless --content " GAME_CONTENT_DIR " --scene Scene --store " + seed + " --script " +
+                            dir + "/seed.txt");
+  ASSERT_EQ(seeded.status, 0) << seeded.out;
+  ASSERT_FALSE(std::filesystem::exists(seed + "-wal")) << "a run that ends cleanly folds its log into the file";
+  const ReadOnlyStore cases[] = {{"closed cleanly", false}, {"its log beside it", true}};
+  for (const ReadOnlyStore& c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::string folder = dir + "/" + (c.logBeside ? "logged" : "clean");
+    std::filesystem::create_directories(folder);
+    if (c.logBeside) {
+      // A later commit that is only in the log: copied while its connection still holds it there.
+      sqlite3* db = nullptr;
+      ASSERT_EQ(sqlite3_open(seed.c_str(), &db), SQLITE_OK);
+      ASSERT_EQ(sqlite3_exec(db, "PRAGMA wal_autocheckpoint = 0; INSERT INTO settings VALUES('LevelF3', 0, 1)",
+                             nullptr, nullptr, nullptr),
+                SQLITE_OK)
+          << sqlite3_errmsg(db);
+      for (const char* part : {"", "-wal", "-shm"})
+        std::filesystem::copy_file(seed + part, folder + "/settings.db" + part);
+      sqlite3_close(db);
+    } else {
+      std::filesystem::copy_file(seed, folder + "/settings.db");
+    }
+    const auto before = folderBytes(folder);
+    const std::string stateFile = dir + "/" + (c.logBeside ? "logged" : "clean") + ".json";
+    std::ofstream(dir + "/script.txt") << "wait 2\nexpect-text $1234\nstore int LevelF9 1\nstore float CashF 50\n"
+                                          "wait 1\nstate " + stateFile + "\n";
+    const std::string command = withFolderReadOnly(
+        folder, std::string("env XDG_STATE_HOME=") + dir + "/state " + OVERRUN_EXE + " --headless --content " +
+                    GAME_CONTENT_DIR + " --scene Scene --store " + folder + "/settings.db --script " + dir +
+                    "/script.txt");
+    if (command.empty()) GTEST_SKIP() << "no read-only folder can be made here (root without mount namespaces)";
+    ovr::test::RunResult r = ovr::test::runCommand(command);
+    ASSERT_EQ(r.status, 0) << r.out;
+    const auto state = ovr::test::readState(stateFile);
+    EXPECT_TRUE(labelShows(state, "Progress will not be kept: its folder cannot be written")) << state["labels"];
+    EXPECT_EQ(state["store"]["LevelF1"], 1) << state["store"];
+    EXPECT_EQ(state["store"]["LevelF2"], 1);
+    EXPECT_EQ(state["store"].contains("LevelF3"), c.logBeside) << "the log's commit is read with the file";
+    EXPECT_EQ(state["store"]["LevelF9"], 1) << "the run's own writes are kept in memory";
+    EXPECT_EQ(state["store"]["CashF"], 50.0);
+    EXPECT_EQ(folderBytes(folder), before) << "not a byte written, not even a lock or a journal";
+    std::filesystem::permissions(folder, std::filesystem::perms::owner_all, std::filesystem::perm_options::add);
   }
   std::filesystem::remove_all(dir);
 }

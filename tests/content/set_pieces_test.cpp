@@ -119,6 +119,17 @@ TEST(LevelSetPieces, ALaserTowerBurnsAZombieAndAMedkitFoldsWhenTouched) {
   EXPECT_GE(beams, 1u) << "the beam shows while the tower holds a zombie";
 }
 
+// A folded medkit has no cross left to take: a second zombie over it is no error.
+TEST(LevelSetPieces, AMedkitTouchedAgainAfterFoldingStaysFolded) {
+  RunResult r = level(7, "HealDamege", "wait 5\nspawn zombie 12 0 0\nwait-seconds 2\nspawn zombie 12 0 0\nwait-seconds 2\n");
+  ASSERT_EQ(r.status, 0) << r.out;
+  const json state = r.state();
+  size_t folded = 0;
+  for (const json& kit : components(state, "HealDamege"))
+    if (kit["path"] == "Arrangements/Slot6/MedkitRight") folded += kit["fields"]["Bady"].is_null();
+  EXPECT_EQ(folded, 1u) << "the right medkit, touched twice, shows no cross";
+}
+
 TEST(PlayerSetPieces, HoldingRocketsLaunchesEveryFrameAndTheShotsExpire) {
   std::string held = testFile("_held.json");
   RunResult r = play("--scene Scene3 --level 1 --state-components Rooket FierShoot Destro Dameg CameraGanFollwr CameraCantrol",

@@ -37,6 +37,31 @@ TEST(AudioClipLibrary, BuiltInClipsExistWithSensibleLengthAndLevel) {
   }
 }
 
+// A library whose sound goes nowhere synthesises nothing, yet every built-in clip has
+// the very length the synthesised one has, so the game's sources keep their timing.
+TEST(AudioClipLibrary, AnInaudibleLibraryHoldsSilentClipsOfTheSoundsOwnLengths) {
+  ClipLibrary audible, inaudible(nullptr, ClipLibrary::kDefaultSeed, false);
+  EXPECT_FALSE(inaudible.audible());
+  auto sorted = [](std::vector<std::string> v) {
+    std::sort(v.begin(), v.end());
+    return v;
+  };
+  EXPECT_EQ(sorted(inaudible.names()), sorted(audible.names()));
+  for (const std::string& name : audible.names()) {
+    SCOPED_TRACE(name);
+    const auto sound = audible.find(name), silence = inaudible.find(name);
+    ASSERT_FALSE(sound->silent());
+    EXPECT_TRUE(silence->silent());
+    EXPECT_TRUE(silence->samples.empty()) << "nothing synthesised";
+    EXPECT_EQ(silence->frameCount(), sound->frameCount());
+    EXPECT_EQ(silence->sampleRate, sound->sampleRate);
+  }
+  // Every track is 32 bars of 2 s, whatever the seed.
+  EXPECT_EQ(inaudible.find("music_level")->frameCount(), 64 * kSampleRate);
+  inaudible.setMusicSeed(99);
+  EXPECT_EQ(inaudible.find("music_menu")->frameCount(), 64 * kSampleRate);
+}
+
 TEST(AudioClipLibrary, SameSeedSameSamplesOtherSeedOtherNoise) {
   ClipLibrary a, b, c(nullptr, 12345);
   for (const std::string& name : a.names()) {

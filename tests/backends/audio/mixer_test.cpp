@@ -47,6 +47,43 @@ TEST(AudioMixer, PitchSetsPlaybackRate) {
   }
 }
 
+// A silent clip stands for a sound of its length: a source plays it for exactly as
+// long as the sound, at any pitch, once or looped, and stops in the same block of
+// frames as a source playing the sound.
+TEST(AudioMixer, ASilentClipPlaysAsLongAsItsSoundAndIsSilent) {
+  struct Case {
+    float pitch;
+    bool loop;
+    int endsBy;  // frames, 4000 at pitch 1; 0 for a loop, which plays on
+  } table[] = {{1.0f, false, 4000}, {2.0f, false, 2000}, {0.5f, false, 8000}, {1.5f, true, 0}, {0.7f, false, 5714}};
+  for (const Case& c : table) {
+    SCOPED_TRACE(testing::Message() << "pitch " << c.pitch << (c.loop ? " loop" : " once"));
+    // Played in blocks of 100 frames: the block after which the source no longer plays.
+    const auto stopsAfter = [&](std::shared_ptr<const Clip> clip, bool expectSilence) {
+      Mixer m;
+      SourceId s = twoDSource(m, std::move(clip));
+      m.setPitch(s, c.pitch);
+      m.setLoop(s, c.loop);
+      m.play(s);
+      EXPECT_TRUE(m.isPlaying(s));
+      for (int block = 1; block <= 100; ++block) {
+        const std::vector<float> out = render(m, 100);
+        if (expectSilence) EXPECT_EQ(lastAudibleFrame(out), 0);
+        if (!m.isPlaying(s)) return block * 100;
+      }
+      return 0;
+    };
+    const int silent = stopsAfter(std::make_shared<const Clip>(Clip{{}, kSampleRate, 4000}), true);
+    EXPECT_EQ(silent, stopsAfter(toneClip(4000), false)) << "the sound stops in the same block";
+    if (c.loop) {
+      EXPECT_EQ(silent, 0) << "a loop plays on";
+    } else {
+      EXPECT_GE(silent, c.endsBy);
+      EXPECT_LE(silent, c.endsBy + 200);
+    }
+  }
+}
+
 TEST(AudioMixer, PlayRestartsFromTheBeginningAndStopSilences) {
   Mixer m;
   SourceId s = twoDSource(m, toneClip(1000));
