@@ -1,10 +1,12 @@
 // The longest frame of a headless level-1 run against its median, CPU time of
 // the process per frame: the fire held from the start, zombies spawning and
-// dying, and the fifteenth kill's frame, in which the next level's walls come
-// up and the navigation mesh is rebuilt. A minute of game time after a
-// second's settling.
+// dying, and the fifteenth kill, which brings up the next level's walls: the
+// frame after it hands the navigation mesh's bake to a worker thread, and the
+// new mesh takes over a fixed count of frames later (both frames are printed).
+// A minute of game time after a second's settling. The process's CPU time
+// counts the worker's too, so give it two cores to see the bake off the frame:
 //
-//   taskset -c 3 build/bench/frame_time_bench
+//   taskset -c 10,11 build/bench/frame_time_bench
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
@@ -54,10 +56,15 @@ int run() {
     };
     for (int i = 0; i < kSettle; ++i) frame();
     std::vector<double> times(kCounted);
+    int bakeStarted = -1, bakeTaken = -1;
     for (int i = 0; i < kCounted; ++i) {
+      const bool baking = host.navigation().rebuildUnderWay();
+      const int rebuilds = host.navigation().rebuildCount();
       const double start = cpuMilliseconds();
       frame();
       times[static_cast<size_t>(i)] = cpuMilliseconds() - start;
+      if (!baking && host.navigation().rebuildUnderWay() && bakeStarted < 0) bakeStarted = i;
+      if (host.navigation().rebuildCount() > rebuilds && bakeTaken < 0) bakeTaken = i;
     }
     buttenFier::FireButten = false;
     const auto longest = std::max_element(times.begin(), times.end());
@@ -66,6 +73,10 @@ int run() {
     const double median = sorted[kCounted / 2];
     std::printf("level 1, fire held, %d frames: longest %.2f ms (frame %d), median %.3f ms, longest / median %.1f\n",
                 kCounted, *longest, kSettle + static_cast<int>(longest - times.begin()), median, *longest / median);
+    auto at = [&](int i) { return i < 0 ? 0.0 : times[static_cast<size_t>(i)]; };
+    std::printf("navigation mesh: bake handed off in frame %d (%.2f ms), taken over in frame %d (%.2f ms)\n",
+                bakeStarted < 0 ? -1 : kSettle + bakeStarted, at(bakeStarted), bakeTaken < 0 ? -1 : kSettle + bakeTaken,
+                at(bakeTaken));
   }
   std::filesystem::remove_all(folder);
   return 0;
