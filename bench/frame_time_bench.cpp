@@ -7,12 +7,20 @@
 // counts the worker's too, so give it two cores to see the bake off the frame:
 //
 //   taskset -c 10,11 build/bench/frame_time_bench
+//
+// `paced` plays the frames as the window does, one every 1/60 s of wall time
+// (the rest of each frame slept), and counts each frame's wall time: what a
+// player at 60 frames a second meets. A minute of wall time.
+//
+//   taskset -c 10,11 build/bench/frame_time_bench paced
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <chrono>
 #include <ctime>
 #include <filesystem>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "app/game_host.h"
@@ -27,13 +35,14 @@ namespace {
 constexpr float kFrame = 1.0f / 60;
 constexpr int kSettle = 60, kCounted = 3600;
 
-double cpuMilliseconds() {
+double milliseconds(clockid_t clock) {
   timespec t{};
-  clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+  clock_gettime(clock, &t);
   return t.tv_sec * 1e3 + t.tv_nsec / 1e6;
 }
 
-int run() {
+int run(bool paced) {
+  const clockid_t clock = paced ? CLOCK_MONOTONIC : CLOCK_PROCESS_CPUTIME_ID;
   std::string folder = (std::filesystem::temp_directory_path() / "overrun_frame_time.XXXXXX").string();
   if (!mkdtemp(folder.data())) {
     std::perror("mkdtemp");
@@ -60,9 +69,13 @@ int run() {
     for (int i = 0; i < kCounted; ++i) {
       const bool baking = host.navigation().rebuildUnderWay();
       const int rebuilds = host.navigation().rebuildCount();
-      const double start = cpuMilliseconds();
+      const double start = milliseconds(clock);
       frame();
-      times[static_cast<size_t>(i)] = cpuMilliseconds() - start;
+      times[static_cast<size_t>(i)] = milliseconds(clock) - start;
+      if (paced) {
+        const double left = kFrame * 1e3 - (milliseconds(clock) - start);
+        if (left > 0) std::this_thread::sleep_for(std::chrono::duration<double, std::milli>(left));
+      }
       if (!baking && host.navigation().rebuildUnderWay() && bakeStarted < 0) bakeStarted = i;
       if (host.navigation().rebuildCount() > rebuilds && bakeTaken < 0) bakeTaken = i;
     }
@@ -71,8 +84,8 @@ int run() {
     std::vector<double> sorted = times;
     std::nth_element(sorted.begin(), sorted.begin() + kCounted / 2, sorted.end());
     const double median = sorted[kCounted / 2];
-    std::printf("level 1, fire held, %d frames: longest %.2f ms (frame %d), median %.3f ms, longest / median %.1f\n",
-                kCounted, *longest, kSettle + static_cast<int>(longest - times.begin()), median, *longest / median);
+    std::printf("%slevel 1, fire held, %d frames: longest %.2f ms (frame %d), median %.3f ms, longest / median %.1f\n",
+                paced ? "paced at 60 a second, wall time: " : "", kCounted, *longest, kSettle + static_cast<int>(longest - times.begin()), median, *longest / median);
     auto at = [&](int i) { return i < 0 ? 0.0 : times[static_cast<size_t>(i)]; };
     std::printf("navigation mesh: bake handed off in frame %d (%.2f ms), taken over in frame %d (%.2f ms)\n",
                 bakeStarted < 0 ? -1 : kSettle + bakeStarted, at(bakeStarted), bakeTaken < 0 ? -1 : kSettle + bakeTaken,
@@ -85,9 +98,10 @@ int run() {
 }  // namespace
 }  // namespace ovr
 
-int main() {
+int main(int argc, char** argv) {
+  const bool paced = argc > 1 && std::string(argv[1]) == "paced";
   ovr::physics::usePooledBulletHeap();
   ovr::usePooledSqliteHeap();
   ovr::nav::usePooledNavigationHeap();
-  return ovr::run();
+  return ovr::run(paced);
 }

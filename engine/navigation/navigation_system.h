@@ -53,9 +53,12 @@ class World;
 
 class NavigationSystem final : public EngineSystem, public NavLink, public NavigationQueries {
  public:
-  // One second at 60 frames a second: a level's bake takes some tens of
-  // milliseconds on a desktop core and a few times that on a phone's.
-  static constexpr int kSwapFrames = 60;
+  // A sixth of a second at 60 frames a second: longer than a level's bake
+  // (some tens of milliseconds on a desktop core, a few times that on a
+  // phone's), and short enough that the zombies meet the new walls where they
+  // met them when the mesh was baked in the frame. Later swaps change how the
+  // crowds walk: from 30 frames on, the held-fire campaign's levels change.
+  static constexpr int kSwapFrames = 10;
 
   explicit NavigationSystem(DebugLog& log, nav::BuildSettings build = {}, int maxAgents = 512,
                             int swapFrames = kSwapFrames);
