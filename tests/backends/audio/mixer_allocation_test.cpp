@@ -6,6 +6,7 @@
 #include "backends/audio/clip_library.h"
 #include "backends/audio/mixer.h"
 #include "backends/audio/wav_recorder.h"
+#include "tests/support/test_folder.h"
 
 namespace ovr::audio {
 namespace {
@@ -23,7 +24,7 @@ TEST(AudioMixerAllocation, MixPlayAndRecordAllocateNothing) {
   m.setLoop(car, true);
   WavRecorder recorder;
   std::vector<float> out(2 * 512);
-  std::string path = ::testing::TempDir() + "audio_alloc.wav";
+  std::string path = ovr::test::freshTestFolder() + "/audio_alloc.wav";
   ASSERT_TRUE(recorder.open(path));
 
   long before = test::allocationsSoFar();

@@ -7,6 +7,7 @@
 #include "backends/audio/sample_clock.h"
 #include "backends/audio/wav_reader.h"
 #include "backends/audio/wav_recorder.h"
+#include "tests/support/test_folder.h"
 
 namespace ovr::audio {
 namespace {
@@ -39,7 +40,7 @@ TEST(AudioSampleClock, FramesAddUpToGameTimeWithoutDrift) {
 // The headless runner's use: a 1.5 s run at 60 frames a second, with a shot
 // fired on the frame that starts at 0.5 s.
 TEST(AudioWav, ShotAtHalfSecondIsWhereGameTimeSaysInTheFile) {
-  std::string path = ::testing::TempDir() + "audio_shot.wav";
+  std::string path = ovr::test::freshTestFolder() + "/audio_shot.wav";
   {
     ClipLibrary lib;
     Mixer mixer;
@@ -72,7 +73,7 @@ TEST(AudioWav, ShotAtHalfSecondIsWhereGameTimeSaysInTheFile) {
 }
 
 TEST(AudioWav, SamplesRoundTripAndLoudMixesClampInsteadOfWrapping) {
-  std::string path = ::testing::TempDir() + "audio_roundtrip.wav";
+  std::string path = ovr::test::freshTestFolder() + "/audio_roundtrip.wav";
   const float in[] = {0.0f, 0.5f, -0.5f, 1.0f, 3.0f, -3.0f};
   {
     WavRecorder recorder;
