@@ -10,17 +10,10 @@
 #endif
 #include "app/options.h"
 #include "app/window_app.h"
-#include "backends/navigation/nav_heap.h"
-#include "backends/physics/bullet_heap.h"
-#include "backends/store/sqlite_heap.h"
+#include "app/pooled_heaps.h"
 
 int main(int argc, char** argv) {
-  // Before anything reaches Bullet: bullets spawned every frame then reuse the memory of those removed.
-  ovr::physics::usePooledBulletHeap();
-  // The same for SQLite before the store opens (a save in play reuses the last
-  // one's memory), and for Recast and Detour (a mesh rebuilt in play, the last build's).
-  ovr::usePooledSqliteHeap();
-  ovr::nav::usePooledNavigationHeap();
+  ovr::usePooledHeaps();
   ovr::AppOptions options;
   try {
     options = ovr::parseOptions(std::vector<std::string>(argv + 1, argv + argc));

@@ -27,9 +27,7 @@
 #include <string>
 
 #include "app/game_host.h"
-#include "backends/navigation/nav_heap.h"
-#include "backends/physics/bullet_heap.h"
-#include "backends/store/sqlite_heap.h"
+#include "app/pooled_heaps.h"
 #include "bench/heap_counter.h"
 #include "weapons/buttenFier.h"
 
@@ -131,9 +129,7 @@ void play(const Run& run) {
 
 // An argument runs only the runs whose name holds it ("zombies", "Town").
 int main(int argc, char** argv) {
-  ovr::physics::usePooledBulletHeap();
-  ovr::usePooledSqliteHeap();
-  ovr::nav::usePooledNavigationHeap();
+  ovr::usePooledHeaps();
   if (const char* stacks = std::getenv("OVERRUN_ALLOC_STACKS")) {
     void* warm[4];
     backtrace(warm, 4);

@@ -24,9 +24,7 @@
 #include <vector>
 
 #include "app/game_host.h"
-#include "backends/navigation/nav_heap.h"
-#include "backends/physics/bullet_heap.h"
-#include "backends/store/sqlite_heap.h"
+#include "app/pooled_heaps.h"
 #include "weapons/buttenFier.h"
 
 namespace ovr {
@@ -100,8 +98,6 @@ int run(bool paced) {
 
 int main(int argc, char** argv) {
   const bool paced = argc > 1 && std::string(argv[1]) == "paced";
-  ovr::physics::usePooledBulletHeap();
-  ovr::usePooledSqliteHeap();
-  ovr::nav::usePooledNavigationHeap();
+  ovr::usePooledHeaps();
   return ovr::run(paced);
 }

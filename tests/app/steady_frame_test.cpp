@@ -14,9 +14,7 @@
 #include <string>
 
 #include "app/game_host.h"
-#include "backends/navigation/nav_heap.h"
-#include "backends/physics/bullet_heap.h"
-#include "backends/store/sqlite_heap.h"
+#include "app/pooled_heaps.h"
 #include "bench/heap_counter.h"
 #include "vehicles/RaceDirector.h"
 #include "vehicles/RacePilot.h"
@@ -211,10 +209,8 @@ TEST_F(SteadyRaceFrame, TheRaceUnderWayAllocatesNothing) {
 }  // namespace ovr
 
 int main(int argc, char** argv) {
-  // Before anything reaches Bullet, as the game's own main does.
-  ovr::physics::usePooledBulletHeap();
-  ovr::usePooledSqliteHeap();
-  ovr::nav::usePooledNavigationHeap();
+  // Before anything allocates, as the game's own main does.
+  ovr::usePooledHeaps();
   ::testing::InitGoogleTest(&argc, argv);
   return RUN_ALL_TESTS();
 }
