@@ -1,5 +1,7 @@
 #include "engine/bounded_json.h"
 
+#include "engine/quick_json_reader.h"
+
 #include <string>
 #include <unordered_set>
 #include <vector>
@@ -135,6 +137,9 @@ std::string duplicateKey(std::string_view text) {
 }  // namespace
 
 bool parseBoundedJson(std::string_view text, nlohmann::json* out, std::string* error) {
+  // Nearly every file is sound: one quick pass builds it. Anything it does not take is
+  // read again below, where each fault gets its message.
+  if (readJsonQuickly(text, kMaxJsonDepth, out)) return true;
   if (const int line = lineBeyondDepth(text, kMaxJsonDepth); line != 0) {
     *error = "nesting deeper than " + std::to_string(kMaxJsonDepth) + " levels (line " + std::to_string(line) + ")";
     return false;
