@@ -1,7 +1,10 @@
 #include "engine/quick_json_reader.h"
 
-#include <charconv>
+#include <clocale>
+#include <cmath>
 #include <cstdint>
+#include <cstdlib>
+#include <cstring>
 #include <string>
 
 namespace ovr {
@@ -13,7 +16,9 @@ using nlohmann::json;
 // exactly as nlohmann's parser would; the careful reader then takes the whole text.
 class QuickReader {
  public:
-  QuickReader(std::string_view text, int maxDepth) : p_(text.data()), end_(text.data() + text.size()), maxDepth_(maxDepth) {}
+  QuickReader(std::string_view text, int maxDepth)
+      : p_(text.data()), end_(text.data() + text.size()), maxDepth_(maxDepth),
+        pointIsDot_(std::string_view(std::localeconv()->decimal_point) == ".") {}
 
   bool document(json& out) {
     // The careful reader skips a byte-order mark; that is its business.
@@ -278,11 +283,16 @@ class QuickReader {
                                                                       : -static_cast<json::number_integer_t>(magnitude);
       return true;
     }
-    // Correctly rounded, as strtod is; a number past a double's range (either way) is
-    // left to the careful reader.
-    double d = 0;
-    const auto [stop, fault] = std::from_chars(start, p_, d);
-    if (fault != std::errc() || stop != p_) return false;
+    // strtod, as the careful reader converts it, so the double is the same to the bit;
+    // one past a double's range it refuses, and that is left to it too.
+    const std::size_t length = static_cast<std::size_t>(p_ - start);
+    char token[64];
+    if (length >= sizeof token || !pointIsDot_) return false;
+    std::memcpy(token, start, length);
+    token[length] = '\0';
+    char* stop = nullptr;
+    const double d = std::strtod(token, &stop);
+    if (stop != token + length || !std::isfinite(d)) return false;
     out = static_cast<json::number_float_t>(d);
     return true;
   }
@@ -290,6 +300,8 @@ class QuickReader {
   const char* p_;
   const char* end_;
   int maxDepth_;
+  // strtod reads the locale's decimal point (the careful reader rewrites the number for it).
+  bool pointIsDot_;
 };
 
 }  // namespace

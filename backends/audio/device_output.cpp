@@ -8,6 +8,9 @@
 #include <string>
 #include <vector>
 
+#ifndef __EMSCRIPTEN__
+#include "backends/audio/openal_on_demand.h"
+#endif
 #include "backends/audio/pcm16.h"
 #include "backends/audio/report.h"
 #include "backends/audio/sample_clock.h"
@@ -58,7 +61,12 @@ class DeviceOutput::Device {
     const char* name = config_.deviceName.empty() ? nullptr : config_.deviceName.c_str();
     std::string which = name ? "device '" + config_.deviceName + "'" : std::string("default device");
     device_ = alcOpenDevice(name);
-    if (device_ == nullptr) return goSilent(which + " could not be opened");
+    if (device_ == nullptr) {
+#ifndef __EMSCRIPTEN__
+      if (!openAlLoadError().empty()) return goSilent(which + " could not be opened (" + openAlLoadError() + ")");
+#endif
+      return goSilent(which + " could not be opened");
+    }
     context_ = alcCreateContext(device_, nullptr);
     if (context_ == nullptr || alcMakeContextCurrent(context_) == ALC_FALSE) {
       return goSilent("no context on " + which);
