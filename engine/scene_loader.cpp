@@ -5,7 +5,6 @@
 #include <cmath>
 #include <fstream>
 #include <nlohmann/json.hpp>
-#include <sstream>
 #include <stdexcept>
 #include <unordered_set>
 
@@ -430,9 +429,13 @@ class Builder {
 json readSceneFile(const std::filesystem::path& file) {
   std::ifstream in(file, std::ios::binary);
   if (!in) throw std::runtime_error(file.string() + ": cannot open the file");
-  std::ostringstream text;
-  text << in.rdbuf();
-  return parseSceneText(text.str(), file.string());
+  // Straight into one text of the file's size (a level's scene is most of a megabyte).
+  std::string text;
+  std::error_code unknownSize;
+  if (const std::uintmax_t size = std::filesystem::file_size(file, unknownSize); !unknownSize) text.reserve(size);
+  char chunk[1 << 16];
+  while (in.read(chunk, sizeof chunk) || in.gcount() > 0) text.append(chunk, static_cast<std::size_t>(in.gcount()));
+  return parseSceneText(text, file.string());
 }
 
 json parseSceneText(std::string_view text, const std::string& file) {
@@ -451,9 +454,9 @@ std::vector<Object*> buildSceneObjects(World& world, const json& doc, const std:
 }
 
 Object& loadTemplateFile(World& world, const std::filesystem::path& file) {
-  json doc = readSceneFile(file);
+  json list = json::array();
+  list.push_back(readSceneFile(file));
   Builder b(world, file.string());
-  json list = json::array({doc});
   return *b.buildAll(list).front();
 }
 

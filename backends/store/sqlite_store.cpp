@@ -226,12 +226,15 @@ std::unique_ptr<SqliteStore> SqliteStore::open(const std::string& path, std::str
     }
     if (inspection.state == StoreFileState::kUnavailable) return unavailable(inspection.reason);
     std::string detail;
-    if (inspection.state == StoreFileState::kEmpty && !createStoreSchema(db.get(), &detail)) {
-      *problem = "STORE: cannot make the store's table in " + path + ": " + detail;
-      return nullptr;
-    }
+    // The log first, then a new store's table: made in the log, the table costs no sync to
+    // the disk (a rollback journal synced five times, and switching to the log twice more:
+    // tens of milliseconds on a busy disk, at the first start of the game).
     if (!configure(db.get(), options.durability, &detail)) {
       *problem = "STORE: cannot set up " + path + ": " + detail;
+      return nullptr;
+    }
+    if (inspection.state == StoreFileState::kEmpty && !createStoreSchema(db.get(), &detail)) {
+      *problem = "STORE: cannot make the store's table in " + path + ": " + detail;
       return nullptr;
     }
     std::unique_ptr<SqliteStore> store(new SqliteStore(path, std::move(db), options));

@@ -36,6 +36,7 @@ int faultTruncate(sqlite3_file* file, sqlite3_int64 size) {
 }
 int faultSync(sqlite3_file* file, int flags) {
   if (faults().writes) return faults().writes;
+  ++faults().syncs;
   return real(file)->pMethods->xSync(real(file), flags);
 }
 int faultFileSize(sqlite3_file* file, sqlite3_int64* size) {

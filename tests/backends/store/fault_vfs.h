@@ -8,6 +8,7 @@ namespace ovr::testing {
 struct Faults {
   int writes = 0;  // 0, or the SQLite code every write, sync and truncate returns
   int reads = 0;   // 0, or the code every read returns
+  int syncs = 0;   // the syncs to the disk made so far (counted, never failed by this)
 };
 
 // Registers the VFS once and returns its name.

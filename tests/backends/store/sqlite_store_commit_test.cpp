@@ -8,6 +8,7 @@
 
 #include "backends/store/memory_store.h"
 #include "backends/store/sqlite_store.h"
+#include "fault_vfs.h"
 #include "test_folder.h"
 
 namespace ovr {
@@ -25,6 +26,31 @@ class SqliteStoreCommit : public ::testing::Test {
   testing::TestFolder folder_;
   std::string path_ = folder_.file("settings.db");
 };
+
+// A sync waits for the disk: tens of milliseconds each on a busy one, at the game's very
+// first start. Switching a new file to the write-ahead log is one rollback transaction
+// (its journal, then the file), and the log's header is synced when it is first written;
+// the table is made in the log, which the normal durability syncs only at checkpoints.
+TEST_F(SqliteStoreCommit, ANewStoreTakesThreeSyncsAndOpeningItAgainNone) {
+  SqliteStore::Options options;
+  options.vfs = testing::faultVfsName();
+  testing::faults() = {};
+  std::string error;
+  auto store = SqliteStore::open(path_, &error, nullptr, options);
+  ASSERT_NE(store, nullptr) << error;
+  EXPECT_EQ(testing::faults().syncs, 3);
+  store->setInt("LevelF1", 1);
+  ASSERT_TRUE(store->commitFrame());
+  EXPECT_EQ(testing::faults().syncs, 3) << "a frame's commit waits for no disk";
+  store.reset();
+  testing::faults() = {};
+  store = SqliteStore::open(path_, &error, nullptr, options);
+  ASSERT_NE(store, nullptr) << error;
+  EXPECT_EQ(testing::faults().syncs, 0);
+  EXPECT_EQ(store->getInt("LevelF1"), 1);
+  store.reset();
+  testing::faults() = {};
+}
 
 TEST_F(SqliteStoreCommit, OneTransactionPerFrameThatWrites) {
   auto store = open();
