@@ -1,8 +1,10 @@
 // The longest frame of a headless level-1 run against its median, CPU time of
 // the process per frame: the fire held from the start, zombies spawning and
 // dying, and the fifteenth kill, which brings up the next level's walls: the
-// frame after it hands the navigation mesh's bake to a worker thread, and the
-// new mesh takes over a fixed count of frames later (both frames are printed).
+// frame after it sees the change, and the new mesh takes over a fixed count of
+// frames later (both frames are printed). That mesh was baked ahead on a
+// worker thread as the level began (the bench says whether it was used); the
+// win announces the arrangement after it, baked during the frames that follow.
 // A minute of game time after a second's settling. The process's CPU time
 // counts the worker's too, so give it two cores to see the bake off the frame:
 //
@@ -85,9 +87,10 @@ int run(bool paced) {
     std::printf("%slevel 1, fire held, %d frames: longest %.2f ms (frame %d), median %.3f ms, longest / median %.1f\n",
                 paced ? "paced at 60 a second, wall time: " : "", kCounted, *longest, kSettle + static_cast<int>(longest - times.begin()), median, *longest / median);
     auto at = [&](int i) { return i < 0 ? 0.0 : times[static_cast<size_t>(i)]; };
-    std::printf("navigation mesh: bake handed off in frame %d (%.2f ms), taken over in frame %d (%.2f ms)\n",
+    std::printf("navigation mesh: change seen in frame %d (%.2f ms), taken over in frame %d (%.2f ms)\n",
                 bakeStarted < 0 ? -1 : kSettle + bakeStarted, at(bakeStarted), bakeTaken < 0 ? -1 : kSettle + bakeTaken,
                 at(bakeTaken));
+    std::printf("meshes baked ahead and taken over: %d\n", host.navigation().aheadTakenCount());
   }
   std::filesystem::remove_all(folder);
   return 0;
