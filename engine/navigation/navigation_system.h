@@ -182,7 +182,7 @@ class NavigationSystem final : public EngineSystem, public NavLink, public Navig
   struct Ahead {
     nav::WalkableGeometry geometry;
     int64_t asked = 0;
-    NavMeshRebuild bake;  // last: its worker stops before the geometry goes
+    NavMeshRebuild bake{NavMeshRebuild::Priority::Background};  // last: its worker stops before the geometry goes
   };
   static constexpr int kAheadSlots = 2;
   int64_t aheadAsked_ = 0;
