@@ -66,6 +66,12 @@ NavMeshRebuild::Baked NavMeshRebuild::take() {
   return std::exchange(baked_, {});
 }
 
+void NavMeshRebuild::wait() {
+  if (!underWay_) return;
+  std::unique_lock lock(mutex_);
+  changed_.wait(lock, [this] { return done_; });
+}
+
 void NavMeshRebuild::work() {
 #if defined(__linux__)
   // Linux gives each thread its own nice value. At 10 the worker has about a
@@ -91,6 +97,8 @@ void NavMeshRebuild::work() {
 #else
 
 NavMeshRebuild::~NavMeshRebuild() = default;
+
+void NavMeshRebuild::wait() {}
 
 void NavMeshRebuild::start(nav::WalkableGeometry geometry, const nav::BuildSettings& build,
                            const nav::CrowdSettings& crowd) {

@@ -55,9 +55,11 @@ class NavMeshRebuild {
   bool underWay() const { return underWay_; }
   // The bake's result, waiting for it to end.
   Baked take();
+  // Waits for the bake under way to end, leaving its result to take().
+  void wait();
 
  private:
-  Priority priority_;
+  [[maybe_unused]] Priority priority_;  // read only where there are threads
   bool underWay_ = false;
   nav::WalkableGeometry geometry_;
   nav::BuildSettings build_;

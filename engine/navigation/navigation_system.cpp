@@ -115,7 +115,7 @@ void NavigationSystem::startRebuild() {
   nav::WalkableGeometry geometry = sceneWalkableGeometry(*world_);
   swapAhead_ = -1;
   for (int i = 0; i < kAheadSlots; ++i)
-    if (ahead_[i].bake.underWay() && sameGeometry(geometry, ahead_[i].geometry)) swapAhead_ = i;
+    if (ahead_[i].held() && sameGeometry(geometry, ahead_[i].geometry)) swapAhead_ = i;
   if (swapAhead_ < 0) rebuild_.start(std::move(geometry), build_, crowdSettings());
   // A mesh made in a scene's first frame meets the scene still laying itself
   // out (a level shows its arrangement in its first frames): a change that
@@ -123,12 +123,16 @@ void NavigationSystem::startRebuild() {
   const bool layingOut = world_->time().frameCount - meshMadeFrame_ <= kLayoutFrames;
   framesToSwap_ = layingOut ? 0 : swapFrames_;
   if (framesToSwap_ == 0) swapInRebuild();
+  // A mesh asked to be baked ahead as the scene began is finished with its
+  // load, beside this bake, rather than beside its first frames of play.
+  if (layingOut)
+    for (Ahead& a : ahead_) a.bake.wait();
 }
 
 void NavigationSystem::swapInRebuild() {
   NavMeshRebuild::Baked baked;
   if (swapAhead_ >= 0) {
-    baked = ahead_[swapAhead_].bake.take();
+    baked = takeAhead(ahead_[swapAhead_], true);
     ahead_[swapAhead_].geometry = {};
     swapAhead_ = -1;
     ++aheadTaken_;
@@ -167,7 +171,7 @@ void NavigationSystem::dropMesh() {
   // change still to come is kept, in case the next scene comes to it.
   rebuild_.take();
   if (swapAhead_ >= 0) {
-    ahead_[swapAhead_].bake.take();
+    takeAhead(ahead_[swapAhead_], false);
     ahead_[swapAhead_].geometry = {};
     swapAhead_ = -1;
   }
@@ -251,6 +255,7 @@ void NavigationSystem::sceneChanged(World& world) {
 
 void NavigationSystem::frameBegin(World& world) {
   world_ = &world;
+  for (Ahead& a : ahead_) startDue(a);
   if (rebuildUnderWay() && --framesToSwap_ <= 0) swapInRebuild();
   // Changes made during a bake are against what that bake was made of.
   if (!rebuildUnderWay() && meshTried_ && staticCollidersChanged()) startRebuild();
@@ -420,9 +425,22 @@ Vec3 NavigationSystem::velocity(const NavAgent& agent) const {
 
 // --- Queries ----------------------------------------------------------------
 
+void NavigationSystem::startDue(Ahead& a) {
+  if (!a.due) return;
+  a.due = false;
+  a.bake.start(a.geometry, build_, crowdSettings());
+}
+
+NavMeshRebuild::Baked NavigationSystem::takeAhead(Ahead& a, bool wanted) {
+  // Frame starts start what is due before any change is looked at, so this is for safety.
+  if (wanted) startDue(a);
+  a.due = false;
+  return a.bake.take();
+}
+
 int NavigationSystem::bakedAheadWaiting() const {
   int waiting = 0;
-  for (int i = 0; i < kAheadSlots; ++i) waiting += ahead_[i].bake.underWay() && i != swapAhead_;
+  for (int i = 0; i < kAheadSlots; ++i) waiting += ahead_[i].held() && i != swapAhead_;
   return waiting;
 }
 
@@ -434,17 +452,17 @@ void NavigationSystem::bakeAhead(std::span<Object* const> switchedOn, std::span<
   Ahead* slot = nullptr;
   for (int i = 0; i < kAheadSlots; ++i) {
     Ahead& a = ahead_[i];
-    if (a.bake.underWay() && sameGeometry(geometry, a.geometry)) {
+    if (a.held() && sameGeometry(geometry, a.geometry)) {
       a.asked = ++aheadAsked_;
       return;
     }
-    if (i != swapAhead_ && (!slot || !a.bake.underWay() || (slot->bake.underWay() && a.asked < slot->asked)))
+    if (i != swapAhead_ && (!slot || !a.held() || (slot->held() && a.asked < slot->asked)))
       slot = &a;
   }
-  slot->bake.take();  // a mesh for another arrangement, no longer wanted
-  slot->geometry = geometry;
+  takeAhead(*slot, false);  // a mesh for another arrangement, no longer wanted
+  slot->geometry = std::move(geometry);
   slot->asked = ++aheadAsked_;
-  slot->bake.start(std::move(geometry), build_, crowdSettings());
+  slot->due = true;
 #else
   // One thread: a bake ahead would only move the stall to another frame.
   (void)switchedOn;

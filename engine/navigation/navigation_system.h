@@ -35,7 +35,10 @@
 // bake; otherwise the change is baked as above. Either way the mesh and the
 // frame it takes over in are the same. A mesh baked ahead that has not been
 // used is kept across scene changes, for a scene that comes to the same
-// geometry. Where there are no threads nothing is baked ahead.
+// geometry. A bake ahead starts at the frame start after it was asked for;
+// one asked for as the scene began is waited for with the load's own bake
+// (the change seen while the scene lays itself out). Where there are no
+// threads nothing is baked ahead.
 //
 // The crowd moves once per frame, at the start of the frame (frameBegin),
 // by the frame's scaled time: destinations set during a frame are walked from
@@ -178,14 +181,20 @@ class NavigationSystem final : public EngineSystem, public NavLink, public Navig
   int framesToSwap_ = 0;  // frame starts left until the bake under way takes over
   int64_t meshMadeFrame_ = 0;  // the frame count when the mesh was first made
   int aheadTaken_ = 0;
-  // A mesh baked ahead: what it is baked from, and when it was asked for.
+  // A mesh baked ahead: what it is baked from, and when it was asked for. The
+  // bake starts at the next frame start, so a run that ends in the frame that
+  // asked (a one-frame run) neither bakes nor waits for a bake at its exit.
   struct Ahead {
     nav::WalkableGeometry geometry;
     int64_t asked = 0;
+    bool due = false;  // asked for; its bake not started yet
     NavMeshRebuild bake{NavMeshRebuild::Priority::Background};  // last: its worker stops before the geometry goes
+    bool held() const { return due || bake.underWay(); }
   };
+  void startDue(Ahead& a);
+  NavMeshRebuild::Baked takeAhead(Ahead& a, bool wanted);
   static constexpr int kAheadSlots = 2;
-  int64_t aheadAsked_ = 0;
+  [[maybe_unused]] int64_t aheadAsked_ = 0;  // read only where there are threads
   int swapAhead_ = -1;  // the slot whose mesh the change under way takes; -1: none
   // Last: their workers stop before the members they fill go.
   NavMeshRebuild rebuild_;
