@@ -57,14 +57,15 @@ class Switched {
 
   // What the world's bringAlive() adds for `o` switched on, in its order:
   // the object's components not alive yet, then its children's, depth first.
-  void appendComingAlive(nav::WalkableGeometry& g, const Object& o) const {
+  template <class Visit>
+  void forEachComingAlive(const Object& o, Visit& visit) const {
     if (!activeInHierarchy(o)) return;
     for (const auto& comp : o.components()) {
       if (ComponentAccess::alive(*comp)) continue;
       auto* c = dynamic_cast<const Collider*>(comp.get());
-      if (c && !o.getComponent<Rigidbody>() && shapes(*c)) appendCollider(g, *c);
+      if (c && !o.getComponent<Rigidbody>() && shapes(*c)) visit(*c);
     }
-    for (const Transform* child : o.transform().children()) appendComingAlive(g, child->object());
+    for (const Transform* child : o.transform().children()) forEachComingAlive(child->object(), visit);
   }
 
  private:
@@ -94,14 +95,24 @@ bool sameGeometry(const nav::WalkableGeometry& a, const nav::WalkableGeometry& b
 nav::WalkableGeometry switchedWalkableGeometry(const World& world, std::span<Object* const> switchedOn,
                                                std::span<Object* const> switchedOff) {
   const Switched after(switchedOn, switchedOff);
+  // As sceneWalkableGeometry() walks them: the live components in the order
+  // they came alive, then those the switch brings alive.
+  auto forEach = [&](auto&& visit) {
+    for (const Component* comp : world.aliveComponents()) {
+      auto* c = dynamic_cast<const Collider*>(comp);
+      if (c && !c->getComponent<Rigidbody>() && after.shapes(*c)) visit(*c);
+    }
+    for (const Object* o : switchedOn)
+      if (o) after.forEachComingAlive(*o, visit);
+  };
+  // Counted first, so the lists are made once rather than grown (a box is 24 corners and 12 triangles).
+  size_t colliders = 0;
+  forEach([&](const Collider&) { ++colliders; });
   nav::WalkableGeometry g;
-  // As sceneWalkableGeometry() walks them: the live components in the order they came alive.
-  for (const Component* comp : world.aliveComponents()) {
-    auto* c = dynamic_cast<const Collider*>(comp);
-    if (c && !c->getComponent<Rigidbody>() && after.shapes(*c)) appendCollider(g, *c);
-  }
-  for (const Object* o : switchedOn)
-    if (o) after.appendComingAlive(g, *o);
+  g.vertices.reserve(colliders * 24);
+  g.indices.reserve(colliders * 36);
+  g.kinds.reserve(colliders * 12);
+  forEach([&](const Collider& c) { appendCollider(g, c); });
   return g;
 }
 
