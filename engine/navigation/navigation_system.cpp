@@ -452,7 +452,8 @@ void NavigationSystem::bakeAhead(std::span<Object* const> switchedOn, std::span<
   Ahead* slot = nullptr;
   for (int i = 0; i < kAheadSlots; ++i) {
     Ahead& a = ahead_[i];
-    if (a.held() && sameGeometry(geometry, a.geometry)) {
+    // Asked for again (not the one a change under way is taking): it stays.
+    if (i != swapAhead_ && a.held() && sameGeometry(geometry, a.geometry)) {
       a.asked = ++aheadAsked_;
       return;
     }
