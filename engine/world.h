@@ -118,6 +118,9 @@ class World final : public Engine {
   void forEachWithTag(std::string_view tag, const std::function<bool(Object&)>& visit) const override;
   Object* find(std::string_view path) const override;
   void forEachComponent(const std::function<bool(Component&)>& visit) const override;
+  // Every live component, active or not, in the order they came alive (a
+  // removed one may have left an empty entry until the lists are compacted).
+  const std::vector<Component*>& aliveComponents() const { return alive_; }
   bool loadScene(std::string_view name) override;
   std::shared_ptr<SceneLoad> loadSceneAsync(std::string_view name) override;
   const std::string& activeSceneName() const override { return sceneName_; }

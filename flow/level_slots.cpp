@@ -5,7 +5,9 @@
 
 namespace ovr {
 
-LevelSlot levelSlot(SlotColumn column, int index, int randomSlot, const SettingsStore& store) {
+namespace {
+
+LevelSlot slotOf(SlotColumn column, int index, int randomSlot, bool keyStored) {
   if (index < 0 || index > 19) return {};
   if (column == SlotColumn::SpawnPoint) {
     if (index <= 9) return {index, false};
@@ -14,11 +16,21 @@ LevelSlot levelSlot(SlotColumn column, int index, int randomSlot, const Settings
   if (index == 0) return {0, true};
   if (index <= 9) {
     // A store erased between selection and play switches nothing.
-    if (!store.hasKey(levelKey(index))) return {};
+    if (!keyStored) return {};
     return {index, true};
   }
   if (index == 19) return {9, column == SlotColumn::Arrangement};
   return {randomSlot, false};
+}
+
+}  // namespace
+
+LevelSlot levelSlot(SlotColumn column, int index, int randomSlot, const SettingsStore& store) {
+  return slotOf(column, index, randomSlot, index >= 1 && index <= 9 && store.hasKey(levelKey(index)));
+}
+
+LevelSlot levelSlotOnceReached(SlotColumn column, int index, int randomSlot) {
+  return slotOf(column, index, randomSlot, true);
 }
 
 void showLevelSlot(List<Ref<Object>>& slots, LevelSlot s) {

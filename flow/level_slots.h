@@ -20,6 +20,9 @@ struct LevelSlot {
 enum class SlotColumn { Arrangement, EnemyGroup, SpawnPoint };
 
 LevelSlot levelSlot(SlotColumn column, int index, int randomSlot, const SettingsStore& store);
+// What levelSlot() gives for level `index` once the level before it is won:
+// the win stores the key it needs.
+LevelSlot levelSlotOnceReached(SlotColumn column, int index, int randomSlot);
 void showLevelSlot(List<Ref<Object>>& slots, LevelSlot slot);
 
 }  // namespace ovr

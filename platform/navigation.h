@@ -18,6 +18,7 @@
 #pragma once
 
 #include <cstdint>
+#include <span>
 #include <vector>
 
 #include "platform/component.h"
@@ -26,6 +27,7 @@
 namespace ovr {
 
 class NavAgent;
+class Object;
 
 // A path over the mesh. `complete` is false when the target cannot be
 // reached: the points then end at the nearest reachable place, or are empty
@@ -44,6 +46,17 @@ class NavigationQueries {
   // The mesh point nearest `point` within maxDistance (horizontally and vertically).
   virtual bool samplePosition(Vec3 point, float maxDistance, Vec3& onMesh) = 0;
   virtual bool calculatePath(Vec3 from, Vec3 to, NavMeshPath& path) = 0;
+  // The scene's static colliders are going to change: the objects of
+  // `switchedOn` will be switched on, in that order, and those of
+  // `switchedOff` off (a level's next arrangement, known when the level
+  // begins). The mesh of the scene as it will then be may be baked ahead, off
+  // the frame. Nothing changes until the objects are switched: the change is
+  // then seen and taken over as any other, and the mesh baked ahead is used
+  // only if the scene's walkable geometry is exactly what it was baked from.
+  virtual void bakeAhead(std::span<Object* const> switchedOn, std::span<Object* const> switchedOff) {
+    (void)switchedOn;
+    (void)switchedOff;
+  }
 };
 
 // What an agent reaches of the engine's navigation system. The system implements it.

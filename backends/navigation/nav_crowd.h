@@ -6,6 +6,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "backends/navigation/agent_settings.h"
@@ -20,7 +21,7 @@ namespace ovr::nav {
 // stopping distance of 0 still ends (the crowd slows down near the goal).
 inline constexpr float kArrivalTolerance = 0.05f;
 
-class NavCrowd {
+class NavCrowd : public NavAllocated {
  public:
   // `mesh` must outlive the crowd. Check isValid() afterwards.
   explicit NavCrowd(const NavMesh& mesh, const CrowdSettings& settings = {});
@@ -30,7 +31,7 @@ class NavCrowd {
 
   bool isValid() const { return crowd_ != nullptr; }
   // Why the last call that could fail did fail ("NAV: ...").
-  const std::string& lastError() const { return lastError_; }
+  std::string_view lastError() const { return lastError_; }
   int capacity() const { return int(slots_.size()); }
   int agentCount() const { return int(slots_.size() - freeSlots_.size()); }
 
@@ -111,11 +112,11 @@ class NavCrowd {
 
   std::unique_ptr<dtCrowd, CrowdDeleter> crowd_;
   CrowdSettings crowdSettings_;
-  std::vector<Slot> slots_;
-  std::vector<std::uint32_t> freeSlots_;
+  NavVector<Slot> slots_;
+  NavVector<std::uint32_t> freeSlots_;
   // Scratch for path lengths, sized once so reading them allocates nothing.
-  mutable std::vector<float> corners_;
-  std::string lastError_;
+  mutable NavVector<float> corners_;
+  NavString lastError_;
 };
 
 }  // namespace ovr::nav

@@ -6,6 +6,7 @@
 #include <mutex>
 
 #include "backends/heap/size_class_heap.h"
+#include "backends/navigation/nav_alloc.h"
 
 namespace ovr::nav {
 namespace {
@@ -44,6 +45,14 @@ void usePooledNavigationHeap() {
   rcAllocSetCustom(allocateRecast, release);
   dtAllocSetCustom(allocateDetour, release);
 }
+
+void* navAllocate(std::size_t bytes) {
+  void* p = dtAlloc(bytes, DT_ALLOC_PERM);
+  if (!p) throw std::bad_alloc();
+  return p;
+}
+
+void navRelease(void* p) { dtFree(p); }
 
 long long navigationHeapSystemAllocations() {
   std::lock_guard lock(heapLock());

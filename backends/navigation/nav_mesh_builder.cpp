@@ -10,6 +10,7 @@
 #include <string>
 
 #include "backends/navigation/detour_convert.h"
+#include "backends/navigation/nav_alloc.h"
 
 namespace ovr::nav {
 namespace {
@@ -107,10 +108,11 @@ NavMeshResult buildNavMesh(const WalkableGeometry& geometry, const BuildSettings
   if (result.error.empty()) result.error = checkSettings(settings);
   if (!result.error.empty()) return result;
 
-  std::vector<float> verts;
+  // From the navigation heap, as the library's own blocks: a bake on the worker takes nothing from the system.
+  NavVector<float> verts;
   verts.reserve(geometry.vertices.size() * 3);
   for (const Vec3& v : geometry.vertices) verts.insert(verts.end(), {v.x, v.y, v.z});
-  std::vector<int> tris(geometry.indices.begin(), geometry.indices.end());
+  NavVector<int> tris(geometry.indices.begin(), geometry.indices.end());
   const int nverts = int(geometry.vertices.size());
   const int ntris = int(geometry.triangleCount());
 
@@ -130,7 +132,7 @@ NavMeshResult buildNavMesh(const WalkableGeometry& geometry, const BuildSettings
     result.error = failed("the height field", log);
     return result;
   }
-  std::vector<unsigned char> areas(std::size_t(ntris), 0);
+  NavVector<unsigned char> areas(std::size_t(ntris), 0);
   rcMarkWalkableTriangles(&log, cfg.walkableSlopeAngle, verts.data(), nverts, tris.data(), ntris, areas.data());
   for (std::size_t i = 0; i < geometry.kinds.size(); ++i)
     if (geometry.kinds[i] == SurfaceKind::Obstacle) areas[i] = RC_NULL_AREA;

@@ -2,6 +2,11 @@
 
 #include <utility>
 
+#if defined(__linux__)
+#include <sys/resource.h>
+#include <unistd.h>
+#endif
+
 #include "backends/navigation/nav_mesh_builder.h"
 
 namespace ovr {
@@ -61,7 +66,18 @@ NavMeshRebuild::Baked NavMeshRebuild::take() {
   return std::exchange(baked_, {});
 }
 
+void NavMeshRebuild::wait() {
+  if (!underWay_) return;
+  std::unique_lock lock(mutex_);
+  changed_.wait(lock, [this] { return done_; });
+}
+
 void NavMeshRebuild::work() {
+#if defined(__linux__)
+  // Linux gives each thread its own nice value. At 10 the worker has about a
+  // tenth of a core the frames want too: the bake still ends within a second.
+  if (priority_ == Priority::Background) setpriority(PRIO_PROCESS, static_cast<id_t>(gettid()), 10);
+#endif
   std::unique_lock lock(mutex_);
   for (;;) {
     changed_.wait(lock, [this] { return job_ || quit_; });
@@ -81,6 +97,8 @@ void NavMeshRebuild::work() {
 #else
 
 NavMeshRebuild::~NavMeshRebuild() = default;
+
+void NavMeshRebuild::wait() {}
 
 void NavMeshRebuild::start(nav::WalkableGeometry geometry, const nav::BuildSettings& build,
                            const nav::CrowdSettings& crowd) {

@@ -5,7 +5,8 @@
 // when it chooses to (take() waits for the bake if it is still going), so
 // when the new mesh counts is the caller's choice, not the thread's timing.
 //
-// One worker thread, made at the first bake and kept for the next ones.
+// One worker thread, made at the first bake and kept for the next ones (at
+// a low priority for a background rebuild, where the system allows it).
 // Where there are no threads (the browser build) start() bakes at once.
 #pragma once
 
@@ -39,7 +40,10 @@ class NavMeshRebuild {
   static Baked bake(const nav::WalkableGeometry& geometry, const nav::BuildSettings& build,
                     const nav::CrowdSettings& crowd);
 
-  NavMeshRebuild() = default;
+  // A background rebuild's worker runs at a low priority: its mesh is wanted
+  // a level later, and it should take little time from the frames.
+  enum class Priority { Frame, Background };
+  explicit NavMeshRebuild(Priority priority = Priority::Frame) : priority_(priority) {}
   ~NavMeshRebuild();  // waits for a bake under way
   NavMeshRebuild(const NavMeshRebuild&) = delete;
   NavMeshRebuild& operator=(const NavMeshRebuild&) = delete;
@@ -51,8 +55,11 @@ class NavMeshRebuild {
   bool underWay() const { return underWay_; }
   // The bake's result, waiting for it to end.
   Baked take();
+  // Waits for the bake under way to end, leaving its result to take().
+  void wait();
 
  private:
+  [[maybe_unused]] Priority priority_;  // read only where there are threads
   bool underWay_ = false;
   nav::WalkableGeometry geometry_;
   nav::BuildSettings build_;

@@ -1,6 +1,7 @@
 #include "engine/navigation/navigation_system.h"
 
 #include <limits>
+#include <utility>
 
 #include "backends/navigation/nav_mesh_builder.h"
 #include "backends/navigation/nav_mesh_file.h"
@@ -111,17 +112,33 @@ void NavigationSystem::startRebuild() {
   staticsAddedOrRemoved_ = false;
   for (StaticCollider& s : statics_) s.inMesh = shapesWalkableGeometry(*s.collider);
   // The baked file holds the colliders as they were: the change is baked from the scene.
-  rebuild_.start(sceneWalkableGeometry(*world_), build_, crowdSettings());
+  nav::WalkableGeometry geometry = sceneWalkableGeometry(*world_);
+  swapAhead_ = -1;
+  for (int i = 0; i < kAheadSlots; ++i)
+    if (ahead_[i].held() && sameGeometry(geometry, ahead_[i].geometry)) swapAhead_ = i;
+  if (swapAhead_ < 0) rebuild_.start(std::move(geometry), build_, crowdSettings());
   // A mesh made in a scene's first frame meets the scene still laying itself
   // out (a level shows its arrangement in its first frames): a change that
   // soon is part of the load, and is baked at once.
   const bool layingOut = world_->time().frameCount - meshMadeFrame_ <= kLayoutFrames;
   framesToSwap_ = layingOut ? 0 : swapFrames_;
   if (framesToSwap_ == 0) swapInRebuild();
+  // A mesh asked to be baked ahead as the scene began is finished with its
+  // load, beside this bake, rather than beside its first frames of play.
+  if (layingOut)
+    for (Ahead& a : ahead_) a.bake.wait();
 }
 
 void NavigationSystem::swapInRebuild() {
-  NavMeshRebuild::Baked baked = rebuild_.take();
+  NavMeshRebuild::Baked baked;
+  if (swapAhead_ >= 0) {
+    baked = takeAhead(ahead_[swapAhead_], true);
+    ahead_[swapAhead_].geometry = {};
+    swapAhead_ = -1;
+    ++aheadTaken_;
+  } else {
+    baked = rebuild_.take();
+  }
   // The agents keep their destinations; they rejoin the new crowd where they stand.
   for (Record& r : records_) {
     r.handle = {};
@@ -150,8 +167,14 @@ void NavigationSystem::untrackCollider(const Collider& c) {
 }
 
 void NavigationSystem::dropMesh() {
-  // A bake for the scene left behind is of no use.
+  // A bake for the scene left behind is of no use; one baked ahead for a
+  // change still to come is kept, in case the next scene comes to it.
   rebuild_.take();
+  if (swapAhead_ >= 0) {
+    takeAhead(ahead_[swapAhead_], false);
+    ahead_[swapAhead_].geometry = {};
+    swapAhead_ = -1;
+  }
   for (Record& r : records_) {
     r.handle = {};
     r.hasDestination = false;
@@ -232,9 +255,10 @@ void NavigationSystem::sceneChanged(World& world) {
 
 void NavigationSystem::frameBegin(World& world) {
   world_ = &world;
-  if (rebuild_.underWay() && --framesToSwap_ <= 0) swapInRebuild();
+  for (Ahead& a : ahead_) startDue(a);
+  if (rebuildUnderWay() && --framesToSwap_ <= 0) swapInRebuild();
   // Changes made during a bake are against what that bake was made of.
-  if (!rebuild_.underWay() && meshTried_ && staticCollidersChanged()) startRebuild();
+  if (!rebuildUnderWay() && meshTried_ && staticCollidersChanged()) startRebuild();
   if (records_.size() == freeSlots_.size()) return;
   ensureMesh();
   if (!crowd_) return;
@@ -400,6 +424,52 @@ Vec3 NavigationSystem::velocity(const NavAgent& agent) const {
 }
 
 // --- Queries ----------------------------------------------------------------
+
+void NavigationSystem::startDue(Ahead& a) {
+  if (!a.due) return;
+  a.due = false;
+  a.bake.start(a.geometry, build_, crowdSettings());
+}
+
+NavMeshRebuild::Baked NavigationSystem::takeAhead(Ahead& a, bool wanted) {
+  // Frame starts start what is due before any change is looked at, so this is for safety.
+  if (wanted) startDue(a);
+  a.due = false;
+  return a.bake.take();
+}
+
+int NavigationSystem::bakedAheadWaiting() const {
+  int waiting = 0;
+  for (int i = 0; i < kAheadSlots; ++i) waiting += ahead_[i].held() && i != swapAhead_;
+  return waiting;
+}
+
+void NavigationSystem::bakeAhead(std::span<Object* const> switchedOn, std::span<Object* const> switchedOff) {
+#ifdef OVR_NAV_BAKE_THREAD
+  if (!world_) return;
+  nav::WalkableGeometry geometry = switchedWalkableGeometry(*world_, switchedOn, switchedOff);
+  // The slot asked for longest ago gives way, unless a change under way takes its mesh.
+  Ahead* slot = nullptr;
+  for (int i = 0; i < kAheadSlots; ++i) {
+    Ahead& a = ahead_[i];
+    // Asked for again (not the one a change under way is taking): it stays.
+    if (i != swapAhead_ && a.held() && sameGeometry(geometry, a.geometry)) {
+      a.asked = ++aheadAsked_;
+      return;
+    }
+    if (i != swapAhead_ && (!slot || !a.held() || (slot->held() && a.asked < slot->asked)))
+      slot = &a;
+  }
+  takeAhead(*slot, false);  // a mesh for another arrangement, no longer wanted
+  slot->geometry = std::move(geometry);
+  slot->asked = ++aheadAsked_;
+  slot->due = true;
+#else
+  // One thread: a bake ahead would only move the stall to another frame.
+  (void)switchedOn;
+  (void)switchedOff;
+#endif
+}
 
 bool NavigationSystem::samplePosition(Vec3 point, float maxDistance, Vec3& onMesh) {
   ensureMesh();

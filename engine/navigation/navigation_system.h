@@ -25,6 +25,21 @@
 // where they stand and walk on to the destinations they had. A swap count of
 // 0 bakes in the frame that sees the change.
 //
+// A change known beforehand (a level's next arrangement, see bakeAhead()) is
+// baked ahead on a worker of its own, from the geometry the scene will have.
+// The last two announced are kept (a level won announces the one after the
+// next before the change it brings is seen). When
+// the change comes, the geometry read from the scene is compared with it to
+// the bit: if they are the same, the mesh baked ahead takes over at the same
+// fixed frame (waiting for it if it is still going), with nothing left to
+// bake; otherwise the change is baked as above. Either way the mesh and the
+// frame it takes over in are the same. A mesh baked ahead that has not been
+// used is kept across scene changes, for a scene that comes to the same
+// geometry. A bake ahead starts at the frame start after it was asked for;
+// one asked for as the scene began is waited for with the load's own bake
+// (the change seen while the scene lays itself out). Where there are no
+// threads nothing is baked ahead.
+//
 // The crowd moves once per frame, at the start of the frame (frameBegin),
 // by the frame's scaled time: destinations set during a frame are walked from
 // the next one, and agents' moved objects reach the physics world in the same
@@ -83,7 +98,11 @@ class NavigationSystem final : public EngineSystem, public NavLink, public Navig
   // colliders changed (counted when the new mesh takes over).
   int rebuildCount() const { return rebuilds_; }
   // Whether a mesh for changed colliders is being baked and has not taken over yet.
-  bool rebuildUnderWay() const { return rebuild_.underWay(); }
+  bool rebuildUnderWay() const { return rebuild_.underWay() || swapAhead_ >= 0; }
+  // How many of the rebuilds that took over were a mesh baked ahead.
+  int aheadTakenCount() const { return aheadTaken_; }
+  // Meshes being baked ahead, or ready, for changes still to come.
+  int bakedAheadWaiting() const;
   // Walking agents in the crowd now.
   int agentCount() const { return crowd_ ? crowd_->agentCount() : 0; }
 
@@ -107,6 +126,7 @@ class NavigationSystem final : public EngineSystem, public NavLink, public Navig
   // NavigationQueries
   bool samplePosition(Vec3 point, float maxDistance, Vec3& onMesh) override;
   bool calculatePath(Vec3 from, Vec3 to, NavMeshPath& path) override;
+  void bakeAhead(std::span<Object* const> switchedOn, std::span<Object* const> switchedOff) override;
 
  private:
   struct Record {
@@ -158,9 +178,27 @@ class NavigationSystem final : public EngineSystem, public NavLink, public Navig
   bool staticsAddedOrRemoved_ = false;  // since the mesh was made
   int rebuilds_ = 0;
   int swapFrames_;
-  int framesToSwap_ = 0;
-  int64_t meshMadeFrame_ = 0;  // the frame count when the mesh was first made  // frame starts left until the bake under way takes over
-  NavMeshRebuild rebuild_;  // last: its worker stops before the members it fills go
+  int framesToSwap_ = 0;  // frame starts left until the bake under way takes over
+  int64_t meshMadeFrame_ = 0;  // the frame count when the mesh was first made
+  int aheadTaken_ = 0;
+  // A mesh baked ahead: what it is baked from, and when it was asked for. The
+  // bake starts at the next frame start, so a run that ends in the frame that
+  // asked (a one-frame run) neither bakes nor waits for a bake at its exit.
+  struct Ahead {
+    nav::WalkableGeometry geometry;
+    int64_t asked = 0;
+    bool due = false;  // asked for; its bake not started yet
+    NavMeshRebuild bake{NavMeshRebuild::Priority::Background};  // last: its worker stops before the geometry goes
+    bool held() const { return due || bake.underWay(); }
+  };
+  void startDue(Ahead& a);
+  NavMeshRebuild::Baked takeAhead(Ahead& a, bool wanted);
+  static constexpr int kAheadSlots = 2;
+  [[maybe_unused]] int64_t aheadAsked_ = 0;  // read only where there are threads
+  int swapAhead_ = -1;  // the slot whose mesh the change under way takes; -1: none
+  // Last: their workers stop before the members they fill go.
+  NavMeshRebuild rebuild_;
+  Ahead ahead_[kAheadSlots];
 };
 
 }  // namespace ovr

@@ -1,7 +1,10 @@
 #include "engine/navigation/scene_geometry.h"
 
 #include <algorithm>
+#include <cstring>
 
+#include "engine/access.h"
+#include "engine/world.h"
 #include "platform/engine.h"
 #include "platform/physics.h"
 
@@ -38,7 +41,80 @@ void appendCollider(nav::WalkableGeometry& g, const Collider& c) {
   toWorld(g, first, c);
 }
 
+// Whether objects are active once a set of them is switched on and off.
+class Switched {
+ public:
+  Switched(std::span<Object* const> on, std::span<Object* const> off) : on_(on), off_(off) {}
+
+  bool activeInHierarchy(const Object& o) const {
+    if (!touched(o)) return o.activeInHierarchy();
+    const bool self = listed(on_, o) || (!listed(off_, o) && o.activeSelf());
+    if (!self) return false;
+    const Object* parent = o.parent();
+    return parent ? activeInHierarchy(*parent) : true;
+  }
+  bool shapes(const Collider& c) const { return c.enabled() && !c.isTrigger && activeInHierarchy(c.object()); }
+
+  // What the world's bringAlive() adds for `o` switched on, in its order:
+  // the object's components not alive yet, then its children's, depth first.
+  template <class Visit>
+  void forEachComingAlive(const Object& o, Visit& visit) const {
+    if (!activeInHierarchy(o)) return;
+    for (const auto& comp : o.components()) {
+      if (ComponentAccess::alive(*comp)) continue;
+      auto* c = dynamic_cast<const Collider*>(comp.get());
+      if (c && !o.getComponent<Rigidbody>() && shapes(*c)) visit(*c);
+    }
+    for (const Transform* child : o.transform().children()) forEachComingAlive(child->object(), visit);
+  }
+
+ private:
+  static bool listed(std::span<Object* const> list, const Object& o) {
+    return std::find(list.begin(), list.end(), &o) != list.end();
+  }
+  bool touched(const Object& o) const {
+    for (const Object* a = &o; a; a = a->parent())
+      if (listed(on_, *a) || listed(off_, *a)) return true;
+    return false;
+  }
+
+  std::span<Object* const> on_, off_;
+};
+
+template <class T>
+bool sameBits(const std::vector<T>& a, const std::vector<T>& b) {
+  return a.size() == b.size() && (a.empty() || std::memcmp(a.data(), b.data(), a.size() * sizeof(T)) == 0);
+}
+
 }  // namespace
+
+bool sameGeometry(const nav::WalkableGeometry& a, const nav::WalkableGeometry& b) {
+  return sameBits(a.vertices, b.vertices) && sameBits(a.indices, b.indices) && sameBits(a.kinds, b.kinds);
+}
+
+nav::WalkableGeometry switchedWalkableGeometry(const World& world, std::span<Object* const> switchedOn,
+                                               std::span<Object* const> switchedOff) {
+  const Switched after(switchedOn, switchedOff);
+  // As sceneWalkableGeometry() walks them: the live components in the order
+  // they came alive, then those the switch brings alive.
+  auto forEach = [&](auto&& visit) {
+    for (const Component* comp : world.aliveComponents()) {
+      auto* c = dynamic_cast<const Collider*>(comp);
+      if (c && !c->getComponent<Rigidbody>() && after.shapes(*c)) visit(*c);
+    }
+    for (const Object* o : switchedOn)
+      if (o) after.forEachComingAlive(*o, visit);
+  };
+  // Counted first, so the lists are made once rather than grown (a box is 24 corners and 12 triangles).
+  size_t colliders = 0;
+  forEach([&](const Collider&) { ++colliders; });
+  nav::WalkableGeometry g;
+  g.vertices.reserve(colliders * 24);
+  g.indices.reserve(colliders * 36);
+  g.kinds.reserve(colliders * 12);
+  forEach([&](const Collider& c) { appendCollider(g, c); });
+  return g;
+}
 
 bool shapesWalkableGeometry(const Collider& staticCollider) {
   return staticCollider.isActiveAndEnabled() && !staticCollider.isTrigger;

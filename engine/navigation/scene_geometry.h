@@ -8,16 +8,30 @@
 // Rotation, scale and the collider's centre are applied as the physics does.
 #pragma once
 
+#include <span>
+
 #include "backends/navigation/walkable_geometry.h"
 
 namespace ovr {
 
 class Collider;
 class Engine;
+class Object;
+class World;
 
 nav::WalkableGeometry sceneWalkableGeometry(const Engine& world);
 // Whether a static collider (one whose object has no Rigidbody) is in the
 // walkable geometry now: switched on, on an active object, and solid.
 bool shapesWalkableGeometry(const Collider& staticCollider);
+// The walkable geometry sceneWalkableGeometry() will read once the objects of
+// `switchedOn` are switched on (in that order) and those of `switchedOff` off,
+// nothing else changing (an object on both lists counts as switched on). The
+// components alive now keep their places; those the switch brings alive follow,
+// in the order they will come alive. Anything else that changes by then (an
+// object's onAlive adding colliders, a collider moved) makes the two differ.
+nav::WalkableGeometry switchedWalkableGeometry(const World& world, std::span<Object* const> switchedOn,
+                                               std::span<Object* const> switchedOff);
+// Whether two geometries are the same to the bit, so that they bake the same mesh.
+bool sameGeometry(const nav::WalkableGeometry& a, const nav::WalkableGeometry& b);
 
 }  // namespace ovr

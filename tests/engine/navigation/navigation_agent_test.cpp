@@ -357,6 +357,127 @@ TEST(NavMeshRebuild, AChangeInTheTwoFramesAfterTheMeshWasMadeIsBakedAtOnce) {
   }
 }
 
+std::vector<std::uint8_t> meshBytes(const nav::NavMesh* mesh) {
+  if (!mesh) return {};
+  auto data = mesh->detourData();
+  return std::vector<std::uint8_t>(data.begin(), data.end());
+}
+
+// A change announced ahead: which objects it switches, and how the test then switches them.
+struct AheadCase {
+  const char* name;
+  const char* scene;
+  Object& (*target)(NavigationTestWorld&);
+  bool on;  // switched on (else off)
+};
+
+void PrintTo(const AheadCase& c, std::ostream* os) { *os << c.name; }
+
+class BakedAhead : public ::testing::TestWithParam<AheadCase> {};
+
+// Announced before, the change takes over at the same frame as one that was
+// not (the fifth frame start after it is seen), as the very mesh a bake of the
+// scene after the change makes, and nothing is baked when it comes.
+TEST_P(BakedAhead, TheMeshBakedAheadTakesOverAtTheFixedFrameAndIsTheOneABakeAfterTheChangeMakes) {
+  const AheadCase& c = GetParam();
+  auto play = [&](bool announced, std::vector<std::uint8_t>& direct) {
+    NavigationTestWorld t(5);
+    t.load(c.scene);
+    t.frames(kPastLayout);
+    const nav::NavMesh* old = t.navigation.currentMesh();
+    Object* switched = &c.target(t);
+    if (announced) {
+      t.navigation.bakeAhead(c.on ? std::span<Object* const>(&switched, 1) : std::span<Object* const>{},
+                             c.on ? std::span<Object* const>{} : std::span<Object* const>(&switched, 1));
+      EXPECT_EQ(t.navigation.bakedAheadWaiting(), 1);
+      t.frames(2);
+      EXPECT_EQ(t.navigation.currentMesh(), old) << "an announcement changes nothing by itself";
+      EXPECT_FALSE(t.navigation.rebuildUnderWay());
+    }
+    switched->setActive(c.on);
+    t.frames(1);  // sees it
+    EXPECT_TRUE(t.navigation.rebuildUnderWay());
+    t.frames(4);
+    EXPECT_EQ(t.navigation.currentMesh(), old) << "not before the fifth frame start";
+    EXPECT_EQ(t.navigation.rebuildCount(), 0);
+    t.frames(1);
+    EXPECT_EQ(t.navigation.rebuildCount(), 1);
+    EXPECT_EQ(t.navigation.aheadTakenCount(), announced ? 1 : 0);
+    EXPECT_EQ(t.navigation.bakedAheadWaiting(), 0);
+    nav::NavMeshResult built = nav::buildNavMesh(sceneWalkableGeometry(*t.world));
+    EXPECT_TRUE(built.ok()) << built.error;
+    direct = meshBytes(built.mesh.get());
+    EXPECT_TRUE(t.agent("Walker").isOnNavMesh()) << "put back on the new mesh";
+    return meshBytes(t.navigation.currentMesh());
+  };
+  std::vector<std::uint8_t> directAhead, directPlain;
+  const std::vector<std::uint8_t> ahead = play(true, directAhead), plain = play(false, directPlain);
+  ASSERT_FALSE(plain.empty());
+  EXPECT_EQ(ahead, directAhead);
+  EXPECT_EQ(ahead, plain);
+  EXPECT_EQ(directAhead, directPlain);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Switches, BakedAhead,
+    ::testing::Values(
+        // The gate's wall was never alive: it comes alive with the switch.
+        AheadCase{"AWallNeverAliveSwitchedOn", "gate", [](NavigationTestWorld& w) -> Object& { return gateWall(w); }, true},
+        AheadCase{"ALiveWallSwitchedOff", "wall", [](NavigationTestWorld& w) -> Object& { return w.object("Wall"); },
+                  false}),
+    [](const auto& p) { return std::string(p.param.name); });
+
+// When the change that comes is not the one announced (the wall also moved),
+// the mesh baked ahead is left and the change is baked from the scene as it
+// is: the same mesh and the same frame as with no announcement.
+TEST(BakedAhead, AChangeOtherThanTheOneAnnouncedIsBakedFromTheScene) {
+  NavigationTestWorld t(5);
+  t.load("gate");
+  t.frames(kPastLayout);
+  Object* wall = &gateWall(t);
+  t.navigation.bakeAhead({&wall, 1}, {});
+  t.frames(1);
+  wall->transform().setPosition({0, 1, 2});
+  wall->setActive(true);
+  t.frames(5);
+  EXPECT_EQ(t.navigation.rebuildCount(), 0);
+  t.frames(1);
+  EXPECT_EQ(t.navigation.rebuildCount(), 1);
+  EXPECT_EQ(t.navigation.aheadTakenCount(), 0);
+  EXPECT_EQ(t.navigation.bakedAheadWaiting(), 1) << "kept, in case that arrangement still comes";
+  nav::NavMeshResult built = nav::buildNavMesh(sceneWalkableGeometry(*t.world));
+  ASSERT_TRUE(built.ok()) << built.error;
+  EXPECT_EQ(meshBytes(t.navigation.currentMesh()), meshBytes(built.mesh.get()));
+  NavMeshPath path;
+  ASSERT_TRUE(t.world->service<NavigationQueries>()->calculatePath(kStart, kGoal, path));
+  EXPECT_GT(path.length, 13.0f) << "round the moved wall";
+}
+
+// Two announcements are kept; a third gives the older way. The geometry
+// foreseen for a switch is the scene's own once it is made.
+TEST(BakedAhead, TheLastTwoAnnouncedAreKeptAndEachForeseesTheSceneAfterItsSwitch) {
+  NavigationTestWorld t(5);
+  t.load("wall");
+  t.frames(kPastLayout);
+  Object* wall = &t.object("Wall");
+  Object* ground = &t.object("Ground");
+  const nav::WalkableGeometry noWall = switchedWalkableGeometry(*t.world, {}, {&wall, 1});
+  EXPECT_TRUE(sameGeometry(switchedWalkableGeometry(*t.world, {}, {}), sceneWalkableGeometry(*t.world)))
+      << "nothing switched: the scene as it is";
+  EXPECT_FALSE(sameGeometry(noWall, sceneWalkableGeometry(*t.world)));
+  t.navigation.bakeAhead({}, {&wall, 1});
+  t.navigation.bakeAhead({}, {&ground, 1});
+  t.navigation.bakeAhead({}, {&wall, 1});  // already there: nothing more
+  EXPECT_EQ(t.navigation.bakedAheadWaiting(), 2);
+  Object* both[] = {wall, ground};
+  t.navigation.bakeAhead({}, both);  // the ground alone gives way
+  EXPECT_EQ(t.navigation.bakedAheadWaiting(), 2);
+  wall->setActive(false);
+  EXPECT_TRUE(sameGeometry(sceneWalkableGeometry(*t.world), noWall));
+  t.frames(6);
+  EXPECT_EQ(t.navigation.aheadTakenCount(), 1) << "the wall's announcement was kept";
+}
+
 // A level whose scene file sits in a temporary folder, so a baked file can lie beside it.
 struct BakedWorld : NavigationTestWorld {
   std::filesystem::path scene = testFile("_level.json");
