@@ -15,7 +15,20 @@ void EventWorld::solveConstraints(btContactSolverInfo& info) {
   btDiscreteDynamicsWorld::solveConstraints(info);
 }
 
-PhysicsWorld::State::State(const WorldSettings& settings) : log(settings.log) {
+void EventWorld::performDiscreteCollisionDetection() {
+  btDiscreteDynamicsWorld::performDiscreteCollisionDetection();
+  state_.sweep.collide(*state_.broadphase, getDispatchInfo());
+}
+
+void EventWorld::updateAabbs() {
+  // Bullet's own loop, less the bodies without a broadphase proxy.
+  for (int i = 0; i < m_collisionObjects.size(); ++i) {
+    btCollisionObject* o = m_collisionObjects[i];
+    if (o->getBroadphaseHandle() && (m_forceUpdateAllAabbs || o->isActive())) updateSingleAabb(o);
+  }
+}
+
+PhysicsWorld::State::State(const WorldSettings& settings) : sweepKinematic(settings.sweepKinematic), log(settings.log) {
   layers.fill(kAllLayers);
   configuration = std::make_unique<btDefaultCollisionConfiguration>();
   dispatcher = std::make_unique<EventDispatcher>(configuration.get());
@@ -24,6 +37,7 @@ PhysicsWorld::State::State(const WorldSettings& settings) : log(settings.log) {
   // moved for less than a query of the trees per moved object (a thousand bullets).
   broadphase->m_deferedcollide = true;
   pairFilter = std::make_unique<PairFilter>(layers);
+  sweep.attach(*dispatcher, layers);
   broadphase->getOverlappingPairCache()->setOverlapFilterCallback(pairFilter.get());
   solver = std::make_unique<btSequentialImpulseConstraintSolver>();
   world = std::make_unique<EventWorld>(dispatcher.get(), broadphase.get(), solver.get(), configuration.get(), *this);
@@ -155,6 +169,10 @@ void PhysicsWorld::setLayersCollide(int a, int b, bool collide) {
   };
   set(a, b);
   set(b, a);
+  // A layer that now meets itself (or no longer does) moves its kinematic
+  // bodies into the broadphase (or out of it).
+  for (ColliderRecord& r : s_->colliders)
+    if (r.alive && r.inWorld && s_->sweepable(r) != s_->sweep.isSwept(*r.object)) s_->reinsert(r);
 }
 
 bool PhysicsWorld::layersCollide(int a, int b) const {
