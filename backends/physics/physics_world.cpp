@@ -171,9 +171,21 @@ void PhysicsWorld::setLayersCollide(int a, int b, bool collide) {
   set(b, a);
   // A layer that now meets itself (or no longer does) moves its kinematic
   // bodies into the broadphase (or out of it).
-  for (ColliderRecord& r : s_->colliders)
-    if (r.alive && r.inWorld && s_->sweepable(r) != s_->sweep.isSwept(*r.object)) s_->reinsert(r);
+  s_->resweep();
 }
+
+void PhysicsWorld::State::resweep() {
+  for (ColliderRecord& r : colliders)
+    if (r.alive && r.inWorld && sweepable(r) != sweep.isSwept(*r.object)) reinsert(r);
+}
+
+void PhysicsWorld::setSweepKinematic(bool on) {
+  if (s_->sweepKinematic == on) return;
+  s_->sweepKinematic = on;
+  s_->resweep();
+}
+
+bool PhysicsWorld::sweepsKinematic() const { return s_->sweepKinematic; }
 
 bool PhysicsWorld::layersCollide(int a, int b) const {
   if (a < 0 || a >= kLayerCount || b < 0 || b >= kLayerCount) return false;

@@ -138,6 +138,8 @@ struct PhysicsWorld::State {
   // A kinematic body on a layer that never meets itself is swept rather than
   // kept in the broadphase.
   bool sweepable(const ColliderRecord& r) const;
+  // Moves every body whose sweeping no longer matches the settings in or out of the broadphase.
+  void resweep();
 
   // Applies the record's body fields (mass, type, gravity) to its Bullet object.
   void applyBodyState(ColliderRecord& r);

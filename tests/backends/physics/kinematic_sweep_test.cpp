@@ -212,6 +212,37 @@ TEST(KinematicSweep, RandomWorldsReportWhatTheBroadphaseReports) {
   EXPECT_GT(all.rocketBegins, 10);
 }
 
+// Switched on or off mid-touch, a bullet leaves the broadphase (or enters it)
+// without its touch ending: one begin, one end, whatever the switching.
+TEST(KinematicSweep, SwitchingMidTouchKeepsTheTouch) {
+  PhysicsWorld world;
+  EXPECT_FALSE(world.sweepsKinematic()) << "the tree is the default";
+  world.setLayersCollide(kBullets, kBullets, false);
+  world.createCollider(staticBox({0, 0, 0}, {2, 2, 2}));
+  ColliderDesc d = kinematic(ShapeDesc::box({0.05f, 0.05f, 1}), {-6, 0, 0});
+  d.pose.rotation = Quat::euler(0, 90, 0);
+  d.layer = kBullets;
+  const ColliderId bullet = world.createCollider(d);
+  int begins = 0, ends = 0, beginStep = -1, endStep = -1;
+  for (int k = 0; k < 14; ++k) {
+    // On at step 5 and off at 7, while the bullet is inside the box (x -3..3 overlaps from step 3 to 9).
+    if (k == 5) world.setSweepKinematic(true);
+    if (k == 7) world.setSweepKinematic(false);
+    if (k == 8) world.setSweepKinematic(true);
+    world.setPose(bullet, {{-6 + float(k), 0, 0}, Quat::euler(0, 90, 0)});
+    world.step();
+    for (size_t i = 0; i < world.events().contactBegin.size(); ++i, ++begins) beginStep = k;
+    for (size_t i = 0; i < world.events().contactEnd.size(); ++i, ++ends) endStep = k;
+  }
+  EXPECT_TRUE(world.sweepsKinematic());
+  EXPECT_EQ(begins, 1);
+  EXPECT_EQ(ends, 1);
+  // The bullet's 2 m reach the box's face (x = -2) once its centre is at -3, and
+  // leave the far face (x = 2) once its centre is past 3.
+  EXPECT_EQ(beginStep, 3);
+  EXPECT_EQ(endStep, 10);
+}
+
 // A bullet gliding past a log a hair off its side: within the touch distance
 // (0.01) it touches though the two boxes never overlap, so the sweep must look
 // as far as Bullet's contact threshold beyond a box.
