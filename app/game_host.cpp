@@ -134,6 +134,7 @@ GameHost::GameHost(const AppOptions& options, std::uint64_t seedWhenNotGiven)
   }
   world_->addSystem(physics_);
   physics_.keepLayersApart(world_->catalog().layersThatNeverCollide());
+  physics_.backend().setSweepKinematic(options.sweepBullets);
   world_->provideService<PhysicsQueries>(physics_);
   world_->addSystem(navigation_);
   world_->provideService<NavigationQueries>(navigation_);

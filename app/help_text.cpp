@@ -27,6 +27,8 @@ const char* helpText() {
          "                       (the controls at full), or auto: lowered to hold the frame rate\n"
          "  --campaign KIND      headless: play the levels in order as one kind of player\n"
          "  --log FILE           the debug log's file (- also writes it to standard error)\n"
+         "  --sweep-bullets      bullets are looked up in the physics broadphase each step\n"
+         "                       rather than kept in it: faster, the same contacts\n"
          "  --watch              reload the scene, its templates, the models and the settings\n"
          "                       when their files change\n"
          "  --dev-keys           developer shortcuts; in the window F1 opens the inspector\n"

@@ -76,6 +76,8 @@ void play(const Run& run) {
   options.headless = true;
   options.scene = run.scene;
   options.level = run.level;
+  // OVERRUN_SWEEP_BULLETS=1 plays as --sweep-bullets does.
+  options.sweepBullets = std::getenv("OVERRUN_SWEEP_BULLETS") != nullptr;
   const std::string folder = freshFolder();
   options.store = folder + "/store.db";
   options.log = folder + "/game.log";

@@ -47,6 +47,8 @@ AppOptions levelOptions() {
   options.headless = true;
   options.scene = "Scene3";
   options.level = 1;
+  // OVERRUN_SWEEP_BULLETS=1 plays as --sweep-bullets does.
+  options.sweepBullets = std::getenv("OVERRUN_SWEEP_BULLETS") != nullptr;
   // A folder of its own per run, so two runs at once (a before and an after) share no store.
   std::string folder = (std::filesystem::temp_directory_path() / "overrun_level_bench.XXXXXX").string();
   if (!mkdtemp(folder.data())) folder = std::filesystem::temp_directory_path().string();

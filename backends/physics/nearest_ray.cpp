@@ -64,10 +64,15 @@ bool hitSphere(btScalar radius, const btVector3& centre, const btVector3& origin
   return true;
 }
 
-// A ray of unbounded length handed to Bullet stops just past everything in the broadphase.
-btScalar reachOfWorld(const btBroadphaseInterface& broadphase, const btVector3& origin) {
+// A ray of unbounded length handed to Bullet stops just past everything in the
+// broadphase and every swept body.
+btScalar reachOfWorld(const btBroadphaseInterface& broadphase, const KinematicSweep& swept, const btVector3& origin) {
   btVector3 lo, hi;
   broadphase.getBroadphaseAabb(lo, hi);
+  for (const KinematicSweep::Member& m : swept.members()) {
+    lo.setMin(m.box.Mins());
+    hi.setMax(m.box.Maxs());
+  }
   const btVector3 centre = (lo + hi) * btScalar(0.5);
   return (origin - centre).length() + (hi - lo).length() * btScalar(0.5) + 1;
 }
@@ -91,9 +96,11 @@ inline btScalar NearestRay::enter(const btDbvtVolume& box, btScalar limit) const
   return in <= out ? in : -1;
 }
 
-bool NearestRay::cast(const btDbvtBroadphase& broadphase, const btVector3& origin, const btVector3& direction,
-                      btScalar maxDistance, uint32_t layerMask, TriggerQuery triggers, NearestHit& hit) {
+bool NearestRay::cast(const btDbvtBroadphase& broadphase, const KinematicSweep& swept, const btVector3& origin,
+                      const btVector3& direction, btScalar maxDistance, uint32_t layerMask, TriggerQuery triggers,
+                      NearestHit& hit) {
   broadphase_ = &broadphase;
+  swept_ = &swept;
   origin_ = origin;
   direction_ = direction;
   for (int i = 0; i < 3; ++i) {
@@ -109,6 +116,9 @@ bool NearestRay::cast(const btDbvtBroadphase& broadphase, const btVector3& origi
   // the crowd of moving ones.
   walk(broadphase.m_sets[1].m_root);
   walk(broadphase.m_sets[0].m_root);
+  if (layerMask & swept.layerMask())
+    for (const KinematicSweep::Member& m : swept.members())
+      if (enter(m.box, best_) >= 0) test(*m.object);
   if (!found_.object) return false;
   hit = found_;
   return true;
@@ -169,7 +179,7 @@ void NearestRay::test(const btCollisionObject& o) {
                       best_, distance, normal);
       break;
     default: {
-      const btScalar length = best_ < kHuge ? best_ : reachOfWorld(*broadphase_, origin_);
+      const btScalar length = best_ < kHuge ? best_ : reachOfWorld(*broadphase_, *swept_, origin_);
       const btVector3 to = origin_ + direction_ * length;
       btCollisionWorld::ClosestRayResultCallback result(origin_, to);
       btTransform from, until;

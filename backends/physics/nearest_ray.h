@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "backends/physics/kinematic_sweep.h"
 #include "backends/physics/physics_types.h"
 
 namespace ovr::physics {
@@ -25,8 +26,10 @@ class NearestRay {
  public:
   // `direction` is of unit length; `maxDistance` may be kInfinity. A ray that
   // starts inside a box or sphere does not hit it, as with Bullet's own test.
-  bool cast(const btDbvtBroadphase& broadphase, const btVector3& origin, const btVector3& direction,
-            btScalar maxDistance, uint32_t layerMask, TriggerQuery triggers, NearestHit& hit);
+  // The swept bodies, outside the trees, are tested after them.
+  bool cast(const btDbvtBroadphase& broadphase, const KinematicSweep& swept, const btVector3& origin,
+            const btVector3& direction, btScalar maxDistance, uint32_t layerMask, TriggerQuery triggers,
+            NearestHit& hit);
 
  private:
   static constexpr size_t kStackAhead = 1024;
@@ -47,6 +50,7 @@ class NearestRay {
   TriggerQuery triggers_ = TriggerQuery::Ignore;
   NearestHit found_;
   const btDbvtBroadphase* broadphase_ = nullptr;
+  const KinematicSweep* swept_ = nullptr;
 };
 
 }  // namespace ovr::physics

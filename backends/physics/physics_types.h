@@ -173,6 +173,14 @@ struct WorldSettings {
   Vec3 gravity{0, -9.81f, 0};
   // Where errors go ("PHYSICS: ..." lines); null for silence.
   DebugLog* log = nullptr;
+  // Kinematic bodies on a layer that never meets itself (bullets) are looked
+  // up in the broadphase once a step instead of living in it: the same contact
+  // and trigger events for far less upkeep. Off by default: the solver takes a
+  // dynamic body's contacts in the order Bullet's dispatcher lists their
+  // manifolds, and the swept pairs' manifolds come and go in another order
+  // than the broadphase's, so a body pushed by two things at once moves
+  // slightly differently, which the game's longer runs amplify.
+  bool sweepKinematic = false;
 };
 
 }  // namespace ovr::physics

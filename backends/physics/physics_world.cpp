@@ -15,7 +15,20 @@ void EventWorld::solveConstraints(btContactSolverInfo& info) {
   btDiscreteDynamicsWorld::solveConstraints(info);
 }
 
-PhysicsWorld::State::State(const WorldSettings& settings) : log(settings.log) {
+void EventWorld::performDiscreteCollisionDetection() {
+  btDiscreteDynamicsWorld::performDiscreteCollisionDetection();
+  state_.sweep.collide(*state_.broadphase, getDispatchInfo());
+}
+
+void EventWorld::updateAabbs() {
+  // Bullet's own loop, less the bodies without a broadphase proxy.
+  for (int i = 0; i < m_collisionObjects.size(); ++i) {
+    btCollisionObject* o = m_collisionObjects[i];
+    if (o->getBroadphaseHandle() && (m_forceUpdateAllAabbs || o->isActive())) updateSingleAabb(o);
+  }
+}
+
+PhysicsWorld::State::State(const WorldSettings& settings) : sweepKinematic(settings.sweepKinematic), log(settings.log) {
   layers.fill(kAllLayers);
   configuration = std::make_unique<btDefaultCollisionConfiguration>();
   dispatcher = std::make_unique<EventDispatcher>(configuration.get());
@@ -24,6 +37,7 @@ PhysicsWorld::State::State(const WorldSettings& settings) : log(settings.log) {
   // moved for less than a query of the trees per moved object (a thousand bullets).
   broadphase->m_deferedcollide = true;
   pairFilter = std::make_unique<PairFilter>(layers);
+  sweep.attach(*dispatcher, layers);
   broadphase->getOverlappingPairCache()->setOverlapFilterCallback(pairFilter.get());
   solver = std::make_unique<btSequentialImpulseConstraintSolver>();
   world = std::make_unique<EventWorld>(dispatcher.get(), broadphase.get(), solver.get(), configuration.get(), *this);
@@ -155,7 +169,23 @@ void PhysicsWorld::setLayersCollide(int a, int b, bool collide) {
   };
   set(a, b);
   set(b, a);
+  // A layer that now meets itself (or no longer does) moves its kinematic
+  // bodies into the broadphase (or out of it).
+  s_->resweep();
 }
+
+void PhysicsWorld::State::resweep() {
+  for (ColliderRecord& r : colliders)
+    if (r.alive && r.inWorld && sweepable(r) != sweep.isSwept(*r.object)) reinsert(r);
+}
+
+void PhysicsWorld::setSweepKinematic(bool on) {
+  if (s_->sweepKinematic == on) return;
+  s_->sweepKinematic = on;
+  s_->resweep();
+}
+
+bool PhysicsWorld::sweepsKinematic() const { return s_->sweepKinematic; }
 
 bool PhysicsWorld::layersCollide(int a, int b) const {
   if (a < 0 || a >= kLayerCount || b < 0 || b >= kLayerCount) return false;

@@ -37,6 +37,11 @@ class PhysicsWorld {
   void setLayersCollide(int a, int b, bool collide);
   bool layersCollide(int a, int b) const;
   int colliderCount() const;
+  // Kinematic bodies on a layer that never meets itself are swept against the
+  // broadphase rather than kept in it (WorldSettings::sweepKinematic): the same
+  // events, less upkeep. Switching moves the bodies in or out at once.
+  void setSweepKinematic(bool on);
+  bool sweepsKinematic() const;
 
   // --- Colliders ----------------------------------------------------------
   ColliderId createCollider(const ColliderDesc& desc);

@@ -26,6 +26,7 @@ void PhysicsWorld::State::removeFromWorld(ColliderRecord& r) {
     world->removeAction(vehicles[size_t(r.vehicle)].vehicle.get());
     vehicles[size_t(r.vehicle)].inWorld = false;
   }
+  sweep.forget(*r.object);
   world->removeRigidBody(r.object.get());
   r.inWorld = false;
 }
@@ -35,12 +36,18 @@ void PhysicsWorld::State::addToWorld(ColliderRecord& r) {
   // Everything enters with one group; PairFilter decides which pairs meet.
   world->addRigidBody(r.object.get(), btBroadphaseProxy::DefaultFilter, btBroadphaseProxy::AllFilter);
   r.inWorld = true;
+  if (sweepable(r)) sweep.add(*r.object, *broadphase);
   // A kinematic body coming back must not sweep from where it left.
   if (r.hasBody && r.type == BodyType::Kinematic) r.object->setInterpolationWorldTransform(r.object->getWorldTransform());
   if (r.vehicle >= 0 && !vehicles[size_t(r.vehicle)].inWorld) {
     world->addAction(vehicles[size_t(r.vehicle)].vehicle.get());
     vehicles[size_t(r.vehicle)].inWorld = true;
   }
+}
+
+bool PhysicsWorld::State::sweepable(const ColliderRecord& r) const {
+  const int layer = objectLayer(r.object.get());
+  return sweepKinematic && r.hasBody && r.type == BodyType::Kinematic && !((layers[size_t(layer)] >> layer) & 1u);
 }
 
 void PhysicsWorld::State::reinsert(ColliderRecord& r) {
@@ -298,7 +305,9 @@ void PhysicsWorld::setPose(ColliderId id, const Pose& pose) {
     b.activate(true);
   }
   // A kinematic body keeps last step's transform as its interpolation one:
-  // Bullet derives its velocity from the difference.
+  // Bullet derives its velocity from the difference. A swept one's box follows
+  // at once, for the queries.
+  if (r->hasBody && r->type == BodyType::Kinematic && r->inWorld && s_->sweep.isSwept(b)) s_->sweep.moved(b);
 }
 
 void PhysicsWorld::teleport(ColliderId id, const Pose& pose) {

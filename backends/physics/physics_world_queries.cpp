@@ -52,7 +52,7 @@ std::optional<RayHit> PhysicsWorld::raycast(Vec3 origin, Vec3 direction, float m
   }
   if (!(maxDistance > 0)) return std::nullopt;  // NaN and non-positive lengths hit nothing
   NearestHit found;
-  if (!s_->nearestRay.cast(*s_->broadphase, toBt(origin), toBt(dir), maxDistance, layerMask, triggers, found))
+  if (!s_->nearestRay.cast(*s_->broadphase, s_->sweep, toBt(origin), toBt(dir), maxDistance, layerMask, triggers, found))
     return std::nullopt;
   const btCollisionObject* o = found.object;
   const uint32_t slot = uint32_t(o->getUserIndex());
@@ -76,6 +76,14 @@ void PhysicsWorld::overlapSphere(Vec3 centre, float radius, std::vector<Collider
   t.setOrigin(toBt(centre));
   query.probe.setWorldTransform(t);
   s_->world->contactTest(&query.probe, query);
+  // The swept bodies are outside the broadphase the test walks.
+  if (!(layerMask & s_->sweep.layerMask())) return;
+  btVector3 lo, hi;
+  sphere.getAabb(t, lo, hi);
+  const btDbvtVolume box = btDbvtVolume::FromMM(lo, hi);
+  for (const KinematicSweep::Member& m : s_->sweep.members())
+    if (accepts(m.object, layerMask, triggers) && Intersect(box, m.box))
+      s_->world->contactPairTest(&query.probe, m.object, query);
 }
 
 }  // namespace ovr::physics

@@ -87,7 +87,7 @@ VehicleId PhysicsWorld::createVehicle(ColliderId chassis) {
   VehicleRecord& v = s_->vehicles[slot];
   v.alive = true;
   v.chassis = chassis;
-  v.raycaster = std::make_unique<WheelRaycaster>(*s_->world, *c->object, s_->layers);
+  v.raycaster = std::make_unique<WheelRaycaster>(*s_->world, s_->sweep, *c->object, s_->layers);
   v.vehicle = std::make_unique<btRaycastVehicle>(btRaycastVehicle::btVehicleTuning{}, c->object.get(), v.raycaster.get());
   v.vehicle->setCoordinateSystem(0, 1, 2);
   c->vehicle = int(slot);

@@ -14,6 +14,7 @@
 #include "backends/physics/collision_filter.h"
 #include "backends/physics/nearest_ray.h"
 #include "backends/physics/contact_tracker.h"
+#include "backends/physics/kinematic_sweep.h"
 #include "backends/physics/physics_world.h"
 #include "backends/physics/shape_builder.h"
 #include "backends/physics/wheel_raycaster.h"
@@ -74,6 +75,10 @@ class EventWorld final : public btDiscreteDynamicsWorld {
              PhysicsWorld::State& state)
       : btDiscreteDynamicsWorld(d, b, s, c), state_(state) {}
   void solveConstraints(btContactSolverInfo& info) override;
+  // Bullet's pairs, then the swept bodies' (kinematic_sweep.h).
+  void performDiscreteCollisionDetection() override;
+  // Swept bodies have no broadphase box to refresh.
+  void updateAabbs() override;
 
  private:
   PhysicsWorld::State& state_;
@@ -98,6 +103,9 @@ struct PhysicsWorld::State {
   std::vector<VehicleRecord> vehicles;
   std::vector<uint32_t> freeVehicles;
 
+  // Set from the settings: swept bodies skip the broadphase (kinematic_sweep.h).
+  bool sweepKinematic = false;
+  KinematicSweep sweep;
   ContactTracker tracker;
   mutable NearestRay nearestRay;  // the queries' scratch
   StepEvents events;
@@ -127,6 +135,11 @@ struct PhysicsWorld::State {
   void removeFromWorld(ColliderRecord& r);
   void addToWorld(ColliderRecord& r);
   void reinsert(ColliderRecord& r);
+  // A kinematic body on a layer that never meets itself is swept rather than
+  // kept in the broadphase.
+  bool sweepable(const ColliderRecord& r) const;
+  // Moves every body whose sweeping no longer matches the settings in or out of the broadphase.
+  void resweep();
 
   // Applies the record's body fields (mass, type, gravity) to its Bullet object.
   void applyBodyState(ColliderRecord& r);

@@ -34,6 +34,7 @@ class NearestRayTest : public ::testing::Test {
   btDefaultCollisionConfiguration config;
   btCollisionDispatcher dispatcher;
   btDbvtBroadphase broadphase;
+  KinematicSweep noneSwept;  // every body here lives in the trees
   btCollisionWorld world;
   std::vector<std::unique_ptr<btCollisionShape>> shapes;
   std::vector<std::unique_ptr<btCollisionObject>> objects;
@@ -85,7 +86,7 @@ TEST_F(NearestRayTest, AgreesWithBulletsRayTestOnEveryShape) {
     btCollisionWorld::ClosestRayResultCallback theirs(from, from + dir * length);
     world.rayTest(from, from + dir * length, theirs);
     NearestHit hit;
-    const bool found = ours.cast(broadphase, from, dir, i % 3 == 0 ? length : kInfinity, kAllLayers,
+    const bool found = ours.cast(broadphase, noneSwept, from, dir, i % 3 == 0 ? length : kInfinity, kAllLayers,
                                  TriggerQuery::Ignore, hit);
     const btScalar theirDistance = theirs.m_closestHitFraction * length;
     hits += found;
@@ -112,15 +113,15 @@ TEST_F(NearestRayTest, SkipsLayersOutsideTheMaskAndStartsInsideMissTheirOwnBox) 
   world.updateAabbs();
   NearestRay ray;
   NearestHit hit;
-  ASSERT_TRUE(ray.cast(broadphase, btVector3(0, 0, 0), btVector3(1, 0, 0), kInfinity, kAllLayers,
+  ASSERT_TRUE(ray.cast(broadphase, noneSwept, btVector3(0, 0, 0), btVector3(1, 0, 0), kInfinity, kAllLayers,
                        TriggerQuery::Ignore, hit));
   EXPECT_EQ(hit.object, objects[1].get());
   EXPECT_FLOAT_EQ(hit.distance, 4);
   EXPECT_FLOAT_EQ(hit.normal.x(), -1);
-  ASSERT_TRUE(ray.cast(broadphase, btVector3(0, 0, 0), btVector3(1, 0, 0), kInfinity, ~(1u << 8),
+  ASSERT_TRUE(ray.cast(broadphase, noneSwept, btVector3(0, 0, 0), btVector3(1, 0, 0), kInfinity, ~(1u << 8),
                        TriggerQuery::Ignore, hit));
   EXPECT_EQ(hit.object, objects[2].get());
-  EXPECT_FALSE(ray.cast(broadphase, btVector3(0, 0, 0), btVector3(1, 0, 0), 3.9f, kAllLayers,
+  EXPECT_FALSE(ray.cast(broadphase, noneSwept, btVector3(0, 0, 0), btVector3(1, 0, 0), 3.9f, kAllLayers,
                         TriggerQuery::Ignore, hit));
 }
 
