@@ -324,7 +324,7 @@ void World::purgeDestroyed() {
   objects_.resize(keep + (objects_.size() - i));
   auto gone = [](const std::unique_ptr<Object>& p) { return !p || !p->slotTable(); };
   detached_.erase(std::remove_if(detached_.begin(), detached_.end(), gone), detached_.end());
-  for (size_t i = 0; i < detached_.size(); ++i) ObjectAccess::detachedSlot(*detached_[i]) = i;
+  for (size_t d = 0; d < detached_.size(); ++d) ObjectAccess::detachedSlot(*detached_[d]) = d;
 }
 
 // --- Copies kept for reuse -----------------------------------------------------
