@@ -464,7 +464,10 @@ struct WindowSession {
     if (framesRun > 1) {
       const double work = static_cast<double>(SDL_GetPerformanceCounter() - now) / frequency;
       workTimes.add(work);
-      if (percent == 0) scaleGovernor.addFrame(work * 1000.0, 1000.0 / cap);
+      if (percent == 0) {
+        scaleGovernor.setWindow(static_cast<int>(input->drawable.x), static_cast<int>(input->drawable.y));
+        scaleGovernor.addFrame(work * 1000.0, 1000.0 / cap);
+      }
     }
     if (paced || cap < 60) {
       double spent = static_cast<double>(SDL_GetPerformanceCounter() - now) / frequency;
