@@ -12,7 +12,9 @@
 #include <optional>
 #include <vector>
 
+#ifndef __EMSCRIPTEN__
 #include <sys/resource.h>
+#endif
 
 #include "app/frame_times.h"
 #include "app/game_host.h"
@@ -332,10 +334,14 @@ struct WindowInput {
 // rasteriser's threads do most of a frame's work, and unlike a frame's wall time this does
 // not swing with what else the machine runs.
 double processCpuSeconds() {
+#ifdef __EMSCRIPTEN__
+  return 0;  // a page has no such clock, and its runs of set length print nothing
+#else
   rusage use{};
   if (getrusage(RUSAGE_SELF, &use) != 0) return 0;
   auto seconds = [](const timeval& t) { return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_usec) * 1e-6; };
   return seconds(use.ru_utime) + seconds(use.ru_stime);
+#endif
 }
 
 // Everything a windowed run holds between frames. The desktop loops over frame(); the
