@@ -11,6 +11,21 @@ float onGrid(float s) { return std::round(s / RenderScaleGovernor::kStep) * Rend
 
 }  // namespace
 
+float RenderScaleGovernor::floorFor(int width, int height) {
+  const double pixels = static_cast<double>(width) * static_cast<double>(height);
+  if (!(pixels > 0)) return kMinScale;
+  const auto keeps = static_cast<float>(std::sqrt(kFloorPixels / pixels));
+  return std::clamp(onGrid(keeps), kLeastScale, kMinScale);
+}
+
+void RenderScaleGovernor::setWindow(int width, int height) {
+  floor_ = floorFor(width, height);
+  if (scale_ < floor_) {
+    scale_ = floor_;
+    ++changes_;
+  }
+}
+
 void RenderScaleGovernor::addFrame(double frameMs, double budgetMs) {
   times_[static_cast<size_t>(count_++)] = frameMs;
   if (count_ < kWindow) return;
@@ -29,7 +44,7 @@ void RenderScaleGovernor::addFrame(double frameMs, double budgetMs) {
     const double predicted = median * (up / scale_) * (up / scale_);
     if (predicted < kUpMargin * budgetMs) next = up;
   }
-  next = std::clamp(onGrid(next), kMinScale, 1.0f);
+  next = std::clamp(onGrid(next), floor_, 1.0f);
   if (next != scale_) {
     scale_ = next;
     ++changes_;

@@ -12,6 +12,10 @@
 #include <optional>
 #include <vector>
 
+#ifndef __EMSCRIPTEN__
+#include <sys/resource.h>
+#endif
+
 #include "app/frame_times.h"
 #include "app/game_host.h"
 #include "app/hot_reload.h"
@@ -326,6 +330,20 @@ struct WindowInput {
   }
 };
 
+// The processor time the process has used, all its threads together: on software GL the
+// rasteriser's threads do most of a frame's work, and unlike a frame's wall time this does
+// not swing with what else the machine runs.
+double processCpuSeconds() {
+#ifdef __EMSCRIPTEN__
+  return 0;  // a page has no such clock, and its runs of set length print nothing
+#else
+  rusage use{};
+  if (getrusage(RUSAGE_SELF, &use) != 0) return 0;
+  auto seconds = [](const timeval& t) { return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_usec) * 1e-6; };
+  return seconds(use.ru_utime) + seconds(use.ru_stime);
+#endif
+}
+
 // Everything a windowed run holds between frames. The desktop loops over frame(); the
 // browser build hands frame() to the page's animation frames (web/browser_page.h).
 struct WindowSession {
@@ -349,6 +367,8 @@ struct WindowSession {
   bool paced = false;
   bool fixedFrames = false;
   long long framesRun = 0;
+  // The processor time at the end of the first frame, whose time is the start-up's.
+  double cpuAfterFirstFrame = 0;
   Uint64 last = 0;
   ScreenShape recordedShape{{0, 0}, {}, 0};  // the screen the recording last named
 
@@ -460,11 +480,15 @@ struct WindowSession {
     world->inputState().beginFrame();
     // The player's frame-rate cap; without vsync the loop keeps to 60 itself.
     const int cap = host->playerSettings().frameRateCap < 60 ? 30 : 60;
+    if (fixedFrames && framesRun == 1) cpuAfterFirstFrame = processCpuSeconds();
     // The first frame's time is the start-up's, not a frame's.
     if (framesRun > 1) {
       const double work = static_cast<double>(SDL_GetPerformanceCounter() - now) / frequency;
       workTimes.add(work);
-      if (percent == 0) scaleGovernor.addFrame(work * 1000.0, 1000.0 / cap);
+      if (percent == 0) {
+        scaleGovernor.setWindow(static_cast<int>(input->drawable.x), static_cast<int>(input->drawable.y));
+        scaleGovernor.addFrame(work * 1000.0, 1000.0 / cap);
+      }
     }
     if (paced || cap < 60) {
       double spent = static_cast<double>(SDL_GetPerformanceCounter() - now) / frequency;
@@ -484,6 +508,9 @@ struct WindowSession {
                   framesRun, counter.times.percentileMs(0.5), counter.times.percentileMs(0.99));
       std::printf("working time (the pacing's sleep left out): p50 %.2f ms, p99 %.2f ms\n", workTimes.percentileMs(0.5),
                   workTimes.percentileMs(0.99));
+      if (framesRun > 1)
+        std::printf("processor time a frame, all threads: %.2f ms\n",
+                    (processCpuSeconds() - cpuAfterFirstFrame) * 1000.0 / static_cast<double>(framesRun - 1));
       if (renderer)
         std::printf("render scale at the end: %.0f %% (the scene %dx%d)\n", renderer->renderScale() * 100.0f,
                     renderer->stats().sceneWidth, renderer->stats().sceneHeight);

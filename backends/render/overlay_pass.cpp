@@ -30,6 +30,11 @@ out vec4 oColour;
 void main() { oColour = vColour * texture(uTexture, vUv); }
 )";
 
+// With the overlay's blending a shape of no opacity leaves every pixel under it as it
+// was, but the rasteriser still blends each one: an invisible touch area the size of half
+// the screen cost more than all the visible controls together. Not a number counts as none.
+bool invisible(Color c) { return !(c.a > 0); }
+
 }  // namespace
 
 OverlayPass::OverlayPass(const GlApi& gl, FontFace* font, FontFace* display, std::string& error)
@@ -75,13 +80,13 @@ void OverlayPass::quad(float x0, float y0, float x1, float y1, float u0, float v
 
 void OverlayPass::rect(const ScreenRect& r, Color colour, float fill, GLuint texture) {
   float f = clamp01(fill);
-  if (r.width <= 0 || r.height <= 0 || f <= 0) return;
+  if (r.width <= 0 || r.height <= 0 || f <= 0 || invisible(colour)) return;
   useTexture(texture);
   quad(r.x, r.y, r.x + r.width * f, r.y + r.height, 0, 0, f, 1, colour);
 }
 
 void OverlayPass::circle(float cx, float cy, float radius, Color colour, GLuint whiteTexture) {
-  if (radius <= 0) return;
+  if (radius <= 0 || invisible(colour)) return;
   useTexture(whiteTexture);
   // Enough segments that the edge stays smooth at any size, few enough for small dots.
   int segments = std::clamp(static_cast<int>(radius * 0.75f), 12, 96);
@@ -112,7 +117,7 @@ GLuint OverlayPass::atlasTexture(const GlyphAtlas& atlas) {
 
 void OverlayPass::text(float x, float y, float sizePixels, Color colour, std::string_view utf8, TextFace f) {
   FontFace* font = face(f);
-  if (font == nullptr || utf8.empty()) return;
+  if (font == nullptr || utf8.empty() || invisible(colour)) return;
   const GlyphAtlas& atlas = font->atlas(static_cast<int>(std::lround(sizePixels)));
   useTexture(atlasTexture(atlas));
   // Whole-pixel pens keep small text crisp.

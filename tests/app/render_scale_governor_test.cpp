@@ -21,6 +21,7 @@ struct Case {
   std::vector<Window> windows;
   double budgetMs;
   float expected;
+  int windowWidth = 0, windowHeight = 0;  // none set: the floor is half
 };
 
 // Each expected scale worked by hand: over the budget, the scale is the old one times
@@ -46,6 +47,20 @@ const Case kCases[] = {
     {"back up one step a window", {{{86}, 30}, {{5}, 30}, {{5}, 30}}, 33.3, 0.70f},
     // 60 fps budget: sqrt(16.7 / 44) = 0.616 -> 0.60
     {"the 60 fps budget", {{{44}, 30}}, 16.7, 0.60f},
+    // The floor keeps 640 x 360 = 230,400 scene pixels on a window larger than 1280x720.
+    // sqrt(16.7 / 200) = 0.289 -> 0.25; 1280x720 stops at half
+    {"1280x720 stops at half", {{{200}, 30}}, 16.7, 0.5f, 1280, 720},
+    // 2340 x 1080 = 2,527,200 pixels: sqrt(230400 / 2527200) = 0.302 -> 0.30
+    {"2340x1080 stops at 30 percent", {{{200}, 30}}, 16.7, 0.30f, 2340, 1080},
+    {"1080x2340 stops at 30 percent", {{{200}, 30}}, 16.7, 0.30f, 1080, 2340},
+    // sqrt(230400 / 2073600) = 0.333 -> 0.35
+    {"1920x1080 stops at 35 percent", {{{200}, 30}}, 16.7, 0.35f, 1920, 1080},
+    // sqrt(230400 / 8294400) = 0.167, under the renderer's least: 0.25
+    {"3840x2160 stops at a quarter", {{{1000}, 30}}, 16.7, 0.25f, 3840, 2160},
+    // a window under 1280x720 keeps half: sqrt(230400 / 480000) = 0.69
+    {"800x600 stops at half", {{{200}, 30}}, 16.7, 0.5f, 800, 600},
+    // the floor is no target: sqrt(16.7 / 44) = 0.616 -> 0.60 on the large window too
+    {"a lower floor does not lower the step", {{{44}, 30}}, 16.7, 0.60f, 2340, 1080},
 };
 
 void PrintTo(const Case& c, std::ostream* os) { *os << c.what; }
@@ -55,6 +70,7 @@ class RenderScaleGovernorCases : public testing::TestWithParam<Case> {};
 TEST_P(RenderScaleGovernorCases, ScaleAfterTheFrames) {
   const Case& c = GetParam();
   RenderScaleGovernor g;
+  if (c.windowWidth > 0) g.setWindow(c.windowWidth, c.windowHeight);
   for (const Window& w : c.windows)
     for (int i = 0; i < w.frames; ++i) g.addFrame(w.frameMs[static_cast<size_t>(i) % w.frameMs.size()], c.budgetMs);
   EXPECT_FLOAT_EQ(g.scale(), c.expected) << c.what;
@@ -76,6 +92,23 @@ std::string caseName(const testing::TestParamInfo<Case>& info) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Frames, RenderScaleGovernorCases, testing::ValuesIn(kCases), caseName);
+
+// A window made smaller (a phone turned into a split screen, a dragged corner) lifts a
+// scale under its new floor at once, not after the next 30 frames.
+TEST(RenderScaleGovernor, ASmallerWindowLiftsTheScaleToItsFloor) {
+  RenderScaleGovernor g;
+  g.setWindow(2340, 1080);
+  for (int i = 0; i < RenderScaleGovernor::kWindow; ++i) g.addFrame(200, 16.7);
+  ASSERT_FLOAT_EQ(g.scale(), 0.30f);
+  g.setWindow(1280, 720);
+  EXPECT_FLOAT_EQ(g.scale(), 0.5f);
+  EXPECT_FLOAT_EQ(g.floor(), 0.5f);
+  // A larger window again lowers the floor but not the scale: only frames over the budget do.
+  g.setWindow(2340, 1080);
+  EXPECT_FLOAT_EQ(g.scale(), 0.5f);
+  for (int i = 0; i < RenderScaleGovernor::kWindow; ++i) g.addFrame(200, 16.7);
+  EXPECT_FLOAT_EQ(g.scale(), 0.30f);
+}
 
 // A frame that sits at 0.8 of the budget at the scale found does not make it swing: the
 // frame time is modelled as a fixed 3 ms plus pixels, and the scale settles for good.

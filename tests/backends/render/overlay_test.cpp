@@ -1,4 +1,6 @@
 // The 2D overlay: pixel placement with a top-left origin, fills, call order and text.
+#include <cmath>
+
 #include "render_test_support.h"
 
 namespace ovr::render::testing {
@@ -67,6 +69,40 @@ TEST_F(RenderTest, MeasuredTextGrowsWithLengthSizeAndLines) {
   EXPECT_EQ(renderer->measureText(16, "").x, 0);
   // Characters outside the atlas still take room (drawn as '?').
   EXPECT_GT(renderer->measureText(16, "\xE6\x97\xA5").x, 0);
+}
+
+// A shape of no opacity changes no pixel, so it is not sent to the rasteriser at all: a
+// full-screen invisible touch area would otherwise be blended pixel by pixel every frame.
+// Each case draws one invisible shape over the whole target between two visible 8x8 squares
+// of the same white texture: two quads, 12 vertices, whatever the invisible shape was.
+TEST_F(RenderTest, ShapesWithoutOpacityAreNotDrawn) {
+  struct Case {
+    const char* what;
+    void (*draw)(Renderer&);
+  };
+  const Case cases[] = {
+      {"rect", [](Renderer& r) { r.drawRect(0, 0, 128, 128, {1, 1, 1, 0}); }},
+      {"image", [](Renderer& r) { r.drawImage({0, 0, 128, 128}, {1, 0, 0, 0}, 1); }},
+      {"circle", [](Renderer& r) { r.drawCircle(64, 64, 90, {1, 1, 1, 0}); }},
+      {"text", [](Renderer& r) { r.drawText(0, 0, 64, {1, 1, 1, 0}, "WWW\nWWW"); }},
+      {"negative alpha", [](Renderer& r) { r.drawRect(0, 0, 128, 128, {1, 1, 1, -0.5f}); }},
+      {"not a number", [](Renderer& r) { r.drawRect(0, 0, 128, 128, {1, 1, 1, std::nanf("")}); }},
+  };
+  for (const Case& c : cases) {
+    RgbaImage image = frame(forwardCamera(), [&](Renderer& r) {
+      r.drawRect(0, 0, 8, 8, {1, 0, 0, 1});
+      c.draw(r);
+      r.drawRect(120, 120, 8, 8, {0, 1, 0, 1});
+    });
+    EXPECT_EQ(renderer->stats().overlayVertices, 12) << c.what;
+    EXPECT_EQ(countDiffering(image, kClear, 0, 0, 128, 128), 2 * 8 * 8) << c.what;
+    EXPECT_TRUE(near(pixelAt(image, 3, 3), {1, 0, 0})) << c.what;
+    EXPECT_TRUE(near(pixelAt(image, 124, 124), {0, 1, 0})) << c.what;
+  }
+  // The least opacity still draws: a quarter-opaque white square over the clear colour.
+  RgbaImage faint = frame(forwardCamera(), [](Renderer& r) { r.drawRect(0, 0, 128, 128, {1, 1, 1, 0.25f}); });
+  EXPECT_EQ(renderer->stats().overlayVertices, 6);
+  EXPECT_TRUE(near(pixelAt(faint, 64, 64), {0.1f * 0.75f + 0.25f, 0.2f * 0.75f + 0.25f, 0.3f * 0.75f + 0.25f}));
 }
 
 TEST(Utf8, DecodesOneCharacterAtATime) {
