@@ -3,15 +3,14 @@
 #include <cfloat>
 #include <climits>
 #include <cmath>
-#include <fstream>
 #include <nlohmann/json.hpp>
-#include <sstream>
 #include <stdexcept>
 #include <unordered_set>
 
 #include "engine/access.h"
 #include "engine/bounded_json.h"
 #include "engine/world.h"
+#include "platform/file_text.h"
 
 namespace ovr {
 
@@ -428,11 +427,9 @@ class Builder {
 }  // namespace
 
 json readSceneFile(const std::filesystem::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  if (!in) throw std::runtime_error(file.string() + ": cannot open the file");
-  std::ostringstream text;
-  text << in.rdbuf();
-  return parseSceneText(text.str(), file.string());
+  std::optional<std::string> text = readFileText(file);
+  if (!text) throw std::runtime_error(file.string() + ": cannot open the file");
+  return parseSceneText(*text, file.string());
 }
 
 json parseSceneText(std::string_view text, const std::string& file) {

@@ -1,8 +1,8 @@
 #include "backends/render/mesh_file.h"
 
 #include <charconv>
-#include <fstream>
-#include <sstream>
+
+#include "platform/file_text.h"
 
 namespace ovr::render {
 namespace {
@@ -102,14 +102,12 @@ bool parseMeshText(std::string_view text, const std::string& fileName, MeshData&
 }
 
 bool loadMeshFile(const std::string& path, MeshData& mesh, std::string& error) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) {
+  std::optional<std::string> text = readFileText(path);
+  if (!text) {
     error = "RENDER: " + path + ": cannot read the mesh file";
     return false;
   }
-  std::ostringstream text;
-  text << in.rdbuf();
-  return parseMeshText(text.str(), path, mesh, error);
+  return parseMeshText(*text, path, mesh, error);
 }
 
 }  // namespace ovr::render
