@@ -138,8 +138,9 @@ class Mesh:
     def write(self, name):
         """Writes the mesh in the compact form the game reads (backends/render/mesh_file.h):
         each distinct vertex once, grouped by colour and normal, which are written only
-        when they change. A flat-shaded face repeats its corners' normal and colour, and
-        neighbouring triangles their corners, so this is a third of one full line a corner."""
+        when they change. A flat-shaded face's corners share its normal and colour, and a
+        face's triangles share corners, so the file is about 40% of one with every corner
+        written in full."""
         os.makedirs(MESHES, exist_ok=True)
         lines = ["overrun-mesh 2", f"# {name}: written by scenes/tools/models/build_models.py; edit that, not this"]
         written = [tuple(_number(x) for x in (*p, *n, *c)) for p, n, c in self.vertices]
