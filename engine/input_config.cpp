@@ -2,11 +2,10 @@
 
 #include <cfloat>
 #include <cmath>
-#include <fstream>
 #include <nlohmann/json.hpp>
-#include <sstream>
 
 #include "engine/bounded_json.h"
+#include "platform/file_text.h"
 
 #ifndef OVERRUN_INPUT_CONFIG
 #define OVERRUN_INPUT_CONFIG "config/input.json"
@@ -130,11 +129,9 @@ InputConfig parseInputConfig(std::string_view text, const std::string& fileName)
 }
 
 InputConfig loadInputConfig(const std::string& path) {
-  std::ifstream in(path);
-  if (!in) throw InputConfigError(path + ": cannot open the input settings");
-  std::ostringstream text;
-  text << in.rdbuf();
-  return parseInputConfig(text.str(), path);
+  std::optional<std::string> text = readFileText(path);
+  if (!text) throw InputConfigError(path + ": cannot open the input settings");
+  return parseInputConfig(*text, path);
 }
 
 const std::string& shippedInputConfigPath() {

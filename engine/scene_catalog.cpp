@@ -1,12 +1,11 @@
 #include "engine/scene_catalog.h"
 
 #include <algorithm>
-#include <fstream>
 #include <nlohmann/json.hpp>
-#include <sstream>
 #include <stdexcept>
 
 #include "engine/bounded_json.h"
+#include "platform/file_text.h"
 
 namespace ovr {
 namespace {
@@ -21,13 +20,11 @@ bool plainName(std::string_view name) {
 
 SceneCatalog::SceneCatalog(std::filesystem::path contentDir) : dir_(std::move(contentDir)) {
   auto indexPath = dir_ / "index.json";
-  std::ifstream in(indexPath);
-  if (!in) throw std::runtime_error(indexPath.string() + ": cannot open the scene index");
-  std::ostringstream text;
-  text << in.rdbuf();
+  std::optional<std::string> text = readFileText(indexPath);
+  if (!text) throw std::runtime_error(indexPath.string() + ": cannot open the scene index");
   nlohmann::json j;
   std::string error;
-  if (!parseBoundedJson(text.str(), &j, &error)) throw std::runtime_error(indexPath.string() + ": " + error);
+  if (!parseBoundedJson(*text, &j, &error)) throw std::runtime_error(indexPath.string() + ": " + error);
   if (!j.is_object()) throw std::runtime_error(indexPath.string() + ": the index must be an object with 'scenes'");
   if (!j.contains("scenes") || !j["scenes"].is_array())
     throw std::runtime_error(indexPath.string() + ": 'scenes' must be a list of scene names");

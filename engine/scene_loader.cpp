@@ -3,7 +3,6 @@
 #include <cfloat>
 #include <climits>
 #include <cmath>
-#include <fstream>
 #include <nlohmann/json.hpp>
 #include <stdexcept>
 #include <unordered_set>
@@ -11,6 +10,7 @@
 #include "engine/access.h"
 #include "engine/bounded_json.h"
 #include "engine/world.h"
+#include "platform/file_text.h"
 
 namespace ovr {
 
@@ -427,15 +427,9 @@ class Builder {
 }  // namespace
 
 json readSceneFile(const std::filesystem::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  if (!in) throw std::runtime_error(file.string() + ": cannot open the file");
-  // Straight into one text of the file's size (a level's scene is most of a megabyte).
-  std::string text;
-  std::error_code unknownSize;
-  if (const std::uintmax_t size = std::filesystem::file_size(file, unknownSize); !unknownSize) text.reserve(size);
-  char chunk[1 << 16];
-  while (in.read(chunk, sizeof chunk) || in.gcount() > 0) text.append(chunk, static_cast<std::size_t>(in.gcount()));
-  return parseSceneText(text, file.string());
+  std::optional<std::string> text = readFileText(file);
+  if (!text) throw std::runtime_error(file.string() + ": cannot open the file");
+  return parseSceneText(*text, file.string());
 }
 
 json parseSceneText(std::string_view text, const std::string& file) {

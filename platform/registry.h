@@ -26,6 +26,7 @@
 
 #include "platform/component.h"
 #include "platform/curve.h"
+#include "platform/inline_function.h"
 #include "platform/input.h"
 #include "platform/list.h"
 #include "platform/math.h"
@@ -85,12 +86,12 @@ struct FieldInfo {
   // For component references: whether a component has the field's type.
   bool (*accepts)(const Component*) = nullptr;
   // The field (or the list) inside a component.
-  std::function<void*(Component&)> address;
-  std::function<void(Component& to, const Component& from)> copy;
+  InlineFunction<void*(Component&)> address;
+  InlineFunction<void(Component& to, const Component& from)> copy;
   // Lists only: element access over the list's address.
-  std::function<size_t(void*)> listSize;
-  std::function<void(void*, size_t)> listResize;
-  std::function<void*(void*, size_t)> listElement;
+  InlineFunction<size_t(void*)> listSize;
+  InlineFunction<void(void*, size_t)> listResize;
+  InlineFunction<void*(void*, size_t)> listElement;
   // An output field: one the component writes as it plays, shown in the
   // runner's state beside the designer fields.
   bool output = false;
@@ -103,20 +104,20 @@ using ReadingVisitor = std::function<void(std::string_view name, const ReadingVa
 
 struct ReadingInfo {
   std::string name;
-  std::function<ReadingValue(const Component&)> read;
+  InlineFunction<ReadingValue(const Component&)> read;
 };
 
 struct OperationInfo {
   std::string name;
   size_t arity = 0;
   // Throws std::invalid_argument for arguments that do not parse.
-  std::function<void(Component&, std::span<const std::string>)> invoke;
+  InlineFunction<void(Component&, std::span<const std::string>)> invoke;
 };
 
 struct ClassInfo {
   std::string name;
   std::type_index type = typeid(void);
-  std::function<std::unique_ptr<Component>()> create;
+  InlineFunction<std::unique_ptr<Component>()> create;
   // Makes a removed instance as new in the memory it has: the engine reuses
   // the components of removed copies of a template without allocating.
   void (*recreate)(Component&) = nullptr;
@@ -127,11 +128,11 @@ struct ClassInfo {
   std::vector<ReadingInfo> readings;
   // Readings whose names the component itself holds (an animation
   // controller's parameters); empty for most classes.
-  std::function<void(const Component&, const ReadingVisitor&)> namedReadings;
+  InlineFunction<void(const Component&, const ReadingVisitor&)> namedReadings;
   // What the scene loader refuses in a component whose fields are all set (a
   // designer's slip such as a car with too few wheels): the fault, naming the
   // field, or empty when there is none.
-  std::function<std::string(const Component&)> check;
+  InlineFunction<std::string(const Component&)> check;
 
   const FieldInfo* field(std::string_view fieldName) const {
     for (const auto& f : fields)

@@ -1,10 +1,9 @@
 #include "backends/ads/ad_config.h"
 
-#include <fstream>
 #include <nlohmann/json.hpp>
-#include <sstream>
 
 #include "engine/bounded_json.h"
+#include "platform/file_text.h"
 
 namespace ovr {
 namespace {
@@ -47,11 +46,9 @@ AdConfig parseAdConfig(std::string_view text, const std::string& fileName) {
 }
 
 AdConfig loadAdConfig(const std::string& path) {
-  std::ifstream in(path);
-  if (!in) throw AdConfigError(path + ": cannot open the advert configuration");
-  std::ostringstream text;
-  text << in.rdbuf();
-  return parseAdConfig(text.str(), path);
+  std::optional<std::string> text = readFileText(path);
+  if (!text) throw AdConfigError(path + ": cannot open the advert configuration");
+  return parseAdConfig(*text, path);
 }
 
 }  // namespace ovr

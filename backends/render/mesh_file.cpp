@@ -1,8 +1,8 @@
 #include "backends/render/mesh_file.h"
 
 #include <charconv>
-#include <fstream>
-#include <sstream>
+
+#include "platform/file_text.h"
 
 namespace ovr::render {
 namespace {
@@ -31,7 +31,11 @@ int readNumbers(std::string_view rest, float (&out)[N]) {
 bool parseMeshText(std::string_view text, const std::string& fileName, MeshData& mesh, std::string& error) {
   mesh = {};
   int lineNumber = 0;
-  bool header = false;
+  int version = 0;
+  // Version 2's running colour and normal, and whether each was given yet.
+  Color colour{0, 0, 0, 1};
+  Vec3 normal{0, 0, 0};
+  bool haveColour = false, haveNormal = false;
   auto fail = [&](const std::string& what) {
     error = "RENDER: " + fileName + ":" + std::to_string(lineNumber) + ": " + what;
     return false;
@@ -48,13 +52,31 @@ bool parseMeshText(std::string_view text, const std::string& fileName, MeshData&
       if (end == text.size()) break;
       continue;
     }
-    if (!header) {
-      if (line != "overrun-mesh 1") return fail("not a mesh file (the first line must read 'overrun-mesh 1')");
-      header = true;
-    } else if (line.starts_with("v ")) {
+    if (version == 0) {
+      if (line == "overrun-mesh 1") version = 1;
+      else if (line == "overrun-mesh 2") version = 2;
+      else return fail("not a mesh file (the first line must read 'overrun-mesh 1' or 'overrun-mesh 2')");
+    } else if (line.starts_with("v ") && version == 1) {
       float n[9];
       if (readNumbers(line.substr(2), n) != 9) return fail("a vertex needs nine numbers (position, normal, colour)");
       mesh.vertices.push_back({{n[0], n[1], n[2]}, {n[3], n[4], n[5]}, {0, 0}, {n[6], n[7], n[8], 1}});
+    } else if (line.starts_with("v ")) {
+      float n[3];
+      if (readNumbers(line.substr(2), n) != 3) return fail("a vertex needs three numbers (its position)");
+      if (!haveColour || !haveNormal) return fail("a vertex before the first colour (c) and normal (n)");
+      mesh.vertices.push_back({{n[0], n[1], n[2]}, normal, {0, 0}, colour});
+    } else if (line.starts_with("c ") && version == 2) {
+      float n[3];
+      if (readNumbers(line.substr(2), n) != 3) return fail("a colour needs three numbers (red, green, blue)");
+      for (float f : n)
+        if (!(f >= 0 && f <= 1)) return fail("a colour's numbers lie from 0 to 1");
+      colour = {n[0], n[1], n[2], 1};
+      haveColour = true;
+    } else if (line.starts_with("n ") && version == 2) {
+      float n[3];
+      if (readNumbers(line.substr(2), n) != 3) return fail("a normal needs three numbers");
+      normal = {n[0], n[1], n[2]};
+      haveNormal = true;
     } else if (line.starts_with("t ")) {
       float n[3];
       if (readNumbers(line.substr(2), n) != 3) return fail("a triangle needs three vertex numbers");
@@ -66,27 +88,26 @@ bool parseMeshText(std::string_view text, const std::string& fileName, MeshData&
         mesh.indices.push_back(static_cast<std::uint32_t>(f));
       }
     } else {
-      return fail("unknown record '" + std::string(line.substr(0, line.find(' '))) + "' (v or t)");
+      return fail("unknown record '" + std::string(line.substr(0, line.find(' '))) + "' (" +
+                  (version == 1 ? "v or t" : "c, n, v or t") + ")");
     }
     if (end == text.size()) break;
   }
   // Faults of the whole file name no line.
-  if (!header || mesh.indices.empty()) {
-    error = "RENDER: " + fileName + ": " + (header ? "no triangles" : "empty file");
+  if (version == 0 || mesh.indices.empty()) {
+    error = "RENDER: " + fileName + ": " + (version != 0 ? "no triangles" : "empty file");
     return false;
   }
   return true;
 }
 
 bool loadMeshFile(const std::string& path, MeshData& mesh, std::string& error) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) {
+  std::optional<std::string> text = readFileText(path);
+  if (!text) {
     error = "RENDER: " + path + ": cannot read the mesh file";
     return false;
   }
-  std::ostringstream text;
-  text << in.rdbuf();
-  return parseMeshText(text.str(), path, mesh, error);
+  return parseMeshText(*text, path, mesh, error);
 }
 
 }  // namespace ovr::render

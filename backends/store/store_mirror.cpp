@@ -9,8 +9,17 @@ namespace ovr {
 const StoreMirror::Value* StoreMirror::find(std::string_view key) const {
   if (last_.node && last_.generation == generation_ && last_.node->first == key)
     return last_.node->second.present ? &last_.node->second.value : nullptr;
+  if (lastMissing_.generation == generation_ && std::string_view(lastMissing_.key, lastMissing_.size) == key)
+    return nullptr;
   auto it = map_.find(key);
-  if (it == map_.end()) return nullptr;
+  if (it == map_.end()) {
+    if (key.size() <= sizeof lastMissing_.key) {
+      std::copy(key.begin(), key.end(), lastMissing_.key);
+      lastMissing_.size = static_cast<uint8_t>(key.size());
+      lastMissing_.generation = generation_;
+    }
+    return nullptr;
+  }
   last_.node = &*it;
   last_.generation = generation_;
   if (!it->second.present) return nullptr;

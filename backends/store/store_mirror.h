@@ -91,6 +91,15 @@ class StoreMirror {
     }
   };
   mutable LastFound last_;
+  // The last key looked for and not there, kept until a key is added: a bullet asks
+  // every frame for the damage bonus, which a new player has not bought. Keys longer
+  // than the room are not remembered, so nothing is allocated.
+  struct LastMissing {
+    char key[48] = {};
+    uint8_t size = 0;
+    uint64_t generation = 0;  // 0: nothing remembered (generation_ starts at 1)
+  };
+  mutable LastMissing lastMissing_;
   uint64_t generation_ = 1;  // moves on whenever a node is added or freed
   std::vector<Node*> changed_;
   bool clearedAll_ = false;

@@ -2,8 +2,8 @@
 blobs) painted one colour each and merged into one mesh, written as
 scenes/meshes/NAME.mesh (the format is described in backends/render/mesh_file.h).
 
-Every face is flat-shaded: each triangle has its own three vertices and the
-face's normal, which gives the faceted look and keeps the format trivial. The
+Every face is flat-shaded: each face's corners carry the face's normal, which
+gives the faceted look (the file keeps each distinct corner once). The
 game's world is left-handed (+x right, +y up, +z forward), so a triangle's
 corners run so that (B - A) x (C - A) points into the piece; the kit orders
 them itself from each piece's centre.
@@ -136,11 +136,36 @@ class Mesh:
         return len(self.triangles)
 
     def write(self, name):
+        """Writes the mesh in the compact form the game reads (backends/render/mesh_file.h):
+        each distinct vertex once, grouped by colour and normal, which are written only
+        when they change. A flat-shaded face's corners share its normal and colour, and a
+        face's triangles share corners, so the file is about 40% of one with every corner
+        written in full."""
         os.makedirs(MESHES, exist_ok=True)
-        lines = ["overrun-mesh 1", f"# {name}: written by scenes/tools/models/build_models.py; edit that, not this"]
-        for p, n, c in self.vertices:
-            lines.append("v " + " ".join(f"{x:.4g}" for x in (*p, *n, *c)))
+        lines = ["overrun-mesh 2", f"# {name}: written by scenes/tools/models/build_models.py; edit that, not this"]
+        written = [tuple(_number(x) for x in (*p, *n, *c)) for p, n, c in self.vertices]
+        groups = {}
+        for v in dict.fromkeys(written):
+            groups.setdefault((v[6:9], v[3:6]), []).append(v)
+        number = {}
+        colour = normal = None
+        for (c, n), members in groups.items():
+            if c != colour:
+                lines.append("c " + " ".join(c))
+                colour = c
+            if n != normal:
+                lines.append("n " + " ".join(n))
+                normal = n
+            for v in members:
+                number[v] = len(number)
+                lines.append("v " + " ".join(v[:3]))
         for t in self.triangles:
-            lines.append("t %d %d %d" % t)
+            lines.append("t %d %d %d" % tuple(number[written[i]] for i in t))
         with open(os.path.join(MESHES, name + ".mesh"), "w") as f:
             f.write("\n".join(lines) + "\n")
+
+
+def _number(x):
+    """Four significant digits; what rounds away at that (a sine's 1e-17 for 0, -0) is 0."""
+    text = f"{x:.4g}"
+    return "0" if abs(x) < 5e-5 else text
