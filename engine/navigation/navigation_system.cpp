@@ -111,7 +111,7 @@ void NavigationSystem::startRebuild() {
   staticsAddedOrRemoved_ = false;
   for (StaticCollider& s : statics_) s.inMesh = shapesWalkableGeometry(*s.collider);
   // The baked file holds the colliders as they were: the change is baked from the scene.
-  rebuild_.start(sceneWalkableGeometry(*world_), build_, crowdSettings());
+  rebuild_.start(sceneWalkableGeometry(*world_), build_);
   // A mesh made in a scene's first frame meets the scene still laying itself
   // out (a level shows its arrangement in its first frames): a change that
   // soon is part of the load, and is baked at once.
@@ -130,6 +130,8 @@ void NavigationSystem::swapInRebuild() {
   crowd_.reset();
   mesh_.reset();
   fromFile_ = false;
+  // Made now that the old crowd's memory is free for it.
+  NavMeshRebuild::makeCrowd(baked, crowdSettings());
   adopt(std::move(baked));
   ++rebuilds_;
 }
