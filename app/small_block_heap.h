@@ -1,12 +1,12 @@
 // The game's own heap for small blocks (objects, components, names, short
-// lists): each size has spans of its own, cut from one address range reserved
+// lists, particle buffers): each size has spans of its own, cut from one address range reserved
 // at the first allocation, and a freed block goes back on its size's free list
 // for the next block of that size. A level built while the last one still
 // stands, then the last one freed, leaves whole free lists that the next level
 // takes again, in the same pages; the system heap instead placed the new level
 // among the blocks that play left between the old one's, and each load spread
-// it over more pages. So the memory the game holds is its high at the first
-// load and stays there, however long a session runs.
+// it over more pages. What the game holds is each size's high, and that high
+// comes with the highest crowd and the load it meets, not with the time played.
 //
 // Thread-safe (the navigation worker allocates too). A block larger than the
 // largest size, or one that no longer fits the range, comes from malloc.
@@ -20,7 +20,7 @@ namespace ovr {
 
 class SmallBlockHeap {
  public:
-  static constexpr std::size_t kLargest = 4096;
+  static constexpr std::size_t kLargest = 16384;
   static constexpr std::size_t kSpanBytes = std::size_t{64} << 10;
 
   constexpr explicit SmallBlockHeap(std::size_t rangeBytes) : rangeBytes_(rangeBytes) {}
@@ -45,7 +45,7 @@ class SmallBlockHeap {
   Figures figures();
 
  private:
-  static constexpr int kClasses = 28;
+  static constexpr int kClasses = 36;
   static int classOf(std::size_t size);
   static std::size_t sizeOfClass(int c);
   struct FreeBlock {
