@@ -8,7 +8,7 @@
 namespace ovr {
 
 // Sizes of 16 to 128 bytes in steps of 16, then four to each doubling up to
-// 16 KiB (160, 192, 224, 256, 320, ...): a block is at most a quarter larger than asked.
+// 4 KiB (160, 192, 224, 256, 320, ...): a block is at most a quarter larger than asked.
 int SmallBlockHeap::classOf(std::size_t size) {
   if (size <= 128) return size == 0 ? 0 : static_cast<int>((size + 15) / 16) - 1;
   // The doubling above 128 that holds the size: 128 << g < size <= 256 << g.

@@ -1,5 +1,5 @@
 // The game's own heap for small blocks (objects, components, names, short
-// lists, particle buffers): each size has spans of its own, cut from one address range reserved
+// lists): each size has spans of its own, cut from one address range reserved
 // at the first allocation, and a freed block goes back on its size's free list
 // for the next block of that size. A level built while the last one still
 // stands, then the last one freed, leaves whole free lists that the next level
@@ -8,6 +8,8 @@
 // it over more pages. What the game holds is each size's high, and that high
 // comes with the highest crowd and the load it meets, not with the time played.
 //
+// Up to 4 KiB: larger sizes (a particle system's buffer of 9 KiB) fared worse
+// in spans of their own than in the system heap, a few blocks to a span.
 // Thread-safe (the navigation worker allocates too). A block larger than the
 // largest size, or one that no longer fits the range, comes from malloc.
 #pragma once
@@ -20,7 +22,7 @@ namespace ovr {
 
 class SmallBlockHeap {
  public:
-  static constexpr std::size_t kLargest = 16384;
+  static constexpr std::size_t kLargest = 4096;
   static constexpr std::size_t kSpanBytes = std::size_t{64} << 10;
 
   constexpr explicit SmallBlockHeap(std::size_t rangeBytes) : rangeBytes_(rangeBytes) {}
@@ -45,7 +47,7 @@ class SmallBlockHeap {
   Figures figures();
 
  private:
-  static constexpr int kClasses = 36;
+  static constexpr int kClasses = 28;
   static int classOf(std::size_t size);
   static std::size_t sizeOfClass(int c);
   struct FreeBlock {

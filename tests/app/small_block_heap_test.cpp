@@ -24,8 +24,7 @@ TEST(SmallBlockHeap, RoundsEachSizeToItsClass) {
   // Steps of 16 to 128, then four to each doubling.
   const Case cases[] = {{0, 16},     {1, 16},     {16, 16},    {17, 32},    {100, 112},  {128, 128},
                         {129, 160},  {160, 160},  {161, 192},  {255, 256},  {257, 320},  {513, 640},
-                        {1000, 1024}, {1025, 1280}, {3000, 3072}, {4097, 5120}, {9216, 10240},
-                        {16384, 16384}, {16385, 16385}};
+                        {1000, 1024}, {1025, 1280}, {3000, 3072}, {4096, 4096}, {4097, 4097}};
   for (const Case& c : cases) EXPECT_EQ(SmallBlockHeap::roundUp(c.asked), c.given) << "asked " << c.asked;
 }
 
