@@ -18,7 +18,8 @@
 #include <string>
 
 #include "app/game_host.h"
-#include "backends/physics/bullet_heap.h"
+#include "app/heap_meter.h"
+#include "app/pooled_heaps.h"
 #include "weapons/buttenFier.h"
 
 namespace ovr {
@@ -44,14 +45,18 @@ double residentInUseMb() {
   return residentMb();
 }
 
-// The heap's own count: bytes handed out and not yet freed, and what it holds from the system.
+// The heaps' own count: bytes handed out and not yet freed, and what they hold
+// from the system (malloc's, and the game's heap for small blocks, whose spans
+// once touched stay its own).
 struct HeapFigures {
-  double inUseMb, heldMb;
+  double inUseMb, heldMb, smallInUseMb, smallHeldMb;
 };
 HeapFigures heapFigures() {
   const struct mallinfo2 info = mallinfo2();
+  const SmallBlockHeap::Figures small = smallBlockFigures();
   constexpr double kMb = 1024.0 * 1024.0;
-  return {static_cast<double>(info.uordblks + info.hblkhd) / kMb, static_cast<double>(info.arena + info.hblkhd) / kMb};
+  return {static_cast<double>(info.uordblks + info.hblkhd) / kMb, static_cast<double>(info.arena + info.hblkhd) / kMb,
+          static_cast<double>(small.inUseBytes) / kMb, static_cast<double>(small.spanBytes) / kMb};
 }
 
 std::uintmax_t storeBytes(const std::string& path) {
@@ -163,16 +168,20 @@ int run(int loads, int framesPerLoad) {
     for (const std::string& line : host.log().lines()) bytes += line.size() + sizeof(std::string);
     return bytes;
   };
-  std::printf("start: %.1f MB resident, heap %.2f MB in use, %zu objects, store %ju bytes, log %zu lines (%zu bytes)\n",
-              startMb, startHeap.inUseMb, startObjects, storeBytes(options.store), host.log().lines().size(), logBytes());
+  std::printf("start: %.1f MB resident, heap %.2f MB in use, small blocks %.2f MB of %.2f MB, %zu objects, store %ju "
+              "bytes, log %zu lines (%zu bytes)\n",
+              startMb, startHeap.inUseMb, startHeap.smallInUseMb, startHeap.smallHeldMb, startObjects,
+              storeBytes(options.store), host.log().lines().size(), logBytes());
   for (int load = 2; load <= loads; ++load) {
     frames(framesPerLoad);
     reload();
     if (load % 5 == 0) {
       const double resident = residentInUseMb();
       const HeapFigures heap = heapFigures();
-      std::printf("  load %d: %.2f MB in use, heap %.2f MB in use of %.2f MB held, log %zu lines\n", load, resident,
-                  heap.inUseMb, heap.heldMb, host.log().lines().size());
+      std::printf("  load %d: %.2f MB in use, heap %.2f MB in use of %.2f MB held, small blocks %.2f MB of %.2f MB, "
+                  "log %zu lines\n",
+                  load, resident, heap.inUseMb, heap.heldMb, heap.smallInUseMb, heap.smallHeldMb,
+                  host.log().lines().size());
     }
   }
   const double endRawMb = residentMb();
@@ -221,8 +230,8 @@ int run(int loads, int framesPerLoad) {
 // A shorter soak for a quick look: `soak_bench LOADS [FRAMES]` (FRAMES a load, 2700 by
 // default: 45 game seconds); the pass line is the full run's.
 int main(int argc, char** argv) {
-  // Bullet's heap as the game's own main installs it, before anything allocates.
-  ovr::physics::usePooledBulletHeap();
+  // The libraries' heaps as the game's own main installs them, before anything allocates.
+  ovr::usePooledHeaps();
   return ovr::run(argc > 1 ? std::max(2, std::atoi(argv[1])) : ovr::kLoads,
                   argc > 2 ? std::max(1, std::atoi(argv[2])) : ovr::kFramesPerLoad);
 }

@@ -1,7 +1,5 @@
 #include "enemies/Spwn.h"
 
-#include <algorithm>
-
 #include "flow/Scoar.h"
 #include "platform/engine.h"
 
@@ -9,10 +7,12 @@ namespace ovr {
 
 void Spwn::onFirstFrame() {
   ContEnemis = 0;
-  // The level's enemies are built now rather than one by one in play, each
-  // template as often as it could be drawn (up to a crowd's worth), so a
-  // spawn later reuses a copy and allocates nothing.
-  const size_t copies = static_cast<size_t>(std::clamp(Scoar::s_Scoer + 1, 0, kPreparedCopies));
+  // The level's enemies are built now rather than one by one in play, a
+  // crowd's worth of each template, so a spawn later reuses a copy and
+  // allocates nothing. Not the level's target: the dying linger while new ones
+  // come, and a level left with its crowd up hands that crowd to the next one's
+  // copies, so a session used to reach new highs of copies long after its load.
+  const size_t copies = kPreparedCopies;
   for (const Ref<Object>& enemy : Enemis)
     if (enemy) engine().prepareCopies(*enemy, copies);
 }

@@ -14,7 +14,7 @@ class Spwn : public Component {
  public:
   // Game time from which the spawners may start.
   static constexpr float kStartTime = 3;
-  // The most copies of one enemy template built when the level starts.
+  // The copies of each enemy template built when the level starts: a crowd's worth.
   static constexpr int kPreparedCopies = 40;
 
   // Enemies created by the level's wave spawners.

@@ -21,11 +21,11 @@ inline std::optional<std::string> readFileText(const std::filesystem::path& file
   // megabyte), one byte over so that the read meets the end.
   std::error_code unknownSize;
   const std::uintmax_t size = std::filesystem::file_size(file, unknownSize);
-  const std::size_t kBlock = unknownSize ? std::size_t{1} << 16 : static_cast<std::size_t>(size) + 1;
+  const std::size_t block = unknownSize ? std::size_t{1} << 16 : static_cast<std::size_t>(size) + 1;
   for (;;) {
     const std::size_t had = text.size();
-    text.resize(had + kBlock);
-    in.read(text.data() + had, static_cast<std::streamsize>(kBlock));
+    text.resize(had + block);
+    in.read(text.data() + had, static_cast<std::streamsize>(block));
     text.resize(had + static_cast<std::size_t>(in.gcount()));
     if (in.eof()) break;
     if (!in) return std::nullopt;

@@ -4,12 +4,19 @@
 // database write, a navigation-mesh rebuild) asks the system for no memory
 // once it has run once. A block larger than the largest class, or one that no
 // longer fits the region, comes from the system heap and goes back to it.
-// The region's pages are touched only as blocks are cut from it.
+// The region's pages are touched only as blocks are cut from it. A heap made
+// with a release size hands the pages of each freed block of that size or
+// more back to the system (a navigation bake's scratch, megabytes for a moment):
+// the address stays the heap's, and the block is touched again when taken.
 //
 // Header only, so each backend that uses it still builds on its own.
 #pragma once
 
+#include <sys/mman.h>
+#include <unistd.h>
+
 #include <cstddef>
+#include <cstdint>
 #include <cstdlib>
 #include <cstring>
 #include <memory>
@@ -20,9 +27,11 @@ namespace ovr {
 
 class SizeClassHeap {
  public:
-  // Classes of 16 bytes << 0 .. 16 bytes << (classes - 1).
-  SizeClassHeap(int classes, std::size_t regionBytes)
-      : classes_(classes), regionBytes_(regionBytes), free_(static_cast<std::size_t>(classes), nullptr),
+  // Classes of 16 bytes << 0 .. 16 bytes << (classes - 1); freed blocks of
+  // `releaseFrom` bytes or more give their pages back (0: none do).
+  SizeClassHeap(int classes, std::size_t regionBytes, std::size_t releaseFrom = 0)
+      : classes_(classes), regionBytes_(regionBytes), releaseFrom_(releaseFrom),
+        free_(static_cast<std::size_t>(classes), nullptr),
         region_(static_cast<unsigned char*>(std::malloc(regionBytes))) {}
   SizeClassHeap(const SizeClassHeap&) = delete;
   SizeClassHeap& operator=(const SizeClassHeap&) = delete;
@@ -60,6 +69,7 @@ class SizeClassHeap {
       std::free(static_cast<unsigned char*>(p) - kHeader);
       return;
     }
+    if (releaseFrom_ && sizeOfClass(h.sizeClass) >= releaseFrom_) releasePages(p, sizeOfClass(h.sizeClass));
     auto* b = static_cast<FreeBlock*>(p);
     std::lock_guard<std::mutex> hold(lock_);
     b->next = free_[static_cast<std::size_t>(h.sizeClass)];
@@ -109,6 +119,14 @@ class SizeClassHeap {
     FreeBlock* next;
   };
 
+  // The whole pages past the free list's link; the header before the block stays.
+  static void releasePages(void* p, std::size_t bytes) {
+    const auto page = static_cast<std::uintptr_t>(sysconf(_SC_PAGESIZE));
+    const auto from = (reinterpret_cast<std::uintptr_t>(p) + sizeof(FreeBlock) + page - 1) / page * page;
+    const auto to = (reinterpret_cast<std::uintptr_t>(p) + bytes) / page * page;
+    if (to > from) madvise(reinterpret_cast<void*>(from), to - from, MADV_DONTNEED);
+  }
+
   int classOf(std::size_t size) const {
     std::size_t cap = kSmallest;
     for (int c = 0; c < classes_; ++c, cap *= 2)
@@ -122,6 +140,7 @@ class SizeClassHeap {
 
   const int classes_;
   const std::size_t regionBytes_;
+  const std::size_t releaseFrom_;
   std::mutex lock_;
   std::vector<FreeBlock*> free_;
   unsigned char* region_;

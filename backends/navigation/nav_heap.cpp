@@ -13,9 +13,13 @@ namespace {
 
 // Classes up to 32 MiB (a large level's heightfield), in a 64 MiB region:
 // a build's scratch and the mesh it keeps, twice over, with room to spare.
+// A freed block of 8 KiB or more gives its pages back: a bake's scratch is
+// megabytes for a moment, and a rebuild in play, on walls not seen at the load,
+// would otherwise leave the largest it ever needed resident for the session
+// (with 64 KiB, the blocks between still grew the soak's memory by 0.3 MB).
 SizeClassHeap& heap() {
   // Meshes may be freed while the process exits: the heap is never destroyed.
-  static SizeClassHeap* kept = new SizeClassHeap(22, std::size_t{64} << 20);
+  static SizeClassHeap* kept = new SizeClassHeap(22, std::size_t{64} << 20, std::size_t{8} << 10);
   return *kept;
 }
 

@@ -11,9 +11,10 @@
 
 namespace ovr {
 
-NavMeshRebuild::Baked NavMeshRebuild::bake(const nav::WalkableGeometry& geometry, const nav::BuildSettings& build,
-                                           const nav::CrowdSettings& crowd) {
-  Baked baked;
+namespace {
+
+NavMeshRebuild::Baked bakeMesh(const nav::WalkableGeometry& geometry, const nav::BuildSettings& build) {
+  NavMeshRebuild::Baked baked;
   if (geometry.triangleCount() == 0) return baked;  // nothing to walk on: agents stay off the mesh
   nav::NavMeshResult built = nav::buildNavMesh(geometry, build);
   if (!built.ok()) {
@@ -21,11 +22,24 @@ NavMeshRebuild::Baked NavMeshRebuild::bake(const nav::WalkableGeometry& geometry
     return baked;
   }
   baked.mesh = std::move(built.mesh);
+  return baked;
+}
+
+}  // namespace
+
+void NavMeshRebuild::makeCrowd(Baked& baked, const nav::CrowdSettings& crowd) {
+  if (!baked.mesh) return;
   baked.crowd = std::make_unique<nav::NavCrowd>(*baked.mesh, crowd);
   if (!baked.crowd->isValid()) {
     baked.crowdError = baked.crowd->lastError();
     baked.crowd.reset();
   }
+}
+
+NavMeshRebuild::Baked NavMeshRebuild::bake(const nav::WalkableGeometry& geometry, const nav::BuildSettings& build,
+                                           const nav::CrowdSettings& crowd) {
+  Baked baked = bakeMesh(geometry, build);
+  makeCrowd(baked, crowd);
   return baked;
 }
 
@@ -41,15 +55,13 @@ NavMeshRebuild::~NavMeshRebuild() {
   worker_.join();
 }
 
-void NavMeshRebuild::start(nav::WalkableGeometry geometry, const nav::BuildSettings& build,
-                           const nav::CrowdSettings& crowd) {
+void NavMeshRebuild::start(nav::WalkableGeometry geometry, const nav::BuildSettings& build) {
   if (underWay_) return;
   underWay_ = true;
   {
     std::lock_guard lock(mutex_);
     geometry_ = std::move(geometry);
     build_ = build;
-    crowd_ = crowd;
     job_ = true;
     done_ = false;
   }
@@ -86,7 +98,7 @@ void NavMeshRebuild::work() {
     job_ = false;
     // The fields are the worker's until done_: start() waits for take().
     lock.unlock();
-    Baked baked = bake(geometry_, build_, crowd_);
+    Baked baked = bakeMesh(geometry_, build_);
     lock.lock();
     baked_ = std::move(baked);
     done_ = true;
@@ -100,11 +112,10 @@ NavMeshRebuild::~NavMeshRebuild() = default;
 
 void NavMeshRebuild::wait() {}
 
-void NavMeshRebuild::start(nav::WalkableGeometry geometry, const nav::BuildSettings& build,
-                           const nav::CrowdSettings& crowd) {
+void NavMeshRebuild::start(nav::WalkableGeometry geometry, const nav::BuildSettings& build) {
   if (underWay_) return;
   underWay_ = true;
-  baked_ = bake(geometry, build, crowd);
+  baked_ = bakeMesh(geometry, build);
 }
 
 NavMeshRebuild::Baked NavMeshRebuild::take() {

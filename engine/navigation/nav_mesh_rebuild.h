@@ -1,9 +1,14 @@
-// Bakes a navigation mesh, and the crowd that walks it, away from the frame:
-// a level's walls coming up change the static colliders, and a whole bake
-// takes tens of frames' worth of time. The caller hands over a copy of the
-// walkable geometry, goes on using the mesh it has, and takes the new one
-// when it chooses to (take() waits for the bake if it is still going), so
-// when the new mesh counts is the caller's choice, not the thread's timing.
+// Bakes a navigation mesh away from the frame: a level's walls coming up
+// change the static colliders, and a whole bake takes tens of frames' worth of
+// time. The caller hands over a copy of the walkable geometry, goes on using
+// the mesh it has, and takes the new one when it chooses to (take() waits for
+// the bake if it is still going), so when the new mesh counts is the caller's
+// choice, not the thread's timing.
+//
+// The crowd that walks the new mesh is made by the caller once the old crowd
+// is gone (makeCrowd()): a crowd holds a path for each agent it has room for,
+// about a megabyte, and two at once would make a level's memory high grow
+// whenever a rebuild first comes in play.
 //
 // One worker thread, made at the first bake and kept for the next ones (at
 // a low priority for a background rebuild, where the system allows it).
@@ -36,9 +41,11 @@ class NavMeshRebuild {
     std::string meshError, crowdError;     // "NAV: ..."
   };
 
-  // Bakes now, on the calling thread.
+  // Bakes the mesh and its crowd now, on the calling thread.
   static Baked bake(const nav::WalkableGeometry& geometry, const nav::BuildSettings& build,
                     const nav::CrowdSettings& crowd);
+  // The crowd for a baked mesh (none, with the crowd's error, when it cannot be made).
+  static void makeCrowd(Baked& baked, const nav::CrowdSettings& crowd);
 
   // A background rebuild's worker runs at a low priority: its mesh is wanted
   // a level later, and it should take little time from the frames.
@@ -50,10 +57,10 @@ class NavMeshRebuild {
 
   // Starts baking `geometry`, which the rebuild keeps until the bake ends.
   // Only when nothing is under way.
-  void start(nav::WalkableGeometry geometry, const nav::BuildSettings& build, const nav::CrowdSettings& crowd);
+  void start(nav::WalkableGeometry geometry, const nav::BuildSettings& build);
   // Started and not taken yet.
   bool underWay() const { return underWay_; }
-  // The bake's result, waiting for it to end.
+  // The bake's mesh (no crowd yet), waiting for the bake to end.
   Baked take();
   // Waits for the bake under way to end, leaving its result to take().
   void wait();
@@ -63,7 +70,6 @@ class NavMeshRebuild {
   bool underWay_ = false;
   nav::WalkableGeometry geometry_;
   nav::BuildSettings build_;
-  nav::CrowdSettings crowd_;
   Baked baked_;
 #ifdef OVR_NAV_BAKE_THREAD
   void work();

@@ -116,7 +116,7 @@ void NavigationSystem::startRebuild() {
   swapAhead_ = -1;
   for (int i = 0; i < kAheadSlots; ++i)
     if (ahead_[i].held() && sameGeometry(geometry, ahead_[i].geometry)) swapAhead_ = i;
-  if (swapAhead_ < 0) rebuild_.start(std::move(geometry), build_, crowdSettings());
+  if (swapAhead_ < 0) rebuild_.start(std::move(geometry), build_);
   // A mesh made in a scene's first frame meets the scene still laying itself
   // out (a level shows its arrangement in its first frames): a change that
   // soon is part of the load, and is baked at once.
@@ -147,6 +147,8 @@ void NavigationSystem::swapInRebuild() {
   crowd_.reset();
   mesh_.reset();
   fromFile_ = false;
+  // Made now that the old crowd's memory is free for it.
+  NavMeshRebuild::makeCrowd(baked, crowdSettings());
   adopt(std::move(baked));
   ++rebuilds_;
 }
@@ -428,7 +430,7 @@ Vec3 NavigationSystem::velocity(const NavAgent& agent) const {
 void NavigationSystem::startDue(Ahead& a) {
   if (!a.due) return;
   a.due = false;
-  a.bake.start(a.geometry, build_, crowdSettings());
+  a.bake.start(a.geometry, build_);
 }
 
 NavMeshRebuild::Baked NavigationSystem::takeAhead(Ahead& a, bool wanted) {
