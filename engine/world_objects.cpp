@@ -124,6 +124,16 @@ void World::moveIntoWorld(Object& root) {
 void World::adopt(std::vector<Object*>& roots) {
   for (Object* r : roots) moveIntoWorld(*r);
   for (Object* r : roots) ObjectAccess::refreshActive(*r);
+  // Every component of the scene, the inactive arrangements' too, takes its
+  // room before anything comes alive.
+  std::vector<Object*>& stack = adoptStack_;
+  stack.assign(roots.begin(), roots.end());
+  while (!stack.empty()) {
+    Object* o = stack.back();
+    stack.pop_back();
+    for (Transform* c : o->transform().children()) stack.push_back(&c->object());
+    for (auto& c : ObjectAccess::components(*o)) guarded(*c, [](Component& x) { x.onLoaded(); });
+  }
   for (Object* r : roots) bringAlive(*r);
 }
 

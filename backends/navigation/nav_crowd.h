@@ -6,9 +6,11 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "backends/navigation/agent_settings.h"
+#include "backends/navigation/nav_heap.h"
 #include "backends/navigation/nav_mesh.h"
 
 class dtCrowd;
@@ -20,7 +22,7 @@ namespace ovr::nav {
 // stopping distance of 0 still ends (the crowd slows down near the goal).
 inline constexpr float kArrivalTolerance = 0.05f;
 
-class NavCrowd {
+class NavCrowd : public NavHeapObject {
  public:
   // `mesh` must outlive the crowd. Check isValid() afterwards.
   explicit NavCrowd(const NavMesh& mesh, const CrowdSettings& settings = {});
@@ -30,7 +32,7 @@ class NavCrowd {
 
   bool isValid() const { return crowd_ != nullptr; }
   // Why the last call that could fail did fail ("NAV: ...").
-  const std::string& lastError() const { return lastError_; }
+  std::string_view lastError() const { return lastError_; }
   int capacity() const { return int(slots_.size()); }
   int agentCount() const { return int(slots_.size() - freeSlots_.size()); }
 
@@ -111,11 +113,13 @@ class NavCrowd {
 
   std::unique_ptr<dtCrowd, CrowdDeleter> crowd_;
   CrowdSettings crowdSettings_;
-  std::vector<Slot> slots_;
-  std::vector<std::uint32_t> freeSlots_;
+  // In the navigation heap: a crowd made for a mesh baked again in play
+  // allocates nothing from the system.
+  NavVector<Slot> slots_;
+  NavVector<std::uint32_t> freeSlots_;
   // Scratch for path lengths, sized once so reading them allocates nothing.
-  mutable std::vector<float> corners_;
-  std::string lastError_;
+  mutable NavVector<float> corners_;
+  NavText lastError_;
 };
 
 }  // namespace ovr::nav

@@ -38,6 +38,9 @@ void release(void* p) {
 
 }  // namespace
 
+void* navHeapAllocate(std::size_t bytes) { return allocate(bytes); }
+void navHeapRelease(void* p) { release(p); }
+
 void usePooledNavigationHeap() {
   heap();
   heapLock();

@@ -1,5 +1,7 @@
 #include "backends/navigation/nav_mesh_builder.h"
 
+#include "backends/navigation/nav_heap.h"
+
 #include <DetourAlloc.h>
 #include <DetourNavMesh.h>
 #include <DetourNavMeshBuilder.h>
@@ -107,10 +109,11 @@ NavMeshResult buildNavMesh(const WalkableGeometry& geometry, const BuildSettings
   if (result.error.empty()) result.error = checkSettings(settings);
   if (!result.error.empty()) return result;
 
-  std::vector<float> verts;
+  // The bake's scratch comes from the navigation heap, as Recast's own does.
+  NavVector<float> verts;
   verts.reserve(geometry.vertices.size() * 3);
   for (const Vec3& v : geometry.vertices) verts.insert(verts.end(), {v.x, v.y, v.z});
-  std::vector<int> tris(geometry.indices.begin(), geometry.indices.end());
+  NavVector<int> tris(geometry.indices.begin(), geometry.indices.end());
   const int nverts = int(geometry.vertices.size());
   const int ntris = int(geometry.triangleCount());
 
@@ -130,7 +133,7 @@ NavMeshResult buildNavMesh(const WalkableGeometry& geometry, const BuildSettings
     result.error = failed("the height field", log);
     return result;
   }
-  std::vector<unsigned char> areas(std::size_t(ntris), 0);
+  NavVector<unsigned char> areas(std::size_t(ntris), 0);
   rcMarkWalkableTriangles(&log, cfg.walkableSlopeAngle, verts.data(), nverts, tris.data(), ntris, areas.data());
   for (std::size_t i = 0; i < geometry.kinds.size(); ++i)
     if (geometry.kinds[i] == SurfaceKind::Obstacle) areas[i] = RC_NULL_AREA;

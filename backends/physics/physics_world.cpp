@@ -112,6 +112,12 @@ PhysicsWorld::PhysicsWorld(const WorldSettings& settings) : s_(std::make_unique<
   constexpr size_t kCollidersAhead = 8192;
   s_->colliders.reserve(kCollidersAhead);
   s_->freeColliders.reserve(kCollidersAhead);
+  // So do the cars of a level's next arrangement, wheels and all.
+  constexpr size_t kVehiclesAhead = 64, kWheelsPerVehicle = 8;
+  s_->vehicles.reserve(kVehiclesAhead);
+  s_->freeVehicles.reserve(kVehiclesAhead);
+  s_->spareWheelLists.resize(kVehiclesAhead);
+  for (auto& list : s_->spareWheelLists) list.reserve(kWheelsPerVehicle);
 }
 PhysicsWorld::~PhysicsWorld() = default;
 

@@ -56,13 +56,32 @@ struct WheelRecord {
   bool steerable = false;
 };
 
+// An object of Bullet's kind made in Bullet's heap, as Bullet makes its own:
+// a car that comes alive in play (a level's next arrangement) then takes
+// blocks its pool already holds instead of asking the system for memory.
+template <class T>
+struct BulletHeapDelete {
+  void operator()(T* p) const {
+    p->~T();
+    btAlignedFree(p);
+  }
+};
+template <class T>
+using BulletHeapPtr = std::unique_ptr<T, BulletHeapDelete<T>>;
+template <class T, class... Args>
+BulletHeapPtr<T> makeInBulletHeap(Args&&... args) {
+  static_assert(alignof(T) <= 16);
+  void* memory = btAlignedAlloc(sizeof(T), 16);
+  return BulletHeapPtr<T>(new (memory) T(std::forward<Args>(args)...));
+}
+
 struct VehicleRecord {
   uint32_t generation = 0;
   bool alive = false;
   ColliderId chassis;
   bool inWorld = false;
-  std::unique_ptr<WheelRaycaster> raycaster;
-  std::unique_ptr<btRaycastVehicle> vehicle;
+  BulletHeapPtr<WheelRaycaster> raycaster;
+  BulletHeapPtr<btRaycastVehicle> vehicle;
   std::vector<WheelRecord> wheels;
 };
 
@@ -97,6 +116,8 @@ struct PhysicsWorld::State {
   int liveColliders = 0;
   std::vector<VehicleRecord> vehicles;
   std::vector<uint32_t> freeVehicles;
+  // Wheel lists with a car's room, for records made in play.
+  std::vector<std::vector<WheelRecord>> spareWheelLists;
 
   ContactTracker tracker;
   mutable NearestRay nearestRay;  // the queries' scratch

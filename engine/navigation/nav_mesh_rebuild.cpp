@@ -36,13 +36,16 @@ NavMeshRebuild::~NavMeshRebuild() {
   worker_.join();
 }
 
-void NavMeshRebuild::start(nav::WalkableGeometry geometry, const nav::BuildSettings& build,
+void NavMeshRebuild::start(nav::WalkableGeometry& geometry, const nav::BuildSettings& build,
                            const nav::CrowdSettings& crowd) {
   if (underWay_) return;
   underWay_ = true;
   {
     std::lock_guard lock(mutex_);
-    geometry_ = std::move(geometry);
+    std::swap(geometry_, geometry);
+    geometry.vertices.clear();
+    geometry.indices.clear();
+    geometry.kinds.clear();
     build_ = build;
     crowd_ = crowd;
     job_ = true;
@@ -82,11 +85,14 @@ void NavMeshRebuild::work() {
 
 NavMeshRebuild::~NavMeshRebuild() = default;
 
-void NavMeshRebuild::start(nav::WalkableGeometry geometry, const nav::BuildSettings& build,
+void NavMeshRebuild::start(nav::WalkableGeometry& geometry, const nav::BuildSettings& build,
                            const nav::CrowdSettings& crowd) {
   if (underWay_) return;
   underWay_ = true;
   baked_ = bake(geometry, build, crowd);
+  geometry.vertices.clear();
+  geometry.indices.clear();
+  geometry.kinds.clear();
 }
 
 NavMeshRebuild::Baked NavMeshRebuild::take() {

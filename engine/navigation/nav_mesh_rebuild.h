@@ -39,14 +39,17 @@ class NavMeshRebuild {
   static Baked bake(const nav::WalkableGeometry& geometry, const nav::BuildSettings& build,
                     const nav::CrowdSettings& crowd);
 
-  NavMeshRebuild() = default;
+  // The lists a bake's geometry is kept in have room for `boxes` boxes from the start.
+  explicit NavMeshRebuild(std::size_t boxes = 0) { nav::reserveBoxes(geometry_, boxes); }
   ~NavMeshRebuild();  // waits for a bake under way
   NavMeshRebuild(const NavMeshRebuild&) = delete;
   NavMeshRebuild& operator=(const NavMeshRebuild&) = delete;
 
-  // Starts baking `geometry`, which the rebuild keeps until the bake ends.
+  // Starts baking `geometry`, whose lists the rebuild takes and keeps until
+  // the bake ends; `geometry` is given the lists of the bake before in
+  // exchange, emptied, so gathering the next into them allocates nothing.
   // Only when nothing is under way.
-  void start(nav::WalkableGeometry geometry, const nav::BuildSettings& build, const nav::CrowdSettings& crowd);
+  void start(nav::WalkableGeometry& geometry, const nav::BuildSettings& build, const nav::CrowdSettings& crowd);
   // Started and not taken yet.
   bool underWay() const { return underWay_; }
   // The bake's result, waiting for it to end.

@@ -35,6 +35,7 @@ NavigationSystem::NavigationSystem(DebugLog& log, nav::BuildSettings build, int 
     : log_(log), build_(build), maxAgents_(maxAgents), swapFrames_(std::max(swapFrames, 0)) {
   // Short-lived colliders without a body (impact marks) come and go in play.
   statics_.reserve(kStaticsAhead);
+  nav::reserveBoxes(gathered_, kWalkableBoxesAhead);
 }
 
 NavigationSystem::~NavigationSystem() {
@@ -111,7 +112,8 @@ void NavigationSystem::startRebuild() {
   staticsAddedOrRemoved_ = false;
   for (StaticCollider& s : statics_) s.inMesh = shapesWalkableGeometry(*s.collider);
   // The baked file holds the colliders as they were: the change is baked from the scene.
-  rebuild_.start(sceneWalkableGeometry(*world_), build_, crowdSettings());
+  gatherWalkableGeometry(*world_, gathered_);
+  rebuild_.start(gathered_, build_, crowdSettings());
   // A mesh made in a scene's first frame meets the scene still laying itself
   // out (a level shows its arrangement in its first frames): a change that
   // soon is part of the load, and is baked at once.

@@ -160,7 +160,11 @@ class NavigationSystem final : public EngineSystem, public NavLink, public Navig
   int swapFrames_;
   int framesToSwap_ = 0;
   int64_t meshMadeFrame_ = 0;  // the frame count when the mesh was first made  // frame starts left until the bake under way takes over
-  NavMeshRebuild rebuild_;  // last: its worker stops before the members it fills go
+  // Two arrangements of a level at once (the last kill of one brings up the
+  // next before the old goes), with room to spare: a level's are some tens.
+  static constexpr size_t kWalkableBoxesAhead = 512;
+  nav::WalkableGeometry gathered_;  // the scene's geometry, gathered for the next bake
+  NavMeshRebuild rebuild_{kWalkableBoxesAhead};  // last: its worker stops before the members it fills go
 };
 
 }  // namespace ovr

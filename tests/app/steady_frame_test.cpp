@@ -16,6 +16,8 @@
 #include "app/game_host.h"
 #include "app/pooled_heaps.h"
 #include "bench/heap_counter.h"
+#include "flow/LevelManeger.h"
+#include "flow/Scoar.h"
 #include "vehicles/RaceDirector.h"
 #include "vehicles/RacePilot.h"
 #include "vehicles/movecar.h"
@@ -105,6 +107,32 @@ TEST_F(SteadyFrame, FireHeldOverTwoBulletLifetimesAllocatesNothing) {
   buttenFier::FireButten = true;
   frames(270);
   EXPECT_EQ(firstAllocatingFrame(270, 2700), -1);
+}
+
+// The fifteenth kill ends level 1 in play: the next level's arrangement comes
+// alive (its traffic's cars, their wheels and routes), the walkable geometry is
+// gathered again and the navigation mesh baked again on the worker thread, and
+// the level's stars and the next level's key are saved for the first time in
+// this store. Each frame's changes are saved as the game saves them.
+TEST_F(SteadyFrame, FireHeldThroughTheLevelsEndAllocatesNothing) {
+  buttenFier::FireButten = true;
+  auto playFrame = [this] {
+    frames(1);
+    ASSERT_TRUE(host->store().commitFrame()) << host->store().lastError();
+  };
+  for (int i = 0; i < 270; ++i) playFrame();
+  int firstAllocating = -1, levelEndedAt = -1, killsAtTheEnd = 0;
+  // Past the new mesh taking over, ten frames after the change.
+  for (int i = 270; i < 3300 && (levelEndedAt < 0 || i < levelEndedAt + 60); ++i) {
+    bench::HeapCount count;
+    playFrame();
+    if (count.allocations() > 0 && firstAllocating < 0) firstAllocating = i;
+    if (levelEndedAt < 0 && LevelManeger::LevelF == 1) levelEndedAt = i, killsAtTheEnd = Scoar::m_Score;
+  }
+  ASSERT_GE(levelEndedAt, 0) << "level 1 did not end within 3,300 frames";
+  EXPECT_EQ(killsAtTheEnd, 15);
+  EXPECT_TRUE(host->store().hasKey("LevelF1"));
+  EXPECT_EQ(firstAllocating, -1);
 }
 
 TEST_F(SteadyFrame, AThousandZombiesWalkingAllocateNothing) {
