@@ -5,6 +5,7 @@
 // zombies walking, the level's cars driving.
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
@@ -193,6 +194,26 @@ TEST_F(SteadyFrame, SavingChangedCashAndKillsAllocatesNothing) {
   // What was saved is what was set last.
   EXPECT_EQ(store.getInt("Scoar.m_Score"), 50);
   EXPECT_FLOAT_EQ(store.getFloat("CashF"), 150.0f);
+}
+
+// A key written for the first time (a level's first stars, the next level's
+// key, the first cash of a fresh store) is saved in the frame it is set.
+TEST_F(SteadyFrame, SavingKeysWrittenForTheFirstTimeAllocatesNothing) {
+  SqliteStore& store = host->store();
+  store.setInt("Scoar.m_Score", 1);
+  ASSERT_TRUE(store.commitFrame());
+  char key[40];
+  bench::HeapCount count;
+  for (int i = 0; i < 100; ++i) {
+    std::snprintf(key, sizeof key, "LevelStarsOfAVeryLongName%d", i);
+    store.setInt(key, i % 4);
+    ASSERT_TRUE(store.commitFrame()) << store.lastError();
+  }
+  const long long allocations = count.allocations();
+  EXPECT_EQ(allocations, 0);
+  EXPECT_EQ(store.getInt("LevelStarsOfAVeryLongName0"), 0);
+  EXPECT_EQ(store.getInt("LevelStarsOfAVeryLongName99"), 3);
+  EXPECT_EQ(store.getInt("LevelStarsOfAVeryLongName42"), 2);
 }
 
 class SteadyTownFrame : public SteadyFrame {
