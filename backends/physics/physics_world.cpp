@@ -46,7 +46,9 @@ void PhysicsWorld::State::error(std::string_view what, std::source_location wher
   std::string_view caller = where.function_name();
   caller = caller.substr(0, caller.find('('));
   if (const auto colons = caller.rfind("::"); colons != std::string_view::npos) caller.remove_prefix(colons + 2);
-  std::string line = "PHYSICS: ";
+  // Built in a kept string: a fault reported in play allocates nothing.
+  std::string& line = errorLine;
+  line.assign("PHYSICS: ");
   line += caller;
   line += ": ";
   line += what;

@@ -124,6 +124,10 @@ struct PhysicsWorld::State {
   StepEvents events;
   float lastDt = kDefaultStep;
   DebugLog* log = nullptr;
+  // Where fault lines are built, with room for a long one from the start.
+  static constexpr size_t kFaultRoom = 256;
+  mutable std::string errorLine = std::string(kFaultRoom, ' ');
+  std::string shapeRefusal = std::string(kFaultRoom, ' '), shapeFault = std::string(kFaultRoom, ' ');
 
   // Logs "PHYSICS: <what>" naming the caller.
   void error(std::string_view what, std::source_location where = std::source_location::current()) const;

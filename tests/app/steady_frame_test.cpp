@@ -5,6 +5,7 @@
 // zombies walking, the level's cars driving.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -17,6 +18,7 @@
 #include "app/game_host.h"
 #include "app/pooled_heaps.h"
 #include "bench/heap_counter.h"
+#include "enemies/Herth.h"
 #include "flow/LevelManeger.h"
 #include "flow/Scoar.h"
 #include "vehicles/RaceDirector.h"
@@ -31,10 +33,10 @@ constexpr float kFrame = 1.0f / 60;
 
 class SteadyFrame : public ::testing::Test {
  protected:
-  explicit SteadyFrame(const char* scene = "Scene3") {
+  explicit SteadyFrame(const char* scene = "Scene3", int level = 1) {
     options.headless = true;
     options.scene = scene;
-    options.level = 1;
+    options.level = level;
     options.content = GAME_CONTENT_DIR;
     // A folder of its own, so tests run at once (here or in another checkout) share no store.
     std::string folder = ::testing::TempDir() + "/steady_frame.XXXXXX";
@@ -214,6 +216,44 @@ TEST_F(SteadyFrame, SavingKeysWrittenForTheFirstTimeAllocatesNothing) {
   EXPECT_EQ(store.getInt("LevelStarsOfAVeryLongName0"), 0);
   EXPECT_EQ(store.getInt("LevelStarsOfAVeryLongName99"), 3);
   EXPECT_EQ(store.getInt("LevelStarsOfAVeryLongName42"), 2);
+}
+
+class SteadyLevel20Frame : public SteadyFrame {
+ protected:
+  SteadyLevel20Frame() : SteadyFrame("Scene3", 20) {}
+};
+
+// Level 20 held with the fire until the player falls: kills (the first cash of
+// this fresh store), a medkit flattened (its shape refused, the fault logged),
+// the defeat menu's interstitial asked for and loaded (its events logged), the
+// shop's offer written. Each frame's changes are saved as the game saves them.
+TEST_F(SteadyLevel20Frame, FireHeldToTheDefeatAllocatesNothing) {
+  buttenFier::FireButten = true;
+  auto playFrame = [this] {
+    frames(1);
+    ASSERT_TRUE(host->store().commitFrame()) << host->store().lastError();
+  };
+  for (int i = 0; i < 270; ++i) playFrame();
+  int firstAllocating = -1, fellAt = -1;
+  // The fall comes in the eighth second; the kills by the bullets still flying
+  // and the interstitial's load come after it.
+  for (int i = 270; i < 2400; ++i) {
+    bench::HeapCount count;
+    playFrame();
+    if (count.allocations() > 0 && firstAllocating < 0) firstAllocating = i;
+    if (fellAt < 0 && Herth::m_Haelth <= 0) fellAt = i;
+  }
+  ASSERT_GE(fellAt, 0) << "the player did not fall within 2,400 frames";
+  // The paths the run must have taken: the flattened medkit's refused shape and an advert's load.
+  const auto& lines = host->log().lines();
+  auto logged = [&lines](std::string_view start) {
+    return std::any_of(lines.begin(), lines.end(), [start](const std::string& l) { return l.starts_with(start); });
+  };
+  EXPECT_TRUE(logged("PHYSICS: setScale: collider "));
+  EXPECT_TRUE(logged("HandleAdLoaded event received"));
+  EXPECT_GT(Scoar::m_Score, 0);
+  EXPECT_TRUE(host->store().hasKey("CashF"));
+  EXPECT_EQ(firstAllocating, -1);
 }
 
 class SteadyTownFrame : public SteadyFrame {
