@@ -126,15 +126,14 @@ void World::adopt(std::vector<Object*>& roots) {
   for (Object* r : roots) ObjectAccess::refreshActive(*r);
   // Every component of the scene, the inactive arrangements' too, takes its
   // room before anything comes alive.
-  std::vector<Object*>& stack = adoptStack_;
-  stack.assign(roots.begin(), roots.end());
-  while (!stack.empty()) {
-    Object* o = stack.back();
-    stack.pop_back();
-    for (Transform* c : o->transform().children()) stack.push_back(&c->object());
-    for (auto& c : ObjectAccess::components(*o)) guarded(*c, [](Component& x) { x.onLoaded(); });
-  }
+  for (Object* r : roots) loadTree(*r);
   for (Object* r : roots) bringAlive(*r);
+}
+
+// In the file's order: an object's components, then its children's.
+void World::loadTree(Object& object) {
+  for (auto& c : ObjectAccess::components(object)) guarded(*c, [](Component& x) { x.onLoaded(); });
+  for (Transform* child : object.transform().children()) loadTree(child->object());
 }
 
 void World::adoptOne(Object& root) {
