@@ -54,6 +54,11 @@ class SteadyFrame : public ::testing::Test {
       host->world().inputState().beginFrame();
     }
   }
+  // One frame, then its changes saved, as the game's loop saves them.
+  void frameAndSave() {
+    frames(1);
+    ASSERT_TRUE(host->store().commitFrame()) << host->store().lastError();
+  }
   // The most any one of `n` frames allocated.
   long long mostAllocatedInAFrame(int n) {
     long long most = 0;
@@ -119,16 +124,12 @@ TEST_F(SteadyFrame, FireHeldOverTwoBulletLifetimesAllocatesNothing) {
 // this store. Each frame's changes are saved as the game saves them.
 TEST_F(SteadyFrame, FireHeldThroughTheLevelsEndAllocatesNothing) {
   buttenFier::FireButten = true;
-  auto playFrame = [this] {
-    frames(1);
-    ASSERT_TRUE(host->store().commitFrame()) << host->store().lastError();
-  };
-  for (int i = 0; i < 270; ++i) playFrame();
+  for (int i = 0; i < 270; ++i) frameAndSave();
   int firstAllocating = -1, levelEndedAt = -1, killsAtTheEnd = 0;
   // Past the new mesh taking over, ten frames after the change.
   for (int i = 270; i < 3300 && (levelEndedAt < 0 || i < levelEndedAt + 60); ++i) {
     bench::HeapCount count;
-    playFrame();
+    frameAndSave();
     if (count.allocations() > 0 && firstAllocating < 0) firstAllocating = i;
     if (levelEndedAt < 0 && LevelManeger::LevelF == 1) levelEndedAt = i, killsAtTheEnd = Scoar::m_Score;
   }
@@ -229,17 +230,13 @@ class SteadyLevel20Frame : public SteadyFrame {
 // shop's offer written. Each frame's changes are saved as the game saves them.
 TEST_F(SteadyLevel20Frame, FireHeldToTheDefeatAllocatesNothing) {
   buttenFier::FireButten = true;
-  auto playFrame = [this] {
-    frames(1);
-    ASSERT_TRUE(host->store().commitFrame()) << host->store().lastError();
-  };
-  for (int i = 0; i < 270; ++i) playFrame();
+  for (int i = 0; i < 270; ++i) frameAndSave();
   int firstAllocating = -1, fellAt = -1;
   // The fall comes in the eighth second; the kills by the bullets still flying
   // and the interstitial's load come after it.
   for (int i = 270; i < 2400; ++i) {
     bench::HeapCount count;
-    playFrame();
+    frameAndSave();
     if (count.allocations() > 0 && firstAllocating < 0) firstAllocating = i;
     if (fellAt < 0 && Herth::m_Haelth <= 0) fellAt = i;
   }
