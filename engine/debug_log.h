@@ -21,10 +21,13 @@ class MemoryLog final : public DebugLog {
 
   // The whole bound is taken and touched at the start (640 KB of empty lines), so a
   // long session's memory stays where it began instead of creeping up to the bound.
-  explicit MemoryLog(bool echo = true) : echo_(echo) {
-    lines_.resize(kKeptLines);
-    lines_.clear();
-  }
+  // Lines longer than a string holds in itself take the memory of kept spare
+  // strings, so an advert's event or a fault logged in play allocates nothing
+  // until that many long lines have come since the oldest half was last dropped
+  // (the dropped half's strings then become spares again).
+  static constexpr size_t kSpareLines = 1024, kSpareLineRoom = 96;
+
+  explicit MemoryLog(bool echo = true);
   void line(std::string_view text) override;
   const std::vector<std::string>& lines() const { return lines_; }
   // Lines dropped from the front so far.
@@ -34,6 +37,7 @@ class MemoryLog final : public DebugLog {
 
  private:
   std::vector<std::string> lines_;
+  std::vector<std::string> spare_;
   size_t dropped_ = 0;
   bool echo_;
   LogFile* file_ = nullptr;

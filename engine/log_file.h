@@ -42,7 +42,8 @@ class LogFile {
   std::string path_;
   long size_ = 0;
   long rotateBytes_ = kRotateBytes;
-  std::string last_;
+  std::string last_ = std::string(kLineRoom, ' ');  // its room taken at the start, emptied on first use
+  static constexpr size_t kLineRoom = 256;
   long repeats_ = 0;  // times last_ came again since it was written
   bool hasLast_ = false;
 };

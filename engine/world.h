@@ -191,6 +191,7 @@ class World final : public Engine {
   using CloneMap = std::vector<std::pair<const EngineObject*, EngineObject*>>;
 
   void bringAlive(Object& object);
+  void loadTree(Object& object);
   void moveIntoWorld(Object& root);
   void adoptOne(Object& root);
   Object& copyOf(const Object& original);

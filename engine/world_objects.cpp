@@ -124,7 +124,16 @@ void World::moveIntoWorld(Object& root) {
 void World::adopt(std::vector<Object*>& roots) {
   for (Object* r : roots) moveIntoWorld(*r);
   for (Object* r : roots) ObjectAccess::refreshActive(*r);
+  // Every component of the scene, the inactive arrangements' too, takes its
+  // room before anything comes alive.
+  for (Object* r : roots) loadTree(*r);
   for (Object* r : roots) bringAlive(*r);
+}
+
+// In the file's order: an object's components, then its children's.
+void World::loadTree(Object& object) {
+  for (auto& c : ObjectAccess::components(object)) guarded(*c, [](Component& x) { x.onLoaded(); });
+  for (Transform* child : object.transform().children()) loadTree(child->object());
 }
 
 void World::adoptOne(Object& root) {

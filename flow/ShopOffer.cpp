@@ -1,5 +1,6 @@
 #include "flow/ShopOffer.h"
 
+#include <cstdio>
 #include <string>
 
 #include "flow/Cash.h"
@@ -21,13 +22,21 @@ float cheapestUpgradeStep(const SettingsStore& store) {
   return cheapest;
 }
 
+// The offer's label is first written when the defeat panel comes up, in play.
+void ShopOffer::onLoaded() {
+  if (Label) Label->reserveText(kLabelRoom);
+}
+
 void ShopOffer::onFrame() {
   price = cheapestUpgradeStep(engine().store());
   const bool affordable = price > 0 && Cash::CashF >= price;
   if (Offer && Offer->activeSelf() != affordable) Offer->setActive(affordable);
   if (Label && affordable && price != shownPrice_) {
     shownPrice_ = price;
-    Label->setText("Upgrade in the shop: $" + formatNumber(price));
+    // Written into the label's own room: the defeat panel's offer allocates nothing.
+    char text[kLabelRoom];
+    std::snprintf(text, sizeof text, "Upgrade in the shop: $%s", formatNumber(price).c_str());
+    Label->copyText(text);
   }
 }
 

@@ -21,11 +21,13 @@ class ShopOffer : public Component {
   Ref<Text> Label;
   float price = 0;  // output: the cheapest next step, 0 when every step is bought
 
+  void onLoaded() override;
   void onFrame() override;
   void takeOffer();
 
  private:
   float shownPrice_ = -1;
+  static constexpr size_t kLabelRoom = 64;
 };
 
 // The cheapest step not yet bought of the three upgrade tracks, as the shop

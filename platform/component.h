@@ -1,4 +1,7 @@
 // Behaviour components. The engine drives each one through these steps:
+//   onLoaded       once, when the scene that holds it loads, active or not
+//                  (room it will need when it comes alive is taken here, so
+//                  coming alive in play allocates nothing)
 //   onAlive        once, when its object is first active in the hierarchy
 //   onFirstFrame   once, before its first per-frame step (the next frame start)
 //   onPhysicsStep  every fixed step (default 0.02 s of game time)
@@ -52,6 +55,7 @@ class Component : public EngineObject {
     return object_->getComponent<T>();
   }
 
+  virtual void onLoaded() {}
   virtual void onAlive() {}
   virtual void onFirstFrame() {}
   virtual void onFrame() {}

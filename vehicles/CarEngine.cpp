@@ -13,11 +13,23 @@ void collectBelow(const Transform& t, List<Ref<Object>>& nodes) {
   }
 }
 
+size_t countBelow(const Transform& t) {
+  size_t n = 0;
+  for (Transform* child : t.children()) n += 1 + countBelow(*child);
+  return n;
+}
+
 }  // namespace
 
 void collectPathNodes(const Object& root, List<Ref<Object>>& nodes) {
   nodes.clear();
   collectBelow(root.transform(), nodes);
+}
+
+// A level's traffic comes alive with its arrangement, at the last kill of the
+// level before: the route's room is taken with the scene.
+void CarEngine::onLoaded() {
+  if (path) nodes.reserve(countBelow(path->transform()));
 }
 
 void CarEngine::onAlive() {

@@ -33,6 +33,7 @@ class CarEngine : public Component {
   List<Ref<Object>> nodes;
   int currectNode = 0;
 
+  void onLoaded() override;
   void onAlive() override;
   void onFirstFrame() override;
   void onPhysicsStep() override;

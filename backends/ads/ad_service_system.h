@@ -35,6 +35,8 @@ class AdServiceSystem final : public EngineSystem, public OverlayLayer, public P
   static ScreenRect closeControl(Vec2 screen, const SafeArea& safe = {}, float scale = 1);
 
   void frameBegin(World& world) override;
+  // A scene's load may allocate: the adverts its screens will ask for are built ahead then.
+  void sceneChanged(World&) override { service_.prepareAhead(); }
   void drawOverlay(render::Renderer& renderer, Vec2 screen) override;
   bool blocksPointer() const override { return service_.card().open; }
   void pointerPressed(Vec2 position, Vec2 screen) override;

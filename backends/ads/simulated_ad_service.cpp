@@ -35,7 +35,11 @@ namespace {
 class InterstitialHandle final : public InterstitialAd {
  public:
   InterstitialHandle(SimulatedAdService& s, uint64_t id) : service_(s), id_(id) {}
-  ~InterstitialHandle() override { service_.release(id_); }
+  ~InterstitialHandle() override {
+    if (id_ != 0) service_.release(id_);
+  }
+  // A handle built ahead has no advert (0) until it is given one.
+  void setAdvert(uint64_t id) { id_ = id; }
   void subscribe(AdEvents events) override { service_.advert(id_)->adEvents.push_back(std::move(events)); }
   void load(const AdRequest&) override { service_.load(id_); }
   bool isLoaded() const override { return service_.advert(id_)->state == SimulatedAdService::State::Loaded; }
@@ -106,7 +110,24 @@ class SimulatedAdService::Video final : public RewardedVideo {
 };
 
 SimulatedAdService::SimulatedAdService(AdConfig config, SimulatedAdSettings settings)
-    : config_(std::move(config)), settings_(std::move(settings)) {}
+    : config_(std::move(config)), settings_(std::move(settings)) {
+  adverts_.reserve(4 * kAdvertsAhead);
+  spareAdverts_.reserve(kAdvertsAhead);
+  readyInterstitials_.reserve(kInterstitialsAhead);
+  prepareAhead();
+}
+
+void SimulatedAdService::prepareAhead() {
+  while (spareAdverts_.size() < kAdvertsAhead) {
+    auto a = std::make_unique<Advert>();
+    a->unit.reserve(kUnitRoom);
+    a->adEvents.reserve(2);
+    a->rewardedEvents.reserve(2);
+    spareAdverts_.push_back(std::move(a));
+  }
+  while (readyInterstitials_.size() < kInterstitialsAhead)
+    readyInterstitials_.push_back(std::make_unique<InterstitialHandle>(*this, 0));
+}
 
 SimulatedAdService::~SimulatedAdService() = default;
 
@@ -118,10 +139,26 @@ void SimulatedAdService::initialize(std::function<void()> onComplete) {
 void SimulatedAdService::initialize(std::string_view) { initialized_ = true; }
 
 uint64_t SimulatedAdService::add(AdKind kind, std::string_view unitId, BannerSize size, BannerPosition position) {
-  auto a = std::make_unique<Advert>();
+  std::unique_ptr<Advert> a;
+  if (spareAdverts_.empty()) {
+    a = std::make_unique<Advert>();
+  } else {
+    // A kept record, made fresh field by field so its lists keep their room.
+    a = std::move(spareAdverts_.back());
+    spareAdverts_.pop_back();
+    a->state = State::Idle;
+    a->loadDue = 0;
+    a->loadOrder = 0;
+    a->failWith.reset();
+    a->hidden = false;
+    a->adEvents.clear();
+    a->rewardedEvents.clear();
+    a->videoEvents.clear();
+    a->nextToken = 1;
+  }
   a->id = nextId_++;
   a->kind = kind;
-  a->unit = std::string(unitId);
+  a->unit.assign(unitId);
   a->size = size;
   a->position = position;
   adverts_.push_back(std::move(a));
@@ -129,7 +166,12 @@ uint64_t SimulatedAdService::add(AdKind kind, std::string_view unitId, BannerSiz
 }
 
 std::unique_ptr<InterstitialAd> SimulatedAdService::createInterstitial(std::string_view unitId) {
-  return std::make_unique<InterstitialHandle>(*this, add(AdKind::Interstitial, unitId, {}, {}));
+  const uint64_t id = add(AdKind::Interstitial, unitId, {}, {});
+  if (readyInterstitials_.empty()) return std::make_unique<InterstitialHandle>(*this, id);
+  std::unique_ptr<InterstitialAd> ready = std::move(readyInterstitials_.back());
+  readyInterstitials_.pop_back();
+  static_cast<InterstitialHandle&>(*ready).setAdvert(id);
+  return ready;
 }
 
 std::unique_ptr<BannerAd> SimulatedAdService::createBanner(std::string_view unitId, BannerSize size,
@@ -154,7 +196,17 @@ SimulatedAdService::Advert* SimulatedAdService::advert(uint64_t id) {
 
 void SimulatedAdService::release(uint64_t id) {
   // An open card stays up (the player still has to close it); its events reach nobody.
-  std::erase_if(adverts_, [id](const auto& a) { return a->id == id; });
+  auto it = std::find_if(adverts_.begin(), adverts_.end(), [id](const auto& a) { return a->id == id; });
+  if (it != adverts_.end()) {
+    // Kept for the next advert while there is room; its handlers go now.
+    if (spareAdverts_.size() < kAdvertsAhead) {
+      (*it)->adEvents.clear();
+      (*it)->rewardedEvents.clear();
+      (*it)->videoEvents.clear();
+      spareAdverts_.push_back(std::move(*it));
+    }
+    adverts_.erase(it);
+  }
   refreshBanners();
 }
 

@@ -85,6 +85,10 @@ class SimulatedAdService final : public AdService {
   const SimulatedAdSettings& settings() const { return settings_; }
   bool initialized() const { return initialized_; }
   size_t advertCount() const { return adverts_.size(); }
+  // Builds ahead the interstitials and advert records the next screens ask
+  // for (a level's defeat menu asks on its first frame, in play), so asking
+  // allocates nothing. Done when the service is made and at each scene change.
+  void prepareAhead();
 
   // AdService
   void initialize(std::function<void()> onComplete) override;
@@ -130,6 +134,9 @@ class SimulatedAdService final : public AdService {
   uint64_t nextLoad_ = 1;
   bool initialized_ = false;
   std::vector<std::unique_ptr<Advert>> adverts_;
+  static constexpr size_t kAdvertsAhead = 8, kInterstitialsAhead = 4, kUnitRoom = 64;
+  std::vector<std::unique_ptr<Advert>> spareAdverts_;  // released or built ahead, with room
+  std::vector<std::unique_ptr<InterstitialAd>> readyInterstitials_;  // handles not yet given an advert
   std::function<void(std::exception_ptr)> faultReport_;
   std::vector<Pending> pending_, delivering_;
   std::vector<Advert*> dueLoads_;

@@ -55,9 +55,12 @@ class SizeClassHeap {
         ++systemAllocations_;
       }
     }
-    if (!raw) raw = static_cast<unsigned char*>(std::malloc(kHeader + size));
+    // A block of a class taken from the system once the region is used up
+    // holds its whole class, not just this request: it joins the class's
+    // free list when released, and the next request of the class may be larger.
+    if (!raw) raw = static_cast<unsigned char*>(std::malloc(kHeader + (c < classes_ ? sizeOfClass(c) : size)));
     if (!raw) return nullptr;
-    // A block cut from the region keeps its class; one from the system, its size.
+    // A block of a class keeps its class; one larger than every class, its size.
     *reinterpret_cast<Header*>(raw) = {c < classes_ ? c : -1, size};
     return raw + kHeader;
   }
@@ -99,6 +102,9 @@ class SizeClassHeap {
     const int c = classOf(size);
     return c < classes_ ? sizeOfClass(c) : size;
   }
+
+  // The bytes before each block that say where it came from.
+  static constexpr std::size_t headerBytes() { return kHeader; }
 
   // Blocks taken from the system heap so far.
   long long systemAllocations() {

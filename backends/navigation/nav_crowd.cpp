@@ -42,7 +42,7 @@ NavCrowd::NavCrowd(const NavMesh& mesh, const CrowdSettings& settings)
   }
   std::unique_ptr<dtCrowd, CrowdDeleter> crowd(dtAllocCrowd());
   if (!crowd || !crowd->init(settings.maxAgents, settings.maxAgentRadius, mesh.detourMesh())) {
-    fail("NAV: could not set up a crowd of " + std::to_string(settings.maxAgents) + " agents");
+    lastError_.assign("NAV: could not set up a crowd of " + std::to_string(settings.maxAgents) + " agents");
     return;
   }
   configureAvoidance(*crowd);
@@ -56,7 +56,7 @@ NavCrowd::NavCrowd(const NavMesh& mesh, const CrowdSettings& settings)
 NavCrowd::~NavCrowd() = default;
 
 bool NavCrowd::fail(std::string message) {
-  lastError_.assign(message.data(), message.size());
+  lastError_.assign(message);
   return false;
 }
 

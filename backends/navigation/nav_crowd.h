@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "backends/navigation/agent_settings.h"
+#include "backends/navigation/nav_heap.h"
 #include "backends/navigation/nav_mesh.h"
 
 class dtCrowd;
@@ -21,7 +22,7 @@ namespace ovr::nav {
 // stopping distance of 0 still ends (the crowd slows down near the goal).
 inline constexpr float kArrivalTolerance = 0.05f;
 
-class NavCrowd : public NavAllocated {
+class NavCrowd : public NavHeapObject {
  public:
   // `mesh` must outlive the crowd. Check isValid() afterwards.
   explicit NavCrowd(const NavMesh& mesh, const CrowdSettings& settings = {});
@@ -112,11 +113,13 @@ class NavCrowd : public NavAllocated {
 
   std::unique_ptr<dtCrowd, CrowdDeleter> crowd_;
   CrowdSettings crowdSettings_;
+  // In the navigation heap: a crowd made for a mesh baked again in play
+  // allocates nothing from the system.
   NavVector<Slot> slots_;
   NavVector<std::uint32_t> freeSlots_;
   // Scratch for path lengths, sized once so reading them allocates nothing.
   mutable NavVector<float> corners_;
-  NavString lastError_;
+  NavText lastError_;
 };
 
 }  // namespace ovr::nav

@@ -6,7 +6,6 @@
 #include <mutex>
 
 #include "backends/heap/size_class_heap.h"
-#include "backends/navigation/nav_alloc.h"
 
 namespace ovr::nav {
 namespace {
@@ -43,20 +42,15 @@ void release(void* p) {
 
 }  // namespace
 
+void* navHeapAllocate(std::size_t bytes) { return allocate(bytes); }
+void navHeapRelease(void* p) { release(p); }
+
 void usePooledNavigationHeap() {
   heap();
   heapLock();
   rcAllocSetCustom(allocateRecast, release);
   dtAllocSetCustom(allocateDetour, release);
 }
-
-void* navAllocate(std::size_t bytes) {
-  void* p = dtAlloc(bytes, DT_ALLOC_PERM);
-  if (!p) throw std::bad_alloc();
-  return p;
-}
-
-void navRelease(void* p) { dtFree(p); }
 
 long long navigationHeapSystemAllocations() {
   std::lock_guard lock(heapLock());

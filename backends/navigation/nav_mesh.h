@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "backends/navigation/nav_alloc.h"
+#include "backends/navigation/nav_heap.h"
 #include "platform/math.h"
 
 class dtNavMesh;
@@ -37,7 +37,7 @@ struct NavMeshResult {
   bool ok() const { return mesh != nullptr; }
 };
 
-class NavMesh : public NavAllocated {
+class NavMesh : public NavHeapObject {
  public:
   // Takes ownership of Detour tile data allocated with dtAlloc (freed on failure too).
   static NavMeshResult fromDetourData(unsigned char* data, int size);

@@ -1,5 +1,7 @@
 #include "backends/navigation/nav_mesh_builder.h"
 
+#include "backends/navigation/nav_heap.h"
+
 #include <DetourAlloc.h>
 #include <DetourNavMesh.h>
 #include <DetourNavMeshBuilder.h>
@@ -10,7 +12,7 @@
 #include <string>
 
 #include "backends/navigation/detour_convert.h"
-#include "backends/navigation/nav_alloc.h"
+#include "backends/navigation/nav_heap.h"
 
 namespace ovr::nav {
 namespace {
@@ -108,7 +110,7 @@ NavMeshResult buildNavMesh(const WalkableGeometry& geometry, const BuildSettings
   if (result.error.empty()) result.error = checkSettings(settings);
   if (!result.error.empty()) return result;
 
-  // From the navigation heap, as the library's own blocks: a bake on the worker takes nothing from the system.
+  // The bake's scratch comes from the navigation heap, as Recast's own does.
   NavVector<float> verts;
   verts.reserve(geometry.vertices.size() * 3);
   for (const Vec3& v : geometry.vertices) verts.insert(verts.end(), {v.x, v.y, v.z});

@@ -16,6 +16,13 @@ void appendQuad(WalkableGeometry& g, Vec3 a, Vec3 b, Vec3 c, Vec3 d, SurfaceKind
 
 }  // namespace
 
+void reserveBoxes(WalkableGeometry& geometry, std::size_t boxes) {
+  // A box is six quads: 24 vertices, 36 indices, 12 triangles.
+  geometry.vertices.reserve(boxes * 24);
+  geometry.indices.reserve(boxes * 36);
+  geometry.kinds.reserve(boxes * 12);
+}
+
 void appendGround(WalkableGeometry& geometry, Vec3 center, float sizeX, float sizeZ) {
   float hx = sizeX * 0.5f, hz = sizeZ * 0.5f;
   Vec3 c = center;

@@ -24,6 +24,10 @@ struct WalkableGeometry {
   std::size_t triangleCount() const { return indices.size() / 3; }
 };
 
+// Room for `boxes` boxes (or six times as many rectangles of ground), so
+// lists refilled with a level's geometry grow no further.
+void reserveBoxes(WalkableGeometry& geometry, std::size_t boxes);
+
 // A flat rectangle of ground at `center`, `sizeX` by `sizeZ` metres.
 void appendGround(WalkableGeometry& geometry, Vec3 center, float sizeX, float sizeZ);
 

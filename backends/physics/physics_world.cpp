@@ -60,7 +60,9 @@ void PhysicsWorld::State::error(std::string_view what, std::source_location wher
   std::string_view caller = where.function_name();
   caller = caller.substr(0, caller.find('('));
   if (const auto colons = caller.rfind("::"); colons != std::string_view::npos) caller.remove_prefix(colons + 2);
-  std::string line = "PHYSICS: ";
+  // Built in a kept string: a fault reported in play allocates nothing.
+  std::string& line = errorLine;
+  line.assign("PHYSICS: ");
   line += caller;
   line += ": ";
   line += what;
@@ -126,6 +128,12 @@ PhysicsWorld::PhysicsWorld(const WorldSettings& settings) : s_(std::make_unique<
   constexpr size_t kCollidersAhead = 8192;
   s_->colliders.reserve(kCollidersAhead);
   s_->freeColliders.reserve(kCollidersAhead);
+  // So do the cars of a level's next arrangement, wheels and all.
+  constexpr size_t kVehiclesAhead = 64, kWheelsPerVehicle = 8;
+  s_->vehicles.reserve(kVehiclesAhead);
+  s_->freeVehicles.reserve(kVehiclesAhead);
+  s_->spareWheelLists.resize(kVehiclesAhead);
+  for (auto& list : s_->spareWheelLists) list.reserve(kWheelsPerVehicle);
 }
 PhysicsWorld::~PhysicsWorld() = default;
 

@@ -1,4 +1,5 @@
 // Colliders: making and destroying them, their flags, shape and pose.
+#include <cstdio>
 #include <string>
 
 #include "backends/physics/bt_convert.h"
@@ -103,10 +104,17 @@ bool PhysicsWorld::State::rebuildShape(ColliderRecord& r, const ShapeDesc& shape
                       : (r.autoCentreOfMass || !r.hasBody) ? scaledCentre(centre, scale)
                                                           : r.bodyOrigin;
   BuiltShape built;
-  std::string why;
+  // Kept strings: a shape refused in play (a pick-up collapsed flat) allocates nothing.
+  std::string& why = shapeRefusal;
+  why.clear();
   const ShapePlacement placement{centre, scale, origin, r.isDynamic() && shape.kind == ShapeKind::TriangleMesh};
   if (!buildShape(shape, placement, built, why)) {
-    error("collider " + std::to_string(r.object->getUserIndex()) + ": " + why, where);
+    char collider[32];
+    std::snprintf(collider, sizeof collider, "collider %d: ", r.object->getUserIndex());
+    std::string& what = shapeFault;
+    what.assign(collider);
+    what += why;
+    error(what, where);
     return false;
   }
   // Bullet caches collision algorithms per pair and shape type: leave the world

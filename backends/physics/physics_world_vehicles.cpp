@@ -82,13 +82,18 @@ VehicleId PhysicsWorld::createVehicle(ColliderId chassis) {
     s_->freeVehicles.pop_back();
   } else {
     slot = uint32_t(s_->vehicles.size());
-    s_->vehicles.emplace_back().generation = 1;
+    VehicleRecord& fresh = s_->vehicles.emplace_back();
+    fresh.generation = 1;
+    if (!s_->spareWheelLists.empty()) {
+      fresh.wheels = std::move(s_->spareWheelLists.back());
+      s_->spareWheelLists.pop_back();
+    }
   }
   VehicleRecord& v = s_->vehicles[slot];
   v.alive = true;
   v.chassis = chassis;
-  v.raycaster = std::make_unique<WheelRaycaster>(*s_->world, s_->sweep, *c->object, s_->layers);
-  v.vehicle = std::make_unique<btRaycastVehicle>(btRaycastVehicle::btVehicleTuning{}, c->object.get(), v.raycaster.get());
+  v.raycaster = makeInBulletHeap<WheelRaycaster>(*s_->world, s_->sweep, *c->object, s_->layers);
+  v.vehicle = makeInBulletHeap<btRaycastVehicle>(btRaycastVehicle::btVehicleTuning{}, c->object.get(), v.raycaster.get());
   v.vehicle->setCoordinateSystem(0, 1, 2);
   c->vehicle = int(slot);
   c->object->forceActivationState(DISABLE_DEACTIVATION);

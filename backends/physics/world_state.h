@@ -57,13 +57,32 @@ struct WheelRecord {
   bool steerable = false;
 };
 
+// An object of Bullet's kind made in Bullet's heap, as Bullet makes its own:
+// a car that comes alive in play (a level's next arrangement) then takes
+// blocks its pool already holds instead of asking the system for memory.
+template <class T>
+struct BulletHeapDelete {
+  void operator()(T* p) const {
+    p->~T();
+    btAlignedFree(p);
+  }
+};
+template <class T>
+using BulletHeapPtr = std::unique_ptr<T, BulletHeapDelete<T>>;
+template <class T, class... Args>
+BulletHeapPtr<T> makeInBulletHeap(Args&&... args) {
+  static_assert(alignof(T) <= 16);
+  void* memory = btAlignedAlloc(sizeof(T), 16);
+  return BulletHeapPtr<T>(new (memory) T(std::forward<Args>(args)...));
+}
+
 struct VehicleRecord {
   uint32_t generation = 0;
   bool alive = false;
   ColliderId chassis;
   bool inWorld = false;
-  std::unique_ptr<WheelRaycaster> raycaster;
-  std::unique_ptr<btRaycastVehicle> vehicle;
+  BulletHeapPtr<WheelRaycaster> raycaster;
+  BulletHeapPtr<btRaycastVehicle> vehicle;
   std::vector<WheelRecord> wheels;
 };
 
@@ -102,6 +121,8 @@ struct PhysicsWorld::State {
   int liveColliders = 0;
   std::vector<VehicleRecord> vehicles;
   std::vector<uint32_t> freeVehicles;
+  // Wheel lists with a car's room, for records made in play.
+  std::vector<std::vector<WheelRecord>> spareWheelLists;
 
   // Set from the settings: swept bodies skip the broadphase (kinematic_sweep.h).
   bool sweepKinematic = false;
@@ -111,6 +132,10 @@ struct PhysicsWorld::State {
   StepEvents events;
   float lastDt = kDefaultStep;
   DebugLog* log = nullptr;
+  // Where fault lines are built, with room for a long one from the start.
+  static constexpr size_t kFaultRoom = 256;
+  mutable std::string errorLine = std::string(kFaultRoom, ' ');
+  std::string shapeRefusal = std::string(kFaultRoom, ' '), shapeFault = std::string(kFaultRoom, ' ');
 
   // Logs "PHYSICS: <what>" naming the caller.
   void error(std::string_view what, std::source_location where = std::source_location::current()) const;

@@ -6,6 +6,35 @@
 
 namespace ovr {
 
+StoreMirror::StoreMirror(Tracking tracking) : tracking_(tracking) {
+  changed_.reserve(kChangesAhead);
+  map_.reserve(kKeysAhead * 2);
+  spare_.nodes.reserve(kKeysAhead);
+  std::string key;
+  for (size_t i = 0; i < kKeysAhead; ++i) {
+    key.assign(kKeyRoom, ' ');
+    key += std::to_string(i);
+    Map::node_type node = map_.extract(map_.emplace(std::move(key), Entry{}).first);
+    node.key().clear();
+    spare_.nodes.push_back(std::move(node));
+  }
+}
+
+StoreMirror::Map::iterator StoreMirror::insertNew(std::string_view key, Entry entry) {
+  if (spare_.nodes.empty()) return map_.emplace(std::string(key), entry).first;
+  Map::node_type node = std::move(spare_.nodes.back());
+  spare_.nodes.pop_back();
+  node.key().assign(key);
+  node.mapped() = entry;
+  return map_.insert(std::move(node)).position;
+}
+
+void StoreMirror::dropNode(Map::iterator it) {
+  // Only as many as were made: a store that loaded more keys frees the rest.
+  if (spare_.nodes.size() < spare_.nodes.capacity()) spare_.nodes.push_back(map_.extract(it));
+  else map_.erase(it);
+}
+
 const StoreMirror::Value* StoreMirror::find(std::string_view key) const {
   if (last_.node && last_.generation == generation_ && last_.node->first == key)
     return last_.node->second.present ? &last_.node->second.value : nullptr;
@@ -29,7 +58,7 @@ const StoreMirror::Value* StoreMirror::find(std::string_view key) const {
 void StoreMirror::set(std::string_view key, Value value) {
   auto it = map_.find(key);
   if (it == map_.end()) {
-    it = map_.emplace(std::string(key), Entry{value}).first;
+    it = insertNew(key, Entry{value});
     ++generation_;
   } else {
     it->second.value = value;
@@ -42,7 +71,7 @@ void StoreMirror::erase(std::string_view key) {
   auto it = map_.find(key);
   if (it == map_.end() || !it->second.present) return;
   if (tracking_ == Tracking::kOff) {
-    map_.erase(it);
+    dropNode(it);
     ++generation_;
     return;
   }
@@ -77,7 +106,7 @@ void StoreMirror::markCommitted() {
   for (Node* node : changed_) {
     node->second.changed = false;
     if (!node->second.present) {
-      map_.erase(map_.find(node->first));
+      dropNode(map_.find(node->first));
       ++generation_;
     }
   }

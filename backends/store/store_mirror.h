@@ -26,7 +26,7 @@ class StoreMirror {
 
   // Room for a frame's changes from the start: the first frame to change a
   // few keys at once (a level's end) grows no list.
-  explicit StoreMirror(Tracking tracking) : tracking_(tracking) { changed_.reserve(kChangesAhead); }
+  explicit StoreMirror(Tracking tracking);
 
   // The stored value, or nullptr when the key is absent.
   const Value* find(std::string_view key) const;
@@ -72,9 +72,26 @@ class StoreMirror {
   using Node = Map::value_type;
 
   void recordChange(Node& node);
+  // Inserts a key the map has never held, in a kept node while any is left.
+  Map::iterator insertNew(std::string_view key, Entry entry);
+  // Gives a node that goes back to the kept ones.
+  void dropNode(Map::iterator it);
 
   Map map_;
   static constexpr size_t kChangesAhead = 64;
+  // Nodes made before play, each with room for a long key, and buckets for as
+  // many keys again: the frame that first writes a key (the first cash of a
+  // fresh store, a level's first stars) allocates nothing.
+  static constexpr size_t kKeysAhead = 256, kKeyRoom = 48;
+  struct SpareNodes {
+    std::vector<Map::node_type> nodes;
+    SpareNodes() = default;
+    SpareNodes(SpareNodes&&) = default;
+    SpareNodes& operator=(SpareNodes&&) = default;
+    // A copied mirror makes its own spares when it needs them: nodes belong to one map.
+    SpareNodes(const SpareNodes&) {}
+    SpareNodes& operator=(const SpareNodes&) { return *this; }
+  } spare_;
   // The last key found, kept until a key is added or a node goes: a frame of
   // bullets asks for the same key hundreds of times, and a compare of the
   // key costs less than its hash. Only ever a present node's address.

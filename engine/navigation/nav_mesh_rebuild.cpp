@@ -55,12 +55,12 @@ NavMeshRebuild::~NavMeshRebuild() {
   worker_.join();
 }
 
-void NavMeshRebuild::start(nav::WalkableGeometry geometry, const nav::BuildSettings& build) {
+void NavMeshRebuild::start(const nav::WalkableGeometry& geometry, const nav::BuildSettings& build) {
   if (underWay_) return;
   underWay_ = true;
   {
     std::lock_guard lock(mutex_);
-    geometry_ = std::move(geometry);
+    geometry_ = geometry;  // into the lists' room: no allocation once they have held as much
     build_ = build;
     job_ = true;
     done_ = false;
@@ -112,7 +112,7 @@ NavMeshRebuild::~NavMeshRebuild() = default;
 
 void NavMeshRebuild::wait() {}
 
-void NavMeshRebuild::start(nav::WalkableGeometry geometry, const nav::BuildSettings& build) {
+void NavMeshRebuild::start(const nav::WalkableGeometry& geometry, const nav::BuildSettings& build) {
   if (underWay_) return;
   underWay_ = true;
   baked_ = bakeMesh(geometry, build);

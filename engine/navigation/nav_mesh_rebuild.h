@@ -50,14 +50,18 @@ class NavMeshRebuild {
   // A background rebuild's worker runs at a low priority: its mesh is wanted
   // a level later, and it should take little time from the frames.
   enum class Priority { Frame, Background };
-  explicit NavMeshRebuild(Priority priority = Priority::Frame) : priority_(priority) {}
+  // The list a bake's geometry is copied into has room for `boxes` boxes from the start.
+  explicit NavMeshRebuild(Priority priority = Priority::Frame, std::size_t boxes = 0) : priority_(priority) {
+    nav::reserveBoxes(geometry_, boxes);
+  }
   ~NavMeshRebuild();  // waits for a bake under way
   NavMeshRebuild(const NavMeshRebuild&) = delete;
   NavMeshRebuild& operator=(const NavMeshRebuild&) = delete;
 
-  // Starts baking `geometry`, which the rebuild keeps until the bake ends.
-  // Only when nothing is under way.
-  void start(nav::WalkableGeometry geometry, const nav::BuildSettings& build);
+  // Starts baking a copy of `geometry`, kept in the rebuild's own lists (whose
+  // room stays from one bake to the next) until the bake ends. Only when
+  // nothing is under way.
+  void start(const nav::WalkableGeometry& geometry, const nav::BuildSettings& build);
   // Started and not taken yet.
   bool underWay() const { return underWay_; }
   // The bake's mesh (no crowd yet), waiting for the bake to end.

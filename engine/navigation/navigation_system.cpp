@@ -36,6 +36,7 @@ NavigationSystem::NavigationSystem(DebugLog& log, nav::BuildSettings build, int 
     : log_(log), build_(build), maxAgents_(maxAgents), swapFrames_(std::max(swapFrames, 0)) {
   // Short-lived colliders without a body (impact marks) come and go in play.
   statics_.reserve(kStaticsAhead);
+  nav::reserveBoxes(gathered_, kWalkableBoxesAhead);
 }
 
 NavigationSystem::~NavigationSystem() {
@@ -112,11 +113,11 @@ void NavigationSystem::startRebuild() {
   staticsAddedOrRemoved_ = false;
   for (StaticCollider& s : statics_) s.inMesh = shapesWalkableGeometry(*s.collider);
   // The baked file holds the colliders as they were: the change is baked from the scene.
-  nav::WalkableGeometry geometry = sceneWalkableGeometry(*world_);
+  gatherWalkableGeometry(*world_, gathered_);
   swapAhead_ = -1;
   for (int i = 0; i < kAheadSlots; ++i)
-    if (ahead_[i].held() && sameGeometry(geometry, ahead_[i].geometry)) swapAhead_ = i;
-  if (swapAhead_ < 0) rebuild_.start(std::move(geometry), build_);
+    if (ahead_[i].held() && sameGeometry(gathered_, ahead_[i].geometry)) swapAhead_ = i;
+  if (swapAhead_ < 0) rebuild_.start(gathered_, build_);
   // A mesh made in a scene's first frame meets the scene still laying itself
   // out (a level shows its arrangement in its first frames): a change that
   // soon is part of the load, and is baked at once.

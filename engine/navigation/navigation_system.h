@@ -196,8 +196,12 @@ class NavigationSystem final : public EngineSystem, public NavLink, public Navig
   static constexpr int kAheadSlots = 2;
   [[maybe_unused]] int64_t aheadAsked_ = 0;  // read only where there are threads
   int swapAhead_ = -1;  // the slot whose mesh the change under way takes; -1: none
+  // Two arrangements of a level at once (the last kill of one brings up the
+  // next before the old goes), with room to spare: a level's are some tens.
+  static constexpr size_t kWalkableBoxesAhead = 512;
+  nav::WalkableGeometry gathered_;  // the scene's geometry, gathered for the next bake
   // Last: their workers stop before the members they fill go.
-  NavMeshRebuild rebuild_;
+  NavMeshRebuild rebuild_{NavMeshRebuild::Priority::Frame, kWalkableBoxesAhead};
   Ahead ahead_[kAheadSlots];
 };
 

@@ -122,12 +122,19 @@ bool shapesWalkableGeometry(const Collider& staticCollider) {
 
 nav::WalkableGeometry sceneWalkableGeometry(const Engine& world) {
   nav::WalkableGeometry g;
+  gatherWalkableGeometry(world, g);
+  return g;
+}
+
+void gatherWalkableGeometry(const Engine& world, nav::WalkableGeometry& g) {
+  g.vertices.clear();
+  g.indices.clear();
+  g.kinds.clear();
   world.forEachComponent([&](Component& comp) {
     auto* c = dynamic_cast<Collider*>(&comp);
     if (c && !c->getComponent<Rigidbody>() && shapesWalkableGeometry(*c)) appendCollider(g, *c);
     return true;
   });
-  return g;
 }
 
 }  // namespace ovr

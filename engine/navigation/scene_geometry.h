@@ -20,6 +20,9 @@ class Object;
 class World;
 
 nav::WalkableGeometry sceneWalkableGeometry(const Engine& world);
+// The same into `into`, emptied first: its lists keep their room, so gathering
+// again into the same lists allocates nothing once they have held as much.
+void gatherWalkableGeometry(const Engine& world, nav::WalkableGeometry& into);
 // Whether a static collider (one whose object has no Rigidbody) is in the
 // walkable geometry now: switched on, on an active object, and solid.
 bool shapesWalkableGeometry(const Collider& staticCollider);

@@ -35,9 +35,14 @@ render::MeshKind meshKindOf(MeshShape s) { return static_cast<render::MeshKind>(
 
 RenderSystem::RenderSystem() {
   // The spawn that brings the most drawn objects yet adds to a list with room.
+  // A level's last kill brings the next arrangement alive while the old one
+  // still stands, so the lists hold two arrangements' worth.
   meshes_.reserve(kMeshesAhead);
-  lines_.reserve(64);
-  effects_.reserve(256);
+  lines_.reserve(1024);
+  effects_.reserve(2048);
+  cameras_.reserve(64);
+  lights_.reserve(64);
+  atmospheres_.reserve(16);
 }
 
 void RenderSystem::componentAlive(Component& c) {

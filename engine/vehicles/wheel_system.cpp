@@ -19,6 +19,11 @@ Rigidbody* carBodyOf(const Object& wheel) {
 
 WheelSystem::WheelSystem(PhysicsSystem& physics, DebugLog& log) : physics_(physics), log_(log) {
   physics_.addStepHook(*this);
+  wheels_.reserve(kWheelsAhead);
+  freeWheels_.reserve(kWheelsAhead);
+  cars_.reserve(kCarsAhead);
+  spareWheelLists_.resize(kCarsAhead);
+  for (auto& list : spareWheelLists_) list.reserve(kWheelsPerCar);
 }
 
 WheelSystem::~WheelSystem() {
@@ -52,7 +57,14 @@ void WheelSystem::componentAlive(Component& c) {
       return;
     }
     Car* car = carOf(body);
-    if (!car) car = &cars_.emplace_back(Car{body, {}, {}, true});
+    if (!car) {
+      std::vector<uint32_t> list;
+      if (!spareWheelLists_.empty()) {
+        list = std::move(spareWheelLists_.back());
+        spareWheelLists_.pop_back();
+      }
+      car = &cars_.emplace_back(Car{body, {}, std::move(list), true});
+    }
     car->wheels.push_back(slot);
     car->rebuild = true;
   } else if (auto* body = dynamic_cast<Rigidbody*>(&c)) {
@@ -79,6 +91,8 @@ void WheelSystem::componentRemoved(Component& c) {
     if (!car) return;
     if (backend.isValid(car->vehicle)) backend.destroyVehicle(car->vehicle);
     for (uint32_t slot : car->wheels) wheels_[slot] = {wheels_[slot].wheel, nullptr, {}, -1};
+    car->wheels.clear();
+    if (spareWheelLists_.size() < kCarsAhead) spareWheelLists_.push_back(std::move(car->wheels));
     cars_.erase(cars_.begin() + (car - cars_.data()));
   } else if (dynamic_cast<Collider*>(&c)) {
     if (Car* car = carOf(c.getComponent<Rigidbody>())) car->rebuild = true;

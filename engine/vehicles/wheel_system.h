@@ -63,6 +63,10 @@ class WheelSystem final : public EngineSystem, public WheelLink, public PhysicsS
   std::vector<Wheel> wheels_;
   std::vector<uint32_t> freeWheels_;
   std::vector<Car> cars_;
+  // Room for the cars of a level's next arrangement, taken before play: the
+  // frame that brings them alive (a level's last kill) allocates nothing here.
+  static constexpr size_t kWheelsAhead = 256, kCarsAhead = 64, kWheelsPerCar = 8;
+  std::vector<std::vector<uint32_t>> spareWheelLists_;  // each with room for a car's wheels
 };
 
 }  // namespace ovr

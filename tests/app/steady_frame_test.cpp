@@ -5,6 +5,8 @@
 // zombies walking, the level's cars driving.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
@@ -16,6 +18,9 @@
 #include "app/game_host.h"
 #include "app/pooled_heaps.h"
 #include "bench/heap_counter.h"
+#include "enemies/Herth.h"
+#include "flow/LevelManeger.h"
+#include "flow/Scoar.h"
 #include "vehicles/RaceDirector.h"
 #include "vehicles/RacePilot.h"
 #include "vehicles/movecar.h"
@@ -28,10 +33,10 @@ constexpr float kFrame = 1.0f / 60;
 
 class SteadyFrame : public ::testing::Test {
  protected:
-  explicit SteadyFrame(const char* scene = "Scene3") {
+  explicit SteadyFrame(const char* scene = "Scene3", int level = 1) {
     options.headless = true;
     options.scene = scene;
-    options.level = 1;
+    options.level = level;
     options.content = GAME_CONTENT_DIR;
     // A folder of its own, so tests run at once (here or in another checkout) share no store.
     std::string folder = ::testing::TempDir() + "/steady_frame.XXXXXX";
@@ -48,6 +53,11 @@ class SteadyFrame : public ::testing::Test {
       host->world().frame(kFrame);
       host->world().inputState().beginFrame();
     }
+  }
+  // One frame, then its changes saved, as the game's loop saves them.
+  void frameAndSave() {
+    frames(1);
+    ASSERT_TRUE(host->store().commitFrame()) << host->store().lastError();
   }
   // The most any one of `n` frames allocated.
   long long mostAllocatedInAFrame(int n) {
@@ -105,6 +115,28 @@ TEST_F(SteadyFrame, FireHeldOverTwoBulletLifetimesAllocatesNothing) {
   buttenFier::FireButten = true;
   frames(270);
   EXPECT_EQ(firstAllocatingFrame(270, 2700), -1);
+}
+
+// The fifteenth kill ends level 1 in play: the next level's arrangement comes
+// alive (its traffic's cars, their wheels and routes), the walkable geometry is
+// gathered again and the navigation mesh baked again on the worker thread, and
+// the level's stars and the next level's key are saved for the first time in
+// this store. Each frame's changes are saved as the game saves them.
+TEST_F(SteadyFrame, FireHeldThroughTheLevelsEndAllocatesNothing) {
+  buttenFier::FireButten = true;
+  for (int i = 0; i < 270; ++i) frameAndSave();
+  int firstAllocating = -1, levelEndedAt = -1, killsAtTheEnd = 0;
+  // Past the new mesh taking over, ten frames after the change.
+  for (int i = 270; i < 3300 && (levelEndedAt < 0 || i < levelEndedAt + 60); ++i) {
+    bench::HeapCount count;
+    frameAndSave();
+    if (count.allocations() > 0 && firstAllocating < 0) firstAllocating = i;
+    if (levelEndedAt < 0 && LevelManeger::LevelF == 1) levelEndedAt = i, killsAtTheEnd = Scoar::m_Score;
+  }
+  ASSERT_GE(levelEndedAt, 0) << "level 1 did not end within 3,300 frames";
+  EXPECT_EQ(killsAtTheEnd, 15);
+  EXPECT_TRUE(host->store().hasKey("LevelF1"));
+  EXPECT_EQ(firstAllocating, -1);
 }
 
 TEST_F(SteadyFrame, AThousandZombiesWalkingAllocateNothing) {
@@ -165,6 +197,60 @@ TEST_F(SteadyFrame, SavingChangedCashAndKillsAllocatesNothing) {
   // What was saved is what was set last.
   EXPECT_EQ(store.getInt("Scoar.m_Score"), 50);
   EXPECT_FLOAT_EQ(store.getFloat("CashF"), 150.0f);
+}
+
+// A key written for the first time (a level's first stars, the next level's
+// key, the first cash of a fresh store) is saved in the frame it is set.
+TEST_F(SteadyFrame, SavingKeysWrittenForTheFirstTimeAllocatesNothing) {
+  SqliteStore& store = host->store();
+  store.setInt("Scoar.m_Score", 1);
+  ASSERT_TRUE(store.commitFrame());
+  char key[40];
+  bench::HeapCount count;
+  for (int i = 0; i < 100; ++i) {
+    std::snprintf(key, sizeof key, "LevelStarsOfAVeryLongName%d", i);
+    store.setInt(key, i % 4);
+    ASSERT_TRUE(store.commitFrame()) << store.lastError();
+  }
+  const long long allocations = count.allocations();
+  EXPECT_EQ(allocations, 0);
+  EXPECT_EQ(store.getInt("LevelStarsOfAVeryLongName0"), 0);
+  EXPECT_EQ(store.getInt("LevelStarsOfAVeryLongName99"), 3);
+  EXPECT_EQ(store.getInt("LevelStarsOfAVeryLongName42"), 2);
+}
+
+class SteadyLevel20Frame : public SteadyFrame {
+ protected:
+  SteadyLevel20Frame() : SteadyFrame("Scene3", 20) {}
+};
+
+// Level 20 held with the fire until the player falls: kills (the first cash of
+// this fresh store), a medkit flattened (its shape refused, the fault logged),
+// the defeat menu's interstitial asked for and loaded (its events logged), the
+// shop's offer written. Each frame's changes are saved as the game saves them.
+TEST_F(SteadyLevel20Frame, FireHeldToTheDefeatAllocatesNothing) {
+  buttenFier::FireButten = true;
+  for (int i = 0; i < 270; ++i) frameAndSave();
+  int firstAllocating = -1, fellAt = -1;
+  // The fall comes in the eighth second; the kills by the bullets still flying
+  // and the interstitial's load come after it.
+  for (int i = 270; i < 2400; ++i) {
+    bench::HeapCount count;
+    frameAndSave();
+    if (count.allocations() > 0 && firstAllocating < 0) firstAllocating = i;
+    if (fellAt < 0 && Herth::m_Haelth <= 0) fellAt = i;
+  }
+  ASSERT_GE(fellAt, 0) << "the player did not fall within 2,400 frames";
+  // The paths the run must have taken: the flattened medkit's refused shape and an advert's load.
+  const auto& lines = host->log().lines();
+  auto logged = [&lines](std::string_view start) {
+    return std::any_of(lines.begin(), lines.end(), [start](const std::string& l) { return l.starts_with(start); });
+  };
+  EXPECT_TRUE(logged("PHYSICS: setScale: collider "));
+  EXPECT_TRUE(logged("HandleAdLoaded event received"));
+  EXPECT_GT(Scoar::m_Score, 0);
+  EXPECT_TRUE(host->store().hasKey("CashF"));
+  EXPECT_EQ(firstAllocating, -1);
 }
 
 class SteadyTownFrame : public SteadyFrame {

@@ -21,6 +21,20 @@ TEST(Lifecycle, StepsRunInOrderAndComponentsInTheOrderTheyCameAlive) {
                                                      "b physics", "a frame", "b frame", "a after", "b after"}));
 }
 
+// Room a component will need when it comes alive is taken when its scene loads,
+// whether or not its object is active then: every component is told once, in
+// the file's order, before any comes alive, and never again.
+TEST(Lifecycle, EveryComponentOfALoadedSceneIsToldOnceBeforeAnyComesAlive) {
+  TestWorld t("loaded");
+  EXPECT_EQ(t.log.lines(), (std::vector<std::string>{"a loaded", "off loaded", "b loaded", "a alive"}));
+  Transform* off = t.world->find("A")->transform().find("Off");
+  ASSERT_NE(off, nullptr);
+  off->object().setActive(true);
+  t.frames(1);
+  EXPECT_EQ(t.count("off alive"), 1u);
+  EXPECT_EQ(t.count("off loaded"), 1u) << "coming alive later does not load it again";
+}
+
 TEST(Lifecycle, PhysicsStepsFollowGameTimeAtTheFixedStep) {
   TestWorld t("basic");
   t.frames(50, 1.0f / 100);  // half a second at 100 fps: 25 steps of 0.02 s

@@ -5,7 +5,8 @@
 namespace ovr::test {
 
 void registerTestComponents(Registry& registry) {
-  registry.add<Recorder>("Recorder").field("label", &Recorder::label).field("logFrames", &Recorder::logFrames);
+  registry.add<Recorder>("Recorder").field("label", &Recorder::label).field("logFrames", &Recorder::logFrames)
+      .field("logLoad", &Recorder::logLoad);
   registry.add<Linker>("Linker")
       .field("target", &Linker::target)
       .field("recorder", &Linker::recorder)

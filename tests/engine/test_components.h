@@ -16,6 +16,10 @@ class Recorder : public Component {
  public:
   std::string label = "r";
   bool logFrames = true;
+  bool logLoad = false;
+  void onLoaded() override {
+    if (logLoad) say("loaded");
+  }
   void onAlive() override { say("alive"); }
   void onFirstFrame() override { say("first"); }
   void onFrame() override {
