@@ -22,6 +22,12 @@ struct WalkableGeometry {
   std::vector<SurfaceKind> kinds;
 
   std::size_t triangleCount() const { return indices.size() / 3; }
+  // Empties the lists, keeping their room.
+  void clear() {
+    vertices.clear();
+    indices.clear();
+    kinds.clear();
+  }
 };
 
 // Room for `boxes` boxes (or six times as many rectangles of ground), so

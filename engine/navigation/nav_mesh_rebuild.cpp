@@ -43,6 +43,13 @@ NavMeshRebuild::Baked NavMeshRebuild::bake(const nav::WalkableGeometry& geometry
   return baked;
 }
 
+NavMeshRebuild::NavMeshRebuild(Priority priority, std::size_t boxes) : priority_(priority) {
+  nav::reserveBoxes(geometry_, boxes);
+#ifdef OVR_NAV_BAKE_THREAD
+  if (boxes > 0) worker_ = std::thread([this] { work(); });
+#endif
+}
+
 #ifdef OVR_NAV_BAKE_THREAD
 
 NavMeshRebuild::~NavMeshRebuild() {

@@ -50,10 +50,10 @@ class NavMeshRebuild {
   // A background rebuild's worker runs at a low priority: its mesh is wanted
   // a level later, and it should take little time from the frames.
   enum class Priority { Frame, Background };
-  // The list a bake's geometry is copied into has room for `boxes` boxes from the start.
-  explicit NavMeshRebuild(Priority priority = Priority::Frame, std::size_t boxes = 0) : priority_(priority) {
-    nav::reserveBoxes(geometry_, boxes);
-  }
+  // The list a bake's geometry is copied into has room for `boxes` boxes from
+  // the start. A rebuild given room is one that bakes in play: its worker is
+  // made now, so that its first bake makes no thread in a frame.
+  explicit NavMeshRebuild(Priority priority = Priority::Frame, std::size_t boxes = 0);
   ~NavMeshRebuild();  // waits for a bake under way
   NavMeshRebuild(const NavMeshRebuild&) = delete;
   NavMeshRebuild& operator=(const NavMeshRebuild&) = delete;

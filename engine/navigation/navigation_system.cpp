@@ -37,6 +37,8 @@ NavigationSystem::NavigationSystem(DebugLog& log, nav::BuildSettings build, int 
   // Short-lived colliders without a body (impact marks) come and go in play.
   statics_.reserve(kStaticsAhead);
   nav::reserveBoxes(gathered_, kWalkableBoxesAhead);
+  nav::reserveBoxes(switched_, kWalkableBoxesAhead);
+  for (Ahead& a : ahead_) nav::reserveBoxes(a.geometry, kWalkableBoxesAhead);
 }
 
 NavigationSystem::~NavigationSystem() {
@@ -134,7 +136,7 @@ void NavigationSystem::swapInRebuild() {
   NavMeshRebuild::Baked baked;
   if (swapAhead_ >= 0) {
     baked = takeAhead(ahead_[swapAhead_], true);
-    ahead_[swapAhead_].geometry = {};
+    ahead_[swapAhead_].geometry.clear();
     swapAhead_ = -1;
     ++aheadTaken_;
   } else {
@@ -175,7 +177,7 @@ void NavigationSystem::dropMesh() {
   rebuild_.take();
   if (swapAhead_ >= 0) {
     takeAhead(ahead_[swapAhead_], false);
-    ahead_[swapAhead_].geometry = {};
+    ahead_[swapAhead_].geometry.clear();
     swapAhead_ = -1;
   }
   for (Record& r : records_) {
@@ -450,7 +452,8 @@ int NavigationSystem::bakedAheadWaiting() const {
 void NavigationSystem::bakeAhead(std::span<Object* const> switchedOn, std::span<Object* const> switchedOff) {
 #ifdef OVR_NAV_BAKE_THREAD
   if (!world_) return;
-  nav::WalkableGeometry geometry = switchedWalkableGeometry(*world_, switchedOn, switchedOff);
+  switchedWalkableGeometry(*world_, switchedOn, switchedOff, switched_);
+  const nav::WalkableGeometry& geometry = switched_;
   // The slot asked for longest ago gives way, unless a change under way takes its mesh.
   Ahead* slot = nullptr;
   for (int i = 0; i < kAheadSlots; ++i) {
@@ -464,7 +467,7 @@ void NavigationSystem::bakeAhead(std::span<Object* const> switchedOn, std::span<
       slot = &a;
   }
   takeAhead(*slot, false);  // a mesh for another arrangement, no longer wanted
-  slot->geometry = std::move(geometry);
+  std::swap(slot->geometry, switched_);  // the lists trade places, keeping their room
   slot->asked = ++aheadAsked_;
   slot->due = true;
 #else

@@ -184,11 +184,14 @@ class NavigationSystem final : public EngineSystem, public NavLink, public Navig
   // A mesh baked ahead: what it is baked from, and when it was asked for. The
   // bake starts at the next frame start, so a run that ends in the frame that
   // asked (a one-frame run) neither bakes nor waits for a bake at its exit.
+  // Two arrangements of a level at once (the last kill of one brings up the
+  // next before the old goes), with room to spare: a level's are some tens.
+  static constexpr size_t kWalkableBoxesAhead = 512;
   struct Ahead {
     nav::WalkableGeometry geometry;
     int64_t asked = 0;
     bool due = false;  // asked for; its bake not started yet
-    NavMeshRebuild bake{NavMeshRebuild::Priority::Background};  // last: its worker stops before the geometry goes
+    NavMeshRebuild bake{NavMeshRebuild::Priority::Background, kWalkableBoxesAhead};  // last: its worker stops before the geometry goes
     bool held() const { return due || bake.underWay(); }
   };
   void startDue(Ahead& a);
@@ -196,10 +199,8 @@ class NavigationSystem final : public EngineSystem, public NavLink, public Navig
   static constexpr int kAheadSlots = 2;
   [[maybe_unused]] int64_t aheadAsked_ = 0;  // read only where there are threads
   int swapAhead_ = -1;  // the slot whose mesh the change under way takes; -1: none
-  // Two arrangements of a level at once (the last kill of one brings up the
-  // next before the old goes), with room to spare: a level's are some tens.
-  static constexpr size_t kWalkableBoxesAhead = 512;
   nav::WalkableGeometry gathered_;  // the scene's geometry, gathered for the next bake
+  nav::WalkableGeometry switched_;  // a switch's geometry, gathered to be baked ahead
   // Last: their workers stop before the members they fill go.
   NavMeshRebuild rebuild_{NavMeshRebuild::Priority::Frame, kWalkableBoxesAhead};
   Ahead ahead_[kAheadSlots];

@@ -94,6 +94,13 @@ bool sameGeometry(const nav::WalkableGeometry& a, const nav::WalkableGeometry& b
 
 nav::WalkableGeometry switchedWalkableGeometry(const World& world, std::span<Object* const> switchedOn,
                                                std::span<Object* const> switchedOff) {
+  nav::WalkableGeometry g;
+  switchedWalkableGeometry(world, switchedOn, switchedOff, g);
+  return g;
+}
+
+void switchedWalkableGeometry(const World& world, std::span<Object* const> switchedOn,
+                              std::span<Object* const> switchedOff, nav::WalkableGeometry& g) {
   const Switched after(switchedOn, switchedOff);
   // As sceneWalkableGeometry() walks them: the live components in the order
   // they came alive, then those the switch brings alive.
@@ -108,12 +115,11 @@ nav::WalkableGeometry switchedWalkableGeometry(const World& world, std::span<Obj
   // Counted first, so the lists are made once rather than grown (a box is 24 corners and 12 triangles).
   size_t colliders = 0;
   forEach([&](const Collider&) { ++colliders; });
-  nav::WalkableGeometry g;
+  g.clear();
   g.vertices.reserve(colliders * 24);
   g.indices.reserve(colliders * 36);
   g.kinds.reserve(colliders * 12);
   forEach([&](const Collider& c) { appendCollider(g, c); });
-  return g;
 }
 
 bool shapesWalkableGeometry(const Collider& staticCollider) {
@@ -127,9 +133,7 @@ nav::WalkableGeometry sceneWalkableGeometry(const Engine& world) {
 }
 
 void gatherWalkableGeometry(const Engine& world, nav::WalkableGeometry& g) {
-  g.vertices.clear();
-  g.indices.clear();
-  g.kinds.clear();
+  g.clear();
   world.forEachComponent([&](Component& comp) {
     auto* c = dynamic_cast<Collider*>(&comp);
     if (c && !c->getComponent<Rigidbody>() && shapesWalkableGeometry(*c)) appendCollider(g, *c);

@@ -34,6 +34,9 @@ bool shapesWalkableGeometry(const Collider& staticCollider);
 // object's onAlive adding colliders, a collider moved) makes the two differ.
 nav::WalkableGeometry switchedWalkableGeometry(const World& world, std::span<Object* const> switchedOn,
                                                std::span<Object* const> switchedOff);
+// The same into `into`, emptied first, keeping its lists' room.
+void switchedWalkableGeometry(const World& world, std::span<Object* const> switchedOn,
+                              std::span<Object* const> switchedOff, nav::WalkableGeometry& into);
 // Whether two geometries are the same to the bit, so that they bake the same mesh.
 bool sameGeometry(const nav::WalkableGeometry& a, const nav::WalkableGeometry& b);
 
