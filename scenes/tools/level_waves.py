@@ -25,16 +25,16 @@ LEVEL_WAVES = {
     8: (60, 2.871, 250, EARLY),
     9: (60, 4.271, 500, EARLY),
     10: (60, 0.604, 300, EARLY),
-    11: (60, 1.898, 400, LATE),
+    11: (60, 2.5, 400, LATE),
     12: (60, 4.095, 150, LATE),
-    13: (60, 0.35, 300, LATE),
+    13: (60, 0.7, 300, LATE),
     14: (60, 0.266, 300, LATE),
     15: (60, 0.242, 600, LATE),
-    16: (60, 0.2, 1014, LATE),
-    17: (60, 0.26, 1000, LATE),
-    18: (60, 0.3, 1300, LATE),
-    19: (60, 0.445, 1690, LATE),
-    20: (60, 1.609, 700, LATE),
+    16: (60, 0.35, 1014, LATE),
+    17: (60, 0.6, 1000, LATE),
+    18: (60, 0.65, 1300, LATE),
+    19: (60, 0.7, 1690, LATE),
+    20: (60, 1.9, 700, LATE),
 }
 # Game seconds before a wave's first enemy: the group's own come first. In the
 # levels with turrets or a laser tower (4, 6 and 7) the helpers first have the
