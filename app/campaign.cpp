@@ -34,6 +34,13 @@ PurchaseKind purchaseKind(const std::string& name) {
 namespace {
 
 constexpr int kSceneWaitFrames = 900;
+constexpr int kPhysicsCycleFrames = 6;
+
+}  // namespace
+
+uint64_t levelSeed(uint64_t campaignSeed, int level) { return campaignSeed * 1000 + static_cast<uint64_t>(level); }
+
+namespace {
 
 // The upgrade panels in the order of PurchaseKind: the panel, its buy button.
 const char* kUpgradePanels[3][2] = {{"Damage", "Buy damage"}, {"HeatRate", "Buy heat"}, {"Range", "Buy range"}};
@@ -166,6 +173,13 @@ class CampaignPlayer {
     o.level = n;
     o.cashBefore = cash();
     showLevelPage(n);
+    // Each level draws from a generator started afresh from the campaign's seed
+    // and its number: its slot and spawns then depend on that level alone, so
+    // a change to one level leaves the draws of those after it as they were.
+    world_.reseedOnLoad("Scene3", levelSeed(world_.seed(), n));
+    // Six frames of 1/60 s are five physics steps of 0.02 s: the level starts
+    // at the same point of that cycle whatever the menu took before it.
+    while (world_.time().frameCount % kPhysicsCycleFrames != 0) frames(1);
     if (!act("click " + std::to_string(n))) throw std::runtime_error("campaign: level " + std::to_string(n) + " is locked");
     waitForScene("Scene3");
     const double start = world_.preciseTime();

@@ -17,6 +17,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <iosfwd>
 #include <string>
 #include <vector>
@@ -55,6 +56,10 @@ struct LevelOutcome {
   float cashBefore = 0, cashAfter = 0;
   std::vector<std::string> bought;  // what the shop sold before this level
 };
+
+// The seed the world's generator starts from as the campaign enters `level`:
+// a level's draws come from the campaign's seed and its number alone.
+uint64_t levelSeed(uint64_t campaignSeed, int level);
 
 // Plays the campaign from the opening scene on the runner's world; writes a
 // line per level and the summary to `out`.

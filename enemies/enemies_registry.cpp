@@ -1,6 +1,7 @@
 #include "enemies/enemies_registry.h"
 
 #include "enemies/HeadBar.h"
+#include "enemies/LevelWave.h"
 #include "enemies/MoveZombei.h"
 #include "enemies/Spwn.h"
 #include "enemies/ZombieStrike.h"
@@ -37,6 +38,13 @@ void registerEnemies(Registry& r) {
       .field("minGap", &ZombieVoice::minGap, ranges::any)
       .field("maxGap", &ZombieVoice::maxGap, ranges::nonNegative);
   r.add<HeadBar>("HeadBar").field("Head", &HeadBar::Head).field("Bar", &HeadBar::Bar).field("Fill", &HeadBar::Fill);
+  r.add<LevelWave>("LevelWave")
+      .field("Enemis", &LevelWave::Enemis)
+      .field("Point", &LevelWave::Point)
+      .field("count", &LevelWave::count, ranges::between(0, 500))
+      .field("time", &LevelWave::time, ranges::nonNegative)
+      .field("start", &LevelWave::start, ranges::nonNegative)
+      .field("health", &LevelWave::health, ranges::nonNegative);
   r.add<Spwn>("Spwn")
       .field("Enemis", &Spwn::Enemis)
       .field("Point", &Spwn::Point)

@@ -47,6 +47,14 @@ class World final : public Engine {
   void frame(float dt);
   // Replaces the current scene at once; throws std::runtime_error with the file, object and field at fault.
   void loadSceneNow(std::string_view name);
+  // The next time `scene` loads, the shared generator starts again from `seed`
+  // before the scene's objects come alive. A tool that measures scenes one by
+  // one uses it so each scene's draws depend on the scene alone, not on what
+  // the runs before it drew. Once only; a later call replaces a pending one.
+  void reseedOnLoad(std::string_view scene, uint64_t seed) {
+    reseedScene_ = std::string(scene);
+    reseedValue_ = seed;
+  }
   void addSystem(EngineSystem& system) { systems_.push_back(&system); }
   // Makes `service` reachable by components as Engine::service<T>().
   template <class T>
@@ -273,6 +281,8 @@ class World final : public Engine {
 
   std::string sceneName_;
   std::string pendingScene_;
+  std::string reseedScene_;  // empty: no reseed pending
+  uint64_t reseedValue_ = 0;
   std::vector<std::shared_ptr<AsyncSceneLoad>> asyncLoads_;
   bool quitRequested_ = false;
   bool advertHold_ = false;

@@ -95,6 +95,10 @@ void World::loadSceneNow(std::string_view name) {
   auto path = catalog_.scenePath(name);
   if (!path) throw std::runtime_error("SCENE: unknown scene '" + std::string(name) + "'");
   nlohmann::json doc = readSceneFile(*path);
+  if (!reseedScene_.empty() && reseedScene_ == name) {
+    random_.setSeed(reseedValue_);
+    reseedScene_.clear();
+  }
   std::vector<Object*> roots = buildSceneObjects(*this, doc, path->string());
 
   // The old scene goes, except what was kept across scenes.

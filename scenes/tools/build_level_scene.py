@@ -10,6 +10,7 @@ from set_pieces import set_pieces, write_templates as write_set_piece_templates,
 from gun_parts import gun_templates
 from soldier_parts import soldier_templates, placed_soldier
 from dress_level import dress
+from level_waves import LEVEL_WAVES, WAVE_START, HELPERS_FIRST
 
 
 # Ten arrangements, each its own ground, walls, cover and props. Every solid
@@ -157,14 +158,16 @@ def spawn_points(sides):
 
 # The x of each armed soldier of a group. They stand ten metres ahead of the
 # player and open fire from the first frame, so every level from 2 on costs a
-# little health; levels 4, 6 and 7 bring three, 5 and 8 two, and more at once cost
-# more, since a dying soldier's gun keeps firing on the soldiers' common switch
-# while another holds it on. The reinforcement's stands aside from the level's
-# own, which it joins.
-SOLDIERS = [[], [0], [0], [-4, 0, 4], [-4, 4], [-5, 0, 5], [-5, 0, 5], [-6, 6], [6], [-3, 3]]
+# little health; more at once cost far more, since a dying soldier's gun keeps
+# firing on the soldiers' common switch while another holds it on. Each crowd
+# group brings one: levels 11 to 19 draw their group, and a group with three
+# made the level it was drawn for a wall while one with one left it easy. The
+# early levels' second soldier is their own squad (LEVEL_SQUADS). The
+# reinforcement's stands aside from the level's own, which it joins.
+SOLDIERS = [[], [0], [0], [0], [0], [0], [0], [0], [6], [-3, 3]]
 SOLDIER_Z = -2
 # Level n's own squad: the x of each soldier.
-LEVEL_SQUADS = {5: [2], 9: [0], 17: [0]}
+LEVEL_SQUADS = {4: [-8, 8], 5: [4], 6: [5], 7: [5], 8: [6], 9: [0], 17: [0]}
 
 
 def enemy_group(slot):
@@ -187,6 +190,27 @@ def enemy_group(slot):
             "children": zombies + [{"name": "Points", "children": points}]}
 
 
+def level_waves():
+    """Each level's own wave (level_waves.py), shown only in that level; they
+    all come from one set of points on the far side and the flanks."""
+    spots = spawn_points([FAR, FLANKS])
+    points = {"name": "WavePoints", "children": [
+        {"name": f"Spawn{i}", "transform": {"position": [x, 0, z], "rotation": [0, yaw, 0]}}
+        for i, (x, z, yaw) in enumerate(spots)]}
+    waves = [points]
+    for n, (count, pause, health, kinds) in sorted(LEVEL_WAVES.items()):
+        if count <= 0:
+            continue
+        wave = {"name": "Wave", "active": False,
+                "components": {"LevelWave": {"Enemis": [{"template": k} for k in kinds],
+                                             "Point": [f"LevelExtras/WavePoints/Spawn{i}" for i in range(len(spots))],
+                                             "count": count, "time": pause, "start": HELPERS_FIRST.get(n, WAVE_START),
+                                             "health": health}}}
+        waves.append({"name": f"Wave{n}", "components": {"LevelDressing": {"Level": n, "Shown": [f"LevelExtras/Wave{n}/Wave"]}},
+                      "children": [wave]})
+    return waves
+
+
 def level_scene():
     setup = {"name": "LevelSetup", "components": {
         "LevelManeger": {"level": [f"Arrangements/Slot{i}" for i in range(10)]},
@@ -203,7 +227,7 @@ def level_scene():
                             "transform": {"position": [0, 0, 24], "rotation": [0, 180, 0]}}]}
     groups = {"name": "EnemyGroups", "components": {"levelManegerEemey": {"level": [f"EnemyGroups/Group{i}" for i in range(10)]}},
               "children": [enemy_group(i) for i in range(10)]}
-    extras = {"name": "LevelExtras", "children": [bosses] + squads}
+    extras = {"name": "LevelExtras", "children": [bosses] + squads + level_waves()}
     points = {"name": "SpawnPoints", "children": [
         {"name": f"Point{i}", "transform": {"position": [(i - 4.5) * 0.8, 0, -12], "rotation": [0, 0, 0]}} for i in range(10)]}
     player = {"name": "PlayerSpawner", "components": {"playerLevel": {

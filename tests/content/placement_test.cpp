@@ -88,7 +88,7 @@ const std::vector<Reach>& reaches() {
       {"Level2", "--scene Scene3 --level 2", level(2), {"CarIA", "HaethEnemeyBrg"}},
       {"Level3", "--scene Scene3 --level 3", level(3),
        {"CameraMatortovu", "DamegeCar", "RotetWopan", "TurretController", "moveGun"}},
-      {"Level5", "--scene Scene3 --level 5", level(5), {"spawner"}},
+      {"Level5", "--scene Scene3 --level 5", level(5), {"spawner", "LevelWave"}},
       {"Level7", "--scene Scene3 --level 7", level(7), {"HealDamege", "NewBehaviourScript", "PulseSwitch"}},
       {"Level8", "--scene Scene3 --level 8", level(8), {"Bonfire"}},
       // What only a player's action brings on.

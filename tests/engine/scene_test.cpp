@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
@@ -123,6 +124,30 @@ TEST(SceneChange, ReplacesTheSceneAndKeepsObjectsMarkedToSurvive) {
   EXPECT_EQ(t.world->find("A"), a);
   EXPECT_NE(t.world->find("O"), nullptr);
   EXPECT_EQ(t.count("a alive"), 1u) << "a surviving object does not come alive again";
+}
+
+// A measuring tool restarts the shared generator as a scene loads, so what the
+// scene draws does not depend on what was drawn before it.
+TEST(SceneChange, AReseedWaitsForItsSceneAndAppliesOnce) {
+  const auto draws = [](Random& r) {
+    std::vector<uint64_t> v;
+    for (int i = 0; i < 4; ++i) v.push_back(r.next());
+    return v;
+  };
+  Random fresh(77);
+  const std::vector<uint64_t> from77 = draws(fresh);
+  for (int before : {0, 3, 50}) {
+    TestWorld t("basic");
+    for (int i = 0; i < before; ++i) t.world->random().next();
+    t.world->reseedOnLoad("other", 77);
+    t.world->loadSceneNow("basic");
+    const std::vector<uint64_t> afterOtherScene = draws(t.world->random());
+    EXPECT_NE(afterOtherScene, from77) << "a scene of another name leaves the generator alone";
+    t.world->loadSceneNow("other");
+    EXPECT_EQ(draws(t.world->random()), from77) << before << " draws before";
+    t.world->loadSceneNow("other");
+    EXPECT_NE(draws(t.world->random()), from77) << "only the first load after the call reseeds";
+  }
 }
 
 TEST(SceneChange, UnknownOrBrokenScenesChangeNothing) {

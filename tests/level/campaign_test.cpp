@@ -57,8 +57,30 @@ TEST(Campaign, HoldingFireWinsTheFirstThreeLevels) {
   for (size_t i = 0; i < played.size(); ++i) {
     EXPECT_EQ(played[i].number, static_cast<int>(i) + 1);
     EXPECT_TRUE(played[i].won) << r.out;
-    EXPECT_EQ(played[i].kills, played[i].target);
+    // The win comes with the kill that makes the target; a second zombie
+    // dying under the same frame's fire counts too.
+    EXPECT_GE(played[i].kills, played[i].target) << r.out;
+    EXPECT_LE(played[i].kills, played[i].target + 1) << r.out;
   }
+}
+
+// Each level's generator starts from the campaign's seed and the level's
+// number: the group a late level draws (seen in its kill target) is the same
+// whether or not levels were played before it, and the seed still changes it.
+TEST(Campaign, ALateLevelDrawsItsGroupWhateverWasPlayedBeforeIt) {
+  const auto targets = [](const std::string& args) {
+    RunResult r = runOverrun({GAME_CONTENT_DIR, "--campaign hold " + args}, "");
+    EXPECT_EQ(r.status, 0) << r.out;
+    std::vector<int> found;
+    for (const Level& l : levels(r.out))
+      if (l.number >= 13) found.push_back(l.target);
+    return found;
+  };
+  const std::vector<int> alone = targets("--levels 13-15 --seed 1");
+  ASSERT_EQ(alone.size(), 3u);
+  EXPECT_EQ(targets("--levels 11-15 --seed 1"), alone);
+  EXPECT_EQ(targets("--levels 13-15 --seed 1"), alone) << "a seed repeats its draws";
+  EXPECT_NE(targets("--levels 13-15 --seed 2"), alone);
 }
 
 TEST(Campaign, AnUnknownPolicyOrPurchaseKindIsRefused) {
