@@ -47,7 +47,9 @@ TEST_P(LevelWaveSpawning, MakesItsCountAtItsHealthWithinTheSharedTarget) {
   EXPECT_EQ(wave.created(), c.expectedWave);
   EXPECT_EQ(Spwn::ContEnemis, c.expectedAll);
   EXPECT_EQ(w.countTagged("Enemy"), static_cast<size_t>(c.expectedAll));
-  if (!made.empty()) EXPECT_NEAR(made.front(), 3, 1.5f / 60);
+  if (!made.empty()) {
+    EXPECT_NEAR(made.front(), 3, 1.5f / 60);
+  }
   for (size_t i = 1; i < made.size(); ++i) EXPECT_NEAR(made[i] - made[i - 1], 1, 1.5f / 60) << "creation " << i;
 
   std::vector<Object*> enemies;
@@ -62,7 +64,9 @@ TEST_P(LevelWaveSpawning, MakesItsCountAtItsHealthWithinTheSharedTarget) {
     }
     ++brutes;
     EXPECT_FLOAT_EQ(h->health, c.expectedHealth) << e->name();
-    if (c.health > 0) EXPECT_FLOAT_EQ(h->MaxHeath, c.health) << "its bar starts full";
+    if (c.health > 0) {
+      EXPECT_FLOAT_EQ(h->MaxHeath, c.health) << "its bar starts full";
+    }
   }
   EXPECT_EQ(brutes, c.expectedWave);
 }
