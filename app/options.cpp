@@ -98,7 +98,7 @@ const char* usageText() {
          "               [--dev-keys|--no-dev-keys] [--ads-config FILE] [--ads-fail MESSAGE]\n"
          "               [--ads-delay S] [--ads-length S] [--input-config FILE] [--debug-draw] [--watch]\n"
          "               [--shadows off|low|high] [--camera-shake on|off] [--render-scale auto|100|75|50]\n"
-         "               [--safe-area L,T,R,B] [--dpi N] [--sweep-bullets]\n"
+         "               [--safe-area L,T,R,B] [--dpi N] [--no-sweep-bullets]\n"
          "               [--campaign idle|hold|upgrade|upgrade-ads [--levels A-B]\n"
          "                [--without damage|heat|range|guns|cars]...]\n"
          "               [--log FILE|-]\n";
@@ -140,6 +140,7 @@ AppOptions parseOptions(const std::vector<std::string>& args) {
     else if (a == "--input-config") o.inputConfig = value();
     else if (a == "--debug-draw") o.debugDraw = true;
     else if (a == "--sweep-bullets") o.sweepBullets = true;
+    else if (a == "--no-sweep-bullets") o.sweepBullets = false;
     else if (a == "--watch") o.watch = true;
     else if (a == "--shadows") {
       o.shadows = value();

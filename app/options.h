@@ -48,7 +48,7 @@ struct AppOptions {
   std::string shadows = "low";  // --shadows off|low|high: the sun's shadow maps
   bool cameraShake = true;      // --camera-shake on|off
   // --sweep-bullets: bullets are swept against the physics broadphase, not kept in it
-  bool sweepBullets = false;
+  bool sweepBullets = true;  // bullets swept against the broadphase, not kept in it
   // --render-scale auto|100|75|50: the 3D scene's share of the screen's pixels in percent,
   // 0 automatic; over the player's setting, which is kept as it is.
   std::optional<int> renderScale;

@@ -77,7 +77,8 @@ void play(const Run& run) {
   options.scene = run.scene;
   options.level = run.level;
   // OVERRUN_SWEEP_BULLETS=1 plays as --sweep-bullets does.
-  options.sweepBullets = std::getenv("OVERRUN_SWEEP_BULLETS") != nullptr;
+  // OVERRUN_SWEEP_BULLETS=0 keeps the bullets in the broadphase, as --no-sweep-bullets does.
+  if (const char* sweep = std::getenv("OVERRUN_SWEEP_BULLETS")) options.sweepBullets = std::string_view(sweep) != "0";
   const std::string folder = freshFolder();
   options.store = folder + "/store.db";
   options.log = folder + "/game.log";

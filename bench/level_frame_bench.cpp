@@ -48,7 +48,8 @@ AppOptions levelOptions() {
   options.scene = "Scene3";
   options.level = 1;
   // OVERRUN_SWEEP_BULLETS=1 plays as --sweep-bullets does.
-  options.sweepBullets = std::getenv("OVERRUN_SWEEP_BULLETS") != nullptr;
+  // OVERRUN_SWEEP_BULLETS=0 keeps the bullets in the broadphase, as --no-sweep-bullets does.
+  if (const char* sweep = std::getenv("OVERRUN_SWEEP_BULLETS")) options.sweepBullets = std::string_view(sweep) != "0";
   // A folder of its own per run, so two runs at once (a before and an after) share no store.
   std::string folder = (std::filesystem::temp_directory_path() / "overrun_level_bench.XXXXXX").string();
   if (!mkdtemp(folder.data())) folder = std::filesystem::temp_directory_path().string();

@@ -1,4 +1,4 @@
-// Bullets swept against the physics broadphase (--sweep-bullets) make the
+// Bullets swept against the physics broadphase (the default) make the
 // same contacts as bullets kept in it: a level played both ways ends the same,
 // field for field, for as long as nothing dynamic is pushed by two things at
 // once (the solver's order, see backends/physics/physics_types.h).
@@ -33,7 +33,7 @@ TEST_P(SweptBullets, PlayTheLevelAsBulletsInTheBroadphaseDo) {
     EXPECT_EQ(r.status, 0) << r.out;
     return ovr::test::readState(state);
   };
-  const auto kept = play("kept", "");
+  const auto kept = play("kept", "--no-sweep-bullets");
   const auto swept = play("swept", "--sweep-bullets");
   ASSERT_TRUE(kept.contains("tags")) << kept.dump().substr(0, 300);
   EXPECT_GT(kept["tags"].value("Bullet", 0), 100) << "a stream of bullets was in flight";
