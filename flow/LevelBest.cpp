@@ -13,7 +13,7 @@ void LevelBest::onFrame() {
   // Only a change is read out (and a broken value logged): once, not every frame.
   if (raw == shown_) return;
   shown_ = raw;
-  Stars->setText(starsText(storedStars(store, engine().log(), Level)));
+  Stars->setText(std::string(starsText(storedStars(store, engine().log(), Level))));
 }
 
 }  // namespace ovr

@@ -15,7 +15,7 @@ void LevelStars::onFrame() {
   if (earned > 0 || !Panel || !Panel->activeInHierarchy()) return;
   earned = starsFor(Herth::m_Haelth, startHealth_);
   recordStars(engine().store(), engine().log(), level_, earned);
-  if (Stars) Stars->setText(starsText(earned));
+  if (Stars) Stars->setText(std::string(starsText(earned)));
 }
 
 }  // namespace ovr

@@ -40,9 +40,10 @@ bool recordStars(SettingsStore& store, DebugLog& log, int level, int stars) {
   return true;
 }
 
-const std::string& starsText(int stars) {
-  static const std::array<std::string, kMostStars + 1> kTexts = {"", "\u2605\u2606\u2606", "\u2605\u2605\u2606",
-                                                                 "\u2605\u2605\u2605"};
+std::string_view starsText(int stars) {
+  // Constant, so nothing is built (nor a destructor registered) at the first win's frame.
+  static constexpr std::array<std::string_view, kMostStars + 1> kTexts = {
+      "", "\u2605\u2606\u2606", "\u2605\u2605\u2606", "\u2605\u2605\u2605"};
   return kTexts[static_cast<size_t>(stars >= 0 && stars <= kMostStars ? stars : 0)];
 }
 

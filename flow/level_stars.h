@@ -30,6 +30,6 @@ int storedStars(const SettingsStore& store, DebugLog& log, int level);
 bool recordStars(SettingsStore& store, DebugLog& log, int level, int stars);
 
 // "★★☆": earned stars filled, the rest hollow; "" for none.
-const std::string& starsText(int stars);
+std::string_view starsText(int stars);
 
 }  // namespace ovr
