@@ -180,7 +180,7 @@ def searchlight(slot, pos, watch):
 
 # The laser tower's reach, and the beat of its burn: on, then off, in seconds.
 LASER_RANGE = 14
-BEAM_ON, BEAM_OFF = 0.15, 0.25
+BEAM_ON, BEAM_OFF = 0.2, 0.2
 
 
 def beam_burn(length):
