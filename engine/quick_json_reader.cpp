@@ -1,149 +1,314 @@
 #include "engine/quick_json_reader.h"
 
-#include <rapidjson/memorystream.h>
-#include <rapidjson/reader.h>
-
 #include <clocale>
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
 #include <string>
-#include <vector>
 
 namespace ovr {
 namespace {
 
 using nlohmann::json;
 
-// A number as nlohmann's parser reads it, from text the reader has already checked
-// against JSON's grammar. False for what is left to the careful reader: a whole number
-// beyond 64 bits (which it reads as a double), a double out of range, or a locale whose
-// decimal point is not "." (strtod reads the locale's; the careful reader rewrites the
-// number for it).
-bool numberFromText(std::string_view text, bool pointIsDot, json& out) {
-  const bool negative = text.front() == '-';
-  if (text.find_first_of(".eE") == std::string_view::npos) {
-    // A whole number is unsigned, or signed when it has a minus.
-    std::uint64_t magnitude = 0;
-    for (char d : text.substr(negative ? 1 : 0)) {
-      const auto next = static_cast<std::uint64_t>(d - '0');
-      if (magnitude > (UINT64_MAX - next) / 10) return false;
-      magnitude = magnitude * 10 + next;
-    }
-    if (!negative) {
-      out = static_cast<json::number_unsigned_t>(magnitude);
-      return true;
-    }
-    if (magnitude > static_cast<std::uint64_t>(INT64_MAX) + 1) return false;
-    out = magnitude == static_cast<std::uint64_t>(INT64_MAX) + 1 ? INT64_MIN
-                                                                    : -static_cast<json::number_integer_t>(magnitude);
-    return true;
-  }
-  // strtod, as the careful reader converts it, so the double is the same to the bit.
-  char token[64];
-  if (text.size() >= sizeof token || !pointIsDot) return false;
-  std::memcpy(token, text.data(), text.size());
-  token[text.size()] = '\0';
-  char* stop = nullptr;
-  const double d = std::strtod(token, &stop);
-  if (stop != token + text.size() || !std::isfinite(d)) return false;
-  out = static_cast<json::number_float_t>(d);
-  return true;
-}
-
-// A surrogate's code (U+D800 to U+DFFF) written as UTF-8: this reader lets a lone low
-// surrogate escape through that way, where the careful reader refuses it.
-bool holdsSurrogate(std::string_view text) {
-  for (std::size_t i = text.find('\xED'); i != std::string_view::npos; i = text.find('\xED', i + 1))
-    if (i + 1 < text.size() && static_cast<unsigned char>(text[i + 1]) >= 0xA0) return true;
-  return false;
-}
-
-// Builds nlohmann's document from the reader's events. Any event it cannot place as
-// the careful reader would (nesting past the cap, a key given twice, a number it leaves
-// to the careful reader) stops the reading.
-class DocumentBuilder : public rapidjson::BaseReaderHandler<rapidjson::UTF8<>, DocumentBuilder> {
+// Each step answers false the moment the text is anything but plain JSON it can build
+// exactly as nlohmann's parser would; the careful reader then takes the whole text.
+class QuickReader {
  public:
-  DocumentBuilder(int maxDepth, json& root)
-      : root_(root), maxDepth_(maxDepth), pointIsDot_(std::string_view(std::localeconv()->decimal_point) == ".") {}
+  QuickReader(std::string_view text, int maxDepth)
+      : p_(text.data()), end_(text.data() + text.size()), maxDepth_(maxDepth),
+        pointIsDot_(std::string_view(std::localeconv()->decimal_point) == ".") {}
 
-  bool Null() { return place(json(nullptr)) != nullptr; }
-  bool Bool(bool b) { return place(json(b)) != nullptr; }
-  bool RawNumber(const char* text, rapidjson::SizeType length, bool) {
-    json number;
-    return numberFromText({text, length}, pointIsDot_, number) && place(std::move(number)) != nullptr;
+  bool document(json& out) {
+    // The careful reader skips a byte-order mark; that is its business.
+    skipSpace();
+    if (!value(out, 0)) return false;
+    skipSpace();
+    return p_ == end_;
   }
-  bool String(const char* text, rapidjson::SizeType length, bool) {
-    return !holdsSurrogate({text, length}) && place(json(std::string(text, length))) != nullptr;
-  }
-  bool Key(const char* text, rapidjson::SizeType length, bool) {
-    key_.assign(text, length);
-    return !holdsSurrogate(key_);
-  }
-  bool StartObject() { return open(json::value_t::object); }
-  bool EndObject(rapidjson::SizeType) { return close(); }
-  bool StartArray() { return open(json::value_t::array); }
-  bool EndArray(rapidjson::SizeType) { return close(); }
 
  private:
-  // Where the value goes: the root, the open array's end, or the open object under the
-  // last key. A parent is never changed while a child is open, so the pointers held in
-  // open_ stay valid.
-  json* place(json&& value) {
-    if (open_.empty()) {
-      root_ = std::move(value);
-      return &root_;
-    }
-    json& parent = *open_.back();
-    if (parent.is_array()) {
-      json::array_t& items = *parent.get_ptr<json::array_t*>();
-      items.push_back(std::move(value));
-      return &items.back();
-    }
-    // A key given twice is refused, with its message, by the careful reader.
-    auto [at, added] = parent.get_ptr<json::object_t*>()->emplace(key_, std::move(value));
-    if (!added) return nullptr;
-    return &at->second;
+  void skipSpace() {
+    while (p_ != end_ && (*p_ == ' ' || *p_ == '\n' || *p_ == '\r' || *p_ == '\t')) ++p_;
   }
 
-  bool open(json::value_t kind) {
-    if (static_cast<int>(open_.size()) + 1 > maxDepth_) return false;
-    json* container = place(json(kind));
-    if (container == nullptr) return false;
-    open_.push_back(container);
+  bool literal(std::string_view word) {
+    if (static_cast<std::size_t>(end_ - p_) < word.size() || std::string_view(p_, word.size()) != word) return false;
+    p_ += word.size();
     return true;
   }
 
-  bool close() {
-    open_.pop_back();
+  bool value(json& out, int depth) {
+    if (p_ == end_) return false;
+    switch (*p_) {
+      case '{': return object(out, depth + 1);
+      case '[': return array(out, depth + 1);
+      case '"':
+        out = json::value_t::string;
+        return string(*out.get_ptr<json::string_t*>());
+      case 't':
+        out = true;
+        return literal("true");
+      case 'f':
+        out = false;
+        return literal("false");
+      case 'n':
+        return literal("null");
+      default: return number(out);
+    }
+  }
+
+  bool object(json& out, int depth) {
+    if (depth > maxDepth_) return false;
+    ++p_;
+    out = json::value_t::object;
+    json::object_t& members = *out.get_ptr<json::object_t*>();
+    skipSpace();
+    if (p_ != end_ && *p_ == '}') {
+      ++p_;
+      return true;
+    }
+    std::string key;
+    while (true) {
+      if (p_ == end_ || *p_ != '"') return false;
+      key.clear();
+      if (!string(key)) return false;
+      skipSpace();
+      if (p_ == end_ || *p_ != ':') return false;
+      ++p_;
+      // A key given twice is refused, with its message, by the careful reader.
+      const auto [member, added] = members.try_emplace(key);
+      if (!added) return false;
+      skipSpace();
+      if (!value(member->second, depth)) return false;
+      skipSpace();
+      if (p_ == end_) return false;
+      if (*p_ == '}') {
+        ++p_;
+        return true;
+      }
+      if (*p_ != ',') return false;
+      ++p_;
+      skipSpace();
+    }
+  }
+
+  bool array(json& out, int depth) {
+    if (depth > maxDepth_) return false;
+    ++p_;
+    out = json::value_t::array;
+    json::array_t& items = *out.get_ptr<json::array_t*>();
+    skipSpace();
+    if (p_ != end_ && *p_ == ']') {
+      ++p_;
+      return true;
+    }
+    while (true) {
+      items.emplace_back();
+      if (!value(items.back(), depth)) return false;
+      skipSpace();
+      if (p_ == end_) return false;
+      if (*p_ == ']') {
+        ++p_;
+        return true;
+      }
+      if (*p_ != ',') return false;
+      ++p_;
+      skipSpace();
+    }
+  }
+
+  static bool continuation(unsigned char c, unsigned char low = 0x80, unsigned char high = 0xBF) {
+    return c >= low && c <= high;
+  }
+
+  // One UTF-8 sequence of two to four bytes starting at p_, in the ranges the careful
+  // reader accepts (no overlong forms, no surrogates, nothing past U+10FFFF).
+  bool multiByte(std::string& out) {
+    const auto* b = reinterpret_cast<const unsigned char*>(p_);
+    const std::size_t left = static_cast<std::size_t>(end_ - p_);
+    std::size_t length = 0;
+    bool fits = false;
+    if (b[0] >= 0xC2 && b[0] <= 0xDF) {
+      length = 2;
+      fits = left >= 2 && continuation(b[1]);
+    } else if (b[0] >= 0xE0 && b[0] <= 0xEF) {
+      length = 3;
+      const unsigned char low = b[0] == 0xE0 ? 0xA0 : 0x80, high = b[0] == 0xED ? 0x9F : 0xBF;
+      fits = left >= 3 && continuation(b[1], low, high) && continuation(b[2]);
+    } else if (b[0] >= 0xF0 && b[0] <= 0xF4) {
+      length = 4;
+      const unsigned char low = b[0] == 0xF0 ? 0x90 : 0x80, high = b[0] == 0xF4 ? 0x8F : 0xBF;
+      fits = left >= 4 && continuation(b[1], low, high) && continuation(b[2]) && continuation(b[3]);
+    }
+    if (!fits) return false;
+    out.append(p_, length);
+    p_ += length;
     return true;
   }
 
-  json& root_;
+  bool hex4(unsigned& code) {
+    if (end_ - p_ < 4) return false;
+    code = 0;
+    for (int i = 0; i < 4; ++i) {
+      const char c = *p_++;
+      code <<= 4;
+      if (c >= '0' && c <= '9') code |= static_cast<unsigned>(c - '0');
+      else if (c >= 'a' && c <= 'f') code |= static_cast<unsigned>(c - 'a' + 10);
+      else if (c >= 'A' && c <= 'F') code |= static_cast<unsigned>(c - 'A' + 10);
+      else return false;
+    }
+    return true;
+  }
+
+  static void appendUtf8(std::string& out, unsigned code) {
+    if (code < 0x80) {
+      out += static_cast<char>(code);
+    } else if (code < 0x800) {
+      out += static_cast<char>(0xC0 | (code >> 6));
+      out += static_cast<char>(0x80 | (code & 0x3F));
+    } else if (code < 0x10000) {
+      out += static_cast<char>(0xE0 | (code >> 12));
+      out += static_cast<char>(0x80 | ((code >> 6) & 0x3F));
+      out += static_cast<char>(0x80 | (code & 0x3F));
+    } else {
+      out += static_cast<char>(0xF0 | (code >> 18));
+      out += static_cast<char>(0x80 | ((code >> 12) & 0x3F));
+      out += static_cast<char>(0x80 | ((code >> 6) & 0x3F));
+      out += static_cast<char>(0x80 | (code & 0x3F));
+    }
+  }
+
+  bool escape(std::string& out) {
+    if (p_ == end_) return false;
+    const char c = *p_++;
+    switch (c) {
+      case '"': out += '"'; return true;
+      case '\\': out += '\\'; return true;
+      case '/': out += '/'; return true;
+      case 'b': out += '\b'; return true;
+      case 'f': out += '\f'; return true;
+      case 'n': out += '\n'; return true;
+      case 'r': out += '\r'; return true;
+      case 't': out += '\t'; return true;
+      case 'u': break;
+      default: return false;
+    }
+    unsigned code = 0;
+    if (!hex4(code)) return false;
+    if (code >= 0xDC00 && code <= 0xDFFF) return false;
+    if (code >= 0xD800 && code <= 0xDBFF) {
+      // A high surrogate is one half of a pair: the low half must follow at once.
+      unsigned low = 0;
+      if (end_ - p_ < 2 || p_[0] != '\\' || p_[1] != 'u') return false;
+      p_ += 2;
+      if (!hex4(low) || low < 0xDC00 || low > 0xDFFF) return false;
+      code = 0x10000 + ((code - 0xD800) << 10) + (low - 0xDC00);
+    }
+    appendUtf8(out, code);
+    return true;
+  }
+
+  // p_ at the opening quote.
+  bool string(std::string& out) {
+    ++p_;
+    while (true) {
+      const char* run = p_;
+      while (p_ != end_) {
+        const auto c = static_cast<unsigned char>(*p_);
+        if (c == '"' || c == '\\' || c < 0x20 || c >= 0x80) break;
+        ++p_;
+      }
+      out.append(run, static_cast<std::size_t>(p_ - run));
+      if (p_ == end_) return false;
+      const auto c = static_cast<unsigned char>(*p_);
+      if (c == '"') {
+        ++p_;
+        return true;
+      }
+      if (c < 0x20) return false;
+      if (c == '\\') {
+        ++p_;
+        if (!escape(out)) return false;
+      } else if (!multiByte(out)) {
+        return false;
+      }
+    }
+  }
+
+  static bool digit(char c) { return c >= '0' && c <= '9'; }
+
+  // JSON's grammar exactly: -?(0|[1-9][0-9]*)(\.[0-9]+)?([eE][+-]?[0-9]+)?
+  bool number(json& out) {
+    const char* start = p_;
+    const bool negative = *p_ == '-';
+    if (negative) ++p_;
+    if (p_ == end_ || !digit(*p_)) return false;
+    if (*p_ == '0') {
+      ++p_;
+    } else {
+      while (p_ != end_ && digit(*p_)) ++p_;
+    }
+    const char* integerEnd = p_;
+    bool whole = true;
+    if (p_ != end_ && *p_ == '.') {
+      whole = false;
+      ++p_;
+      if (p_ == end_ || !digit(*p_)) return false;
+      while (p_ != end_ && digit(*p_)) ++p_;
+    }
+    if (p_ != end_ && (*p_ == 'e' || *p_ == 'E')) {
+      whole = false;
+      ++p_;
+      if (p_ != end_ && (*p_ == '+' || *p_ == '-')) ++p_;
+      if (p_ == end_ || !digit(*p_)) return false;
+      while (p_ != end_ && digit(*p_)) ++p_;
+    }
+    if (whole) {
+      // As the careful reader does: a whole number is unsigned, or signed when it has
+      // a minus; one beyond 64 bits it would read as a double, which is left to it.
+      std::uint64_t magnitude = 0;
+      for (const char* d = negative ? start + 1 : start; d != integerEnd; ++d) {
+        const auto next = static_cast<std::uint64_t>(*d - '0');
+        if (magnitude > (UINT64_MAX - next) / 10) return false;
+        magnitude = magnitude * 10 + next;
+      }
+      if (!negative) {
+        out = static_cast<json::number_unsigned_t>(magnitude);
+        return true;
+      }
+      if (magnitude > static_cast<std::uint64_t>(INT64_MAX) + 1) return false;
+      out = magnitude == static_cast<std::uint64_t>(INT64_MAX) + 1 ? INT64_MIN
+                                                                      : -static_cast<json::number_integer_t>(magnitude);
+      return true;
+    }
+    // strtod, as the careful reader converts it, so the double is the same to the bit;
+    // one past a double's range it refuses, and that is left to it too.
+    const std::size_t length = static_cast<std::size_t>(p_ - start);
+    char token[64];
+    if (length >= sizeof token || !pointIsDot_) return false;
+    std::memcpy(token, start, length);
+    token[length] = '\0';
+    char* stop = nullptr;
+    const double d = std::strtod(token, &stop);
+    if (stop != token + length || !std::isfinite(d)) return false;
+    out = static_cast<json::number_float_t>(d);
+    return true;
+  }
+
+  const char* p_;
+  const char* end_;
   int maxDepth_;
+  // strtod reads the locale's decimal point (the careful reader rewrites the number for it).
   bool pointIsDot_;
-  std::string key_;
-  std::vector<json*> open_;
 };
 
 }  // namespace
 
 bool readJsonQuickly(std::string_view text, int maxDepth, nlohmann::json* out) {
-  // The reader takes a NUL for the end of the text; the careful reader does not.
-  if (std::memchr(text.data(), '\0', text.size()) != nullptr) return false;
   nlohmann::json doc;
-  DocumentBuilder builder(maxDepth, doc);
-  rapidjson::MemoryStream stream(text.data(), text.size());
-  rapidjson::Reader reader;
-  // Numbers come as their text, to be converted exactly as the careful reader does;
-  // strings are checked as UTF-8, as it checks them. The careful reader skips a
-  // byte-order mark; that is its business (this reader refuses one).
-  constexpr unsigned kFlags =
-      rapidjson::kParseNumbersAsStringsFlag | rapidjson::kParseValidateEncodingFlag | rapidjson::kParseStopWhenDoneFlag;
-  if (reader.Parse<kFlags>(stream, builder).IsError()) return false;
-  for (std::size_t i = stream.Tell(); i < text.size(); ++i)
-    if (text[i] != ' ' && text[i] != '\n' && text[i] != '\r' && text[i] != '\t') return false;
+  if (!QuickReader(text, maxDepth).document(doc)) return false;
   *out = std::move(doc);
   return true;
 }

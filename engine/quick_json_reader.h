@@ -1,4 +1,4 @@
-// A quick reader for the JSON the game's own tools write: one pass of RapidJSON's event reader,
+// A quick reader for the JSON the game's own tools write: one pass over the text,
 // building the same document nlohmann's parser builds, with the nesting cap and the
 // refusal of a key given twice checked on the way. It vouches only for what it is
 // sure of: on anything it does not take (a fault of any kind, a number beyond 64-bit

@@ -137,8 +137,6 @@ fi
 # The header-only JSON library of the native build, linked alone into the prefix so no
 # other native header is on emcc's path.
 ln -sfn /usr/include/nlohmann "$prefix/include/nlohmann"
-# The event reader under the scene files' quick reader, header-only, the same way.
-ln -sfn /usr/include/rapidjson "$prefix/include/rapidjson"
 # Likewise Khronos' GL 3.3 core declarations, through which the renderer loads its calls
 # (every one of them is in WebGL2 as well).
 mkdir -p "$prefix/include/GL"
